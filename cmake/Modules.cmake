@@ -1,0 +1,37 @@
+# huefall_module(NAME DEPS ...): a static library of every .cpp under src/NAME, public include root src/.
+function(huefall_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  if(name STREQUAL "app")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  endif()
+  if(sources)
+    add_library(huefall_${name} STATIC ${sources})
+    target_include_directories(huefall_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(huefall_${name} PUBLIC ${ARG_DEPS})
+    target_compile_definitions(huefall_${name} PUBLIC HUEFALL_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+  else()
+    add_library(huefall_${name} INTERFACE)
+    target_include_directories(huefall_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(huefall_${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# huefall_tests(FOLDER LIBS ... LABEL l): one GoogleTest program of every .cpp under tests/FOLDER.
+function(huefall_tests folder)
+  cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target test_${folder})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${target} PRIVATE
+    HUEFALL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    HUEFALL_VECTORS="${PROJECT_SOURCE_DIR}/tests/vectors"
+    HUEFALL_TOOLS_DIR="${PROJECT_BINARY_DIR}/tools")
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL}
+    ENVIRONMENT "HUEFALL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endfunction()

@@ -1,0 +1,67 @@
+#include "engine/Resources.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& Override() {
+    static std::filesystem::path dir;
+    return dir;
+}
+
+std::filesystem::path ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : exe.parent_path();
+}
+
+// Names are plain file names: nothing outside the assets folder can be reached through them.
+bool IsPlainName(const std::string& name) {
+    if (name.empty() || name.front() == '.') return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                  c == '-' || c == '.' || c == '/';
+        if (!ok) return false;
+    }
+    return name.find("..") == std::string::npos && name.front() != '/';
+}
+
+}  // namespace
+
+void Resources::SetAssetsDir(const std::filesystem::path& dir) { Override() = dir; }
+
+std::filesystem::path Resources::AssetsDir() {
+    if (!Override().empty()) return Override();
+    if (const char* env = std::getenv("HUEFALL_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    auto exeDir = ExecutableDir();
+    for (auto candidate : {exeDir / "assets", exeDir.parent_path() / "assets"}) {
+        if (!exeDir.empty() && std::filesystem::is_directory(candidate, ec) &&
+            std::filesystem::exists(candidate / "DefaultGameState.json", ec)) {
+            return candidate;
+        }
+    }
+#ifdef HUEFALL_SOURCE_ASSETS
+    return HUEFALL_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& name) {
+    if (!IsPlainName(name)) return std::nullopt;
+    auto dir = AssetsDir();
+    for (const char* ext : {".json", ".csv", ".txt", ""}) {
+        std::ifstream in(dir / (name + ext), std::ios::binary);
+        if (!in) continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine
