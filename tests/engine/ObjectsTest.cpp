@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/EngineHarness.h"
+#include "engine/Handle.h"
+#include "engine/Objects.h"
+#include "engine/SceneManager.h"
+#include "engine/Singleton.h"
+
+using namespace engine;
+
+namespace {
+
+class Controller : public Singleton<Controller> {
+public:
+    int id = 0;
+};
+
+Template BallTemplate() {
+    return Template{"Ball", [](GameObject& root) {
+                        root.tag = "Red";
+                        root.layer = 8;
+                        CreateGameObject("Shine", &root)->transform().localPosition = {0.1f, 0.1f};
+                        root.AddComponent<Probe>();
+                    }};
+}
+
+}  // namespace
+
+TEST(Objects, DelayedDestroyRemovesTheObjectTwoSecondsLaterAndHandlesReportIt) {
+    EngineHarness h;
+    GameObject* ball = Instantiate(BallTemplate(), Vector3{1, 2});
+    Handle<GameObject> handle(ball);
+    Handle<Probe> probe(ball->GetComponent<Probe>());
+    Destroy(ball, 2.0f);
+    h.Step(119);
+    ASSERT_TRUE(handle.Alive());
+    EXPECT_EQ(handle->tag, "Red");
+    h.Step(1);
+    EXPECT_FALSE(handle.Alive());
+    EXPECT_FALSE(probe.Alive());
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_THROW((void)handle->name, DestroyedObjectError);
+    EXPECT_EQ(h.Find("Ball"), nullptr);
+    EXPECT_EQ(h.Find("Shine"), nullptr) << "children go with their parent";
+}
+
+TEST(Objects, InstantiatePlacesTheTreeAndChildrenFollowTheirParent) {
+    EngineHarness h;
+    GameObject* ball = Instantiate(BallTemplate(), Vector3{1, 2}, Vector3{0, 0, 90});
+    ASSERT_EQ(ball->childCount(), 1);
+    EXPECT_EQ(ball->layer, 8);
+    Vector3 shine = ball->GetChild(0)->transform().position();
+    EXPECT_NEAR(shine.x, 0.9f, 1e-5);
+    EXPECT_NEAR(shine.y, 2.1f, 1e-5);
+    EXPECT_THROW(ball->GetChild(1), std::out_of_range);
+    EXPECT_EQ(ball->GetChild(0)->GetComponentInParent<Probe>(), ball->GetComponent<Probe>());
+}
+
+TEST(Objects, DontDestroyOnLoadKeepsStateAcrossLoadSceneWhileTheRestIsRebuilt) {
+    EngineHarness h;
+    int builds = 0;
+    h.engine().RegisterScene("Level", [&](Engine& e) {
+        ++builds;
+        e.CreateGameObject("Board")->AddComponent<Probe>();
+    });
+    h.engine().LoadSceneNow("Level");
+    GameObject* keeper = CreateGameObject("Keeper");
+    keeper->AddComponent<Probe>()->state = 42;
+    DontDestroyOnLoad(keeper);
+    Handle<GameObject> oldBoard(h.Find("Board"));
+    oldBoard->GetComponent<Probe>()->state = 7;
+
+    SceneManager::LoadScene("Level");
+    EXPECT_TRUE(oldBoard.Alive()) << "a load waits for the end of the frame";
+    h.Step();
+    EXPECT_FALSE(oldBoard.Alive());
+    EXPECT_EQ(builds, 2);
+    ASSERT_NE(h.Find("Board"), nullptr);
+    EXPECT_EQ(h.Find("Board")->GetComponent<Probe>()->state, 0);
+    ASSERT_NE(h.Find("Keeper"), nullptr);
+    EXPECT_EQ(h.Find("Keeper")->GetComponent<Probe>()->state, 42);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Level");
+}
+
+TEST(Objects, SingletonFindsCachesRefindsAndNeverCreates) {
+    EngineHarness h;
+    EXPECT_EQ(Controller::Instance(), nullptr);
+    EXPECT_EQ(h.engine().ObjectCount(), 0u) << "Instance() must not create one";
+
+    GameObject* inactive = CreateGameObject("inactive");
+    inactive->AddComponent<Controller>()->id = 0;
+    inactive->SetActive(false);
+    EXPECT_EQ(Controller::Instance(), nullptr) << "only active ones are found";
+
+    auto* first = CreateGameObject("first")->AddComponent<Controller>();
+    first->id = 1;
+    auto* second = CreateGameObject("second")->AddComponent<Controller>();
+    second->id = 2;
+    EXPECT_EQ(Controller::Instance(), first);
+    first->gameObject().SetActive(false);
+    EXPECT_EQ(Controller::Instance(), first) << "the cached one is kept while it lives";
+
+    Destroy(&first->gameObject());
+    h.Step();
+    EXPECT_EQ(Controller::Instance(), second);
+    Destroy(&second->gameObject());
+    h.Step();
+    EXPECT_EQ(Controller::Instance(), nullptr);
+}
+
+TEST(Objects, DestroyedComponentGoesAtTheEndOfTheFrameWithItsOnDestroy) {
+    std::vector<std::string> log;
+    EngineHarness h;
+    GameObject* o = CreateGameObject("o");
+    auto* probe = o->AddComponent<Probe>(&log);
+    Destroy(probe);
+    h.Step();
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"o:Awake", "o:OnDestroy"}));
+}
