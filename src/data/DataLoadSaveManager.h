@@ -1,0 +1,82 @@
+#pragma once
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/Json.h"
+#include "data/store/RecordSource.h"
+#include "data/store/RecordStore.h"
+
+namespace huefall {
+
+// A loaded record, or why there is none.
+template <typename T>
+struct LoadResult {
+    std::shared_ptr<T> record;
+    RecordSource source = RecordSource::None;
+    std::string error;  // one line; empty when record is set
+};
+
+// Loads and saves one kind of record as encrypted JSON in the preferences, falling back to the packed
+// resource of the same name. Holds no state: create one where it is needed.
+template <typename T>
+class DataLoadSaveManager {
+public:
+    // The stored record under filePath, else the packed default of that name, else null. Any error
+    // gives null; Load tells why.
+    std::shared_ptr<T> LoadJsonGameDataObject(const std::string& filePath) const { return Load(filePath).record; }
+
+    // Encrypts and stores the record under path and flushes at once. A failure leaves the stored
+    // value as it was; Save tells why.
+    void SaveJsonGameDataObject(const T& gameData, const std::string& path) const { (void)Save(gameData, path); }
+
+    LoadResult<T> Load(const std::string& filePath) const { return FromText(RecordStore::Read(filePath)); }
+
+    // Nothing when stored; otherwise the one-line reason.
+    std::optional<std::string> Save(const T& gameData, const std::string& path) const {
+        std::string text;
+        try {
+            Json j = gameData;
+            text = j.dump(2);
+        } catch (const std::exception& e) {
+            return std::string("could not write the record as JSON: ") + e.what();
+        }
+        return RecordStore::Write(path, text);
+    }
+
+    // When the preferences hold a value under key that does not load as T, moves it to
+    // "<key>.damaged.<timestamp>" so that a later save cannot overwrite it unnoticed, and returns
+    // that name. A readable or absent record is left alone.
+    std::optional<std::string> QuarantineDamaged(const std::string& key) const {
+        LoadResult<T> stored = FromText(RecordStore::ReadStored(key));
+        if (stored.record || stored.source != RecordSource::Stored) return std::nullopt;
+        return RecordStore::MoveAside(key);
+    }
+
+private:
+    static LoadResult<T> FromText(RecordText found) {
+        LoadResult<T> result;
+        result.source = found.source;
+        if (!found.text) {
+            result.error = std::move(found.error);
+            return result;
+        }
+        // Record readers throw RecordShapeError, nlohmann its own: both are std::exception.
+        Json j;
+        try {
+            j = Json::parse(*found.text);
+        } catch (const std::exception& e) {
+            result.error = std::string("not JSON: ") + e.what();
+            return result;
+        }
+        try {
+            result.record = std::make_shared<T>(j.template get<T>());
+        } catch (const std::exception& e) {
+            result.error = std::string("JSON of the wrong shape: ") + e.what();
+        }
+        return result;
+    }
+};
+
+}  // namespace huefall
