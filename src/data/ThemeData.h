@@ -1,0 +1,27 @@
+#pragma once
+#include "data/GameConstants.h"
+#include "data/Json.h"
+
+namespace huefall {
+
+// A theme's status in the progress snapshot. Built only through its constructor; the JSON
+// reader matches members to the parameter names in any letter case.
+struct ThemeData {
+    ThemeData(GameConstants::ThemeType type, GameConstants::ProgressStatus themeStatus)
+        : Type(type), ThemeStatus(themeStatus) {}
+
+    GameConstants::ThemeType Type;
+    GameConstants::ProgressStatus ThemeStatus;
+};
+
+void to_json(Json& json, const ThemeData& data);
+ThemeData ThemeDataFromJson(const Json& json);
+inline void from_json(const Json& json, ThemeData& data) { data = ThemeDataFromJson(json); }
+
+}  // namespace huefall
+
+template <>
+struct nlohmann::adl_serializer<huefall::ThemeData> {
+    static huefall::ThemeData from_json(const huefall::Json& json) { return huefall::ThemeDataFromJson(json); }
+    static void to_json(huefall::Json& json, const huefall::ThemeData& data) { huefall::to_json(json, data); }
+};
