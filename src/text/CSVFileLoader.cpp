@@ -1,0 +1,87 @@
+#include "text/CSVFileLoader.h"
+
+#include <regex>
+
+#include "engine/Resources.h"
+
+namespace huefall {
+namespace {
+
+// A comma followed by an even number of quotes up to the end of the line: one outside quotes.
+const std::regex& FieldSplitter() {
+    static const std::regex splitter(R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re", std::regex::ECMAScript);
+    return splitter;
+}
+
+std::vector<std::string> SplitAt(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    if (separator.empty()) return {std::string(text)};
+    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, from)) {
+        parts.emplace_back(text.substr(from, at - from));
+        from = at + separator.size();
+    }
+    parts.emplace_back(text.substr(from));
+    return parts;
+}
+
+}  // namespace
+
+bool CSVFileLoader::LoadCSV() {
+    auto text = engine::Resources::LoadText(kResourceName);
+    csvFile = text.value_or("");
+    return text.has_value();
+}
+
+std::vector<std::string> CSVFileLoader::Lines() const {
+    return SplitAt(csvFile, std::string_view(&lineSeparator, 1));
+}
+
+std::vector<std::string> CSVFileLoader::HeaderFields() const {
+    std::string_view text(csvFile);
+    std::string_view separator = fieldSeprator.empty() ? std::string_view(",") : fieldSeprator.front();
+    return SplitAt(text.substr(0, text.find(lineSeparator)), separator);
+}
+
+int CSVFileLoader::ColumnIndex(std::string_view attributeId) const {
+    auto header = HeaderFields();
+    for (size_t i = 0; i < header.size(); ++i) {
+        if (header[i].find(attributeId) != std::string::npos) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Like a regular-expression split: the text between matches, a trailing empty field included.
+std::vector<std::string> CSVFileLoader::SplitFields(const std::string& line) {
+    std::vector<std::string> fields;
+    auto from = line.begin();
+    for (std::sregex_iterator it(line.begin(), line.end(), FieldSplitter()), end; it != end; ++it) {
+        auto at = line.begin() + it->position();
+        fields.emplace_back(from, at);
+        from = at + it->length();
+    }
+    fields.emplace_back(from, line.end());
+    return fields;
+}
+
+// Leading spaces and quotes go, trailing quotes go; trailing spaces and inner "" stay as written.
+std::string CSVFileLoader::CleanField(std::string_view field) {
+    size_t first = field.find_first_not_of(" \"");
+    if (first == std::string_view::npos) return {};
+    size_t last = field.find_last_not_of('"');
+    return std::string(field.substr(first, last - first + 1));
+}
+
+TextTable CSVFileLoader::GetDictionaryValues(std::string_view attributeId) const {
+    TextTable table;
+    const int column = ColumnIndex(attributeId);
+    if (column < 0) return table;
+    for (const std::string& line : Lines()) {
+        auto fields = SplitFields(line);
+        if (static_cast<size_t>(column) >= fields.size()) continue;
+        table.Add(CleanField(fields.front()), CleanField(fields[column]));
+    }
+    return table;
+}
+
+}  // namespace huefall
