@@ -1,1 +1,39 @@
-int main() { return 0; }
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/StartupReport.h"
+#include "engine/DataDir.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/SqlitePrefs.h"
+
+int main(int argc, char** argv) {
+    huefall::CommandLine options;
+    if (auto error = huefall::CommandLine::Parse({argv + 1, argv + argc}, options)) {
+        std::cerr << *error << '\n';
+        return 2;
+    }
+    if (options.help) {
+        std::cout << huefall::CommandLine::Usage();
+        return 0;
+    }
+    engine::Settings::LoadDefaults();
+    if (!options.settingsFile.empty()) {
+        if (auto error = engine::Settings::Overlay(options.settingsFile)) {
+            std::cerr << *error << '\n';
+            return 2;
+        }
+    }
+    if (options.seed) engine::Random::InitState(*options.seed);
+    auto dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    try {
+        engine::Prefs::UseBackend(std::make_shared<engine::SqlitePrefs>(engine::DataDir::PrefsFile(dataDir)));
+    } catch (const engine::PrefsError& e) {
+        std::cerr << e.what() << " Choose another place with --data-dir.\n";
+        return 1;
+    }
+    std::cout << huefall::StartupReport::Describe(dataDir);
+    return 0;
+}
