@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace huefall::test {
+
+struct ToolRun {
+    int status = -1;  // exit status, or -1 when the tool did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs a built tool from HUEFALL_TOOLS_DIR with the given arguments, standard input and extra
+// environment, and collects what it printed. Scratch files go into workDir.
+ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& input,
+                const std::filesystem::path& workDir, const std::map<std::string, std::string>& env = {});
+
+}  // namespace huefall::test

@@ -1,0 +1,45 @@
+#include <iostream>
+
+#include "DecryptCommand.h"
+#include "EncryptCommand.h"
+#include "ErrorText.h"
+#include "ExportCommand.h"
+#include "ImportCommand.h"
+#include "ListCommand.h"
+#include "RecordsOptions.h"
+#include "ShowCommand.h"
+#include "ToolError.h"
+#include "engine/Debug.h"
+
+using namespace huefall::records;
+
+namespace {
+
+int Dispatch(const RecordsOptions& options) {
+    if (options.command == "list") return ListCommand::Run(options);
+    if (options.command == "show") return ShowCommand::Run(options);
+    if (options.command == "decrypt") return DecryptCommand::Run(options);
+    if (options.command == "encrypt") return EncryptCommand::Run(options);
+    if (options.command == "export") return ExportCommand::Run(options);
+    return ImportCommand::Run(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Debug::logEnabled = false;
+    try {
+        RecordsOptions options = RecordsOptions::Parse(argc, argv);
+        if (options.help) {
+            std::cout << RecordsOptions::Usage();
+            return 0;
+        }
+        return Dispatch(options);
+    } catch (const UsageError& e) {
+        std::cerr << "huefall-records: " << e.what() << "\nTry huefall-records --help.\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "huefall-records: " << ErrorText::OneLine(e) << '\n';
+        return 1;
+    }
+}
