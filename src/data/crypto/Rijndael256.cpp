@@ -1,17 +1,19 @@
 #include "data/crypto/Rijndael256.h"
 
-#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include <openssl/crypto.h>
 
 namespace huefall {
 namespace {
 
-constexpr std::size_t kColumns = 8;  // Nb
-constexpr std::size_t kKeyWords = 8;  // Nk
+constexpr std::size_t kColumns = Rijndael256::Columns;  // Nb = 8
+constexpr std::size_t kKeyWords = 8;                    // Nk = 8
 // Row r moves left by kShift[r] columns. With eight columns rows 2 and 3 move by 3 and 4, not 2 and 3.
 constexpr std::size_t kShift[4] = {0, 1, 3, 4};
+
+using Table = std::array<std::uint32_t, 256>;
 
 constexpr std::uint8_t Xtime(std::uint8_t x) {
     return static_cast<std::uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1b : 0x00));
@@ -27,19 +29,27 @@ constexpr std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
     return product;
 }
 
-struct Tables {
-    std::array<std::uint8_t, 256> sbox{};
-    std::array<std::uint8_t, 256> inverseSbox{};
-};
-
 constexpr std::uint8_t RotateLeft(std::uint8_t x, int n) {
     return static_cast<std::uint8_t>((x << n) | (x >> (8 - n)));
 }
 
+constexpr std::uint32_t RotateWord(std::uint32_t x, int bits) { return (x << bits) | (x >> (32 - bits)); }
+
+constexpr std::uint32_t Pack(std::uint8_t r0, std::uint8_t r1, std::uint8_t r2, std::uint8_t r3) {
+    return std::uint32_t{r0} | std::uint32_t{r1} << 8 | std::uint32_t{r2} << 16 | std::uint32_t{r3} << 24;
+}
+
+constexpr std::uint8_t Row(std::uint32_t word, int row) { return static_cast<std::uint8_t>(word >> (8 * row)); }
+
+struct Boxes {
+    std::array<std::uint8_t, 256> forward{};
+    std::array<std::uint8_t, 256> inverse{};
+};
+
 // The S-box from its definition: the multiplicative inverse in GF(2^8), then the affine map.
 // p walks the powers of the generator 3 while q walks those of its inverse, so q = 1/p throughout.
-constexpr Tables MakeTables() {
-    Tables t;
+constexpr Boxes MakeBoxes() {
+    Boxes b;
     std::uint8_t p = 1;
     std::uint8_t q = 1;
     do {
@@ -49,67 +59,85 @@ constexpr Tables MakeTables() {
         q = static_cast<std::uint8_t>(q ^ (q << 4));
         if (q & 0x80) q ^= 0x09;
         std::uint8_t s = q ^ RotateLeft(q, 1) ^ RotateLeft(q, 2) ^ RotateLeft(q, 3) ^ RotateLeft(q, 4);
-        t.sbox[p] = s ^ 0x63;
+        b.forward[p] = s ^ 0x63;
     } while (p != 1);
-    t.sbox[0] = 0x63;
-    for (int x = 0; x < 256; ++x) t.inverseSbox[t.sbox[x]] = static_cast<std::uint8_t>(x);
+    b.forward[0] = 0x63;
+    for (int x = 0; x < 256; ++x) b.inverse[b.forward[x]] = static_cast<std::uint8_t>(x);
+    return b;
+}
+
+constexpr Boxes kBox = MakeBoxes();
+static_assert(kBox.forward[0x00] == 0x63 && kBox.forward[0x53] == 0xed && kBox.inverse[0x63] == 0x00);
+
+// One round's SubBytes and MixColumns for a byte in row `row`: the column it adds to the output.
+// Encryption mixes with (2 1 1 3), decryption with (14 9 13 11), each rotated down by the row.
+constexpr Table MakeRoundTable(bool inverse, int row) {
+    Table t{};
+    for (int x = 0; x < 256; ++x) {
+        std::uint8_t s = inverse ? kBox.inverse[x] : kBox.forward[x];
+        std::uint32_t column = inverse ? Pack(Multiply(s, 14), Multiply(s, 9), Multiply(s, 13), Multiply(s, 11))
+                                       : Pack(Multiply(s, 2), s, s, Multiply(s, 3));
+        t[x] = row == 0 ? column : RotateWord(column, 8 * row);
+    }
     return t;
 }
 
-constexpr Tables kTables = MakeTables();
-static_assert(kTables.sbox[0x00] == 0x63 && kTables.sbox[0x53] == 0xed && kTables.inverseSbox[0x63] == 0x00);
+constexpr Table kEncrypt[4] = {MakeRoundTable(false, 0), MakeRoundTable(false, 1), MakeRoundTable(false, 2),
+                               MakeRoundTable(false, 3)};
+constexpr Table kDecrypt[4] = {MakeRoundTable(true, 0), MakeRoundTable(true, 1), MakeRoundTable(true, 2),
+                               MakeRoundTable(true, 3)};
 
-template <std::uint8_t Factor>
-constexpr std::array<std::uint8_t, 256> MakeProducts() {
-    std::array<std::uint8_t, 256> table{};
-    for (int x = 0; x < 256; ++x) table[x] = Multiply(static_cast<std::uint8_t>(x), Factor);
-    return table;
+using State = std::array<std::uint32_t, kColumns>;
+
+void Load(const std::uint8_t* in, State& s, const std::uint32_t* key) {
+    for (std::size_t c = 0; c < kColumns; ++c) s[c] = Pack(in[4 * c], in[4 * c + 1], in[4 * c + 2], in[4 * c + 3]) ^ key[c];
 }
 
-constexpr auto kMul2 = MakeProducts<2>();
-constexpr auto kMul3 = MakeProducts<3>();
-constexpr auto kMul9 = MakeProducts<9>();
-constexpr auto kMul11 = MakeProducts<11>();
-constexpr auto kMul13 = MakeProducts<13>();
-constexpr auto kMul14 = MakeProducts<14>();
-
-using State = std::array<std::uint8_t, Rijndael256::BlockSize>;
-
-// The state is column-major, as the block bytes come: byte i is row i % 4 of column i / 4.
-void SubBytes(State& s, const std::array<std::uint8_t, 256>& box) {
-    for (auto& b : s) b = box[b];
-}
-
-void ShiftRows(State& s, bool inverse) {
-    State copy = s;
-    for (std::size_t r = 1; r < 4; ++r) {
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            std::size_t from = inverse ? (c + kColumns - kShift[r]) % kColumns : (c + kShift[r]) % kColumns;
-            s[c * 4 + r] = copy[from * 4 + r];
-        }
-    }
-}
-
-void MixColumns(State& s) {
+void Store(const State& s, std::uint8_t* out) {
     for (std::size_t c = 0; c < kColumns; ++c) {
-        std::uint8_t* col = &s[c * 4];
-        std::uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        col[0] = kMul2[a0] ^ kMul3[a1] ^ a2 ^ a3;
-        col[1] = a0 ^ kMul2[a1] ^ kMul3[a2] ^ a3;
-        col[2] = a0 ^ a1 ^ kMul2[a2] ^ kMul3[a3];
-        col[3] = kMul3[a0] ^ a1 ^ a2 ^ kMul2[a3];
+        for (int r = 0; r < 4; ++r) out[4 * c + static_cast<std::size_t>(r)] = Row(s[c], r);
     }
 }
 
-void InverseMixColumns(State& s) {
+// Output column c takes row r from input column c + shift (encryption) or c - shift (decryption).
+template <bool Inverse>
+constexpr std::size_t Source(std::size_t c, std::size_t row) {
+    return Inverse ? (c + kColumns - kShift[row]) % kColumns : (c + kShift[row]) % kColumns;
+}
+
+// Written out per column (the index sequence), so the shifts are constants and the loop is unrolled.
+template <bool Inverse, std::size_t... C>
+void RoundColumns(State& s, const Table (&t)[4], const std::uint32_t* key, std::index_sequence<C...>) {
+    const State in = s;
+    ((s[C] = t[0][Row(in[C], 0)] ^ t[1][Row(in[Source<Inverse>(C, 1)], 1)] ^ t[2][Row(in[Source<Inverse>(C, 2)], 2)] ^
+             t[3][Row(in[Source<Inverse>(C, 3)], 3)] ^ key[C]),
+     ...);
+}
+
+template <bool Inverse>
+void Round(State& s, const Table (&t)[4], const std::uint32_t* key) {
+    RoundColumns<Inverse>(s, t, key, std::make_index_sequence<kColumns>{});
+}
+
+// The last round has no MixColumns.
+template <bool Inverse>
+void FinalRound(State& s, const std::array<std::uint8_t, 256>& box, const std::uint32_t* key) {
+    const State in = s;
     for (std::size_t c = 0; c < kColumns; ++c) {
-        std::uint8_t* col = &s[c * 4];
-        std::uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        col[0] = kMul14[a0] ^ kMul11[a1] ^ kMul13[a2] ^ kMul9[a3];
-        col[1] = kMul9[a0] ^ kMul14[a1] ^ kMul11[a2] ^ kMul13[a3];
-        col[2] = kMul13[a0] ^ kMul9[a1] ^ kMul14[a2] ^ kMul11[a3];
-        col[3] = kMul11[a0] ^ kMul13[a1] ^ kMul9[a2] ^ kMul14[a3];
+        s[c] = Pack(box[Row(in[c], 0)], box[Row(in[Source<Inverse>(c, 1)], 1)], box[Row(in[Source<Inverse>(c, 2)], 2)],
+                    box[Row(in[Source<Inverse>(c, 3)], 3)]) ^
+               key[c];
     }
+}
+
+std::uint32_t SubWord(std::uint32_t w) {
+    return Pack(kBox.forward[Row(w, 0)], kBox.forward[Row(w, 1)], kBox.forward[Row(w, 2)], kBox.forward[Row(w, 3)]);
+}
+
+std::uint32_t InverseMixColumn(std::uint32_t w) {
+    // The decryption tables apply the inverse S-box first; undo it by looking up S(x).
+    return kDecrypt[0][kBox.forward[Row(w, 0)]] ^ kDecrypt[1][kBox.forward[Row(w, 1)]] ^
+           kDecrypt[2][kBox.forward[Row(w, 2)]] ^ kDecrypt[3][kBox.forward[Row(w, 3)]];
 }
 
 }  // namespace
@@ -119,68 +147,51 @@ Rijndael256::Rijndael256(std::span<const std::uint8_t> key) {
     ExpandKey(key);
 }
 
-Rijndael256::~Rijndael256() { OPENSSL_cleanse(roundKeys_.data(), roundKeys_.size()); }
+Rijndael256::~Rijndael256() {
+    OPENSSL_cleanse(encryptKeys_.data(), sizeof encryptKeys_);
+    OPENSSL_cleanse(decryptKeys_.data(), sizeof decryptKeys_);
+}
 
 // Nb * (Nr + 1) = 120 words. With Nk = 8 every fourth word of a key-length group also goes
 // through the S-box (i mod Nk == 4), which shorter keys do not do.
 void Rijndael256::ExpandKey(std::span<const std::uint8_t> key) {
-    std::memcpy(roundKeys_.data(), key.data(), KeySize);
+    auto& w = encryptKeys_;
+    for (std::size_t i = 0; i < kKeyWords; ++i) w[i] = Pack(key[4 * i], key[4 * i + 1], key[4 * i + 2], key[4 * i + 3]);
     std::uint8_t roundConstant = 0x01;
-    const std::size_t words = roundKeys_.size() / 4;
-    for (std::size_t i = kKeyWords; i < words; ++i) {
-        std::uint8_t temp[4];
-        std::memcpy(temp, &roundKeys_[(i - 1) * 4], 4);
+    for (std::size_t i = kKeyWords; i < Words; ++i) {
+        std::uint32_t temp = w[i - 1];
         if (i % kKeyWords == 0) {
-            std::uint8_t first = temp[0];
-            temp[0] = static_cast<std::uint8_t>(kTables.sbox[temp[1]] ^ roundConstant);
-            temp[1] = kTables.sbox[temp[2]];
-            temp[2] = kTables.sbox[temp[3]];
-            temp[3] = kTables.sbox[first];
+            temp = SubWord(RotateWord(temp, 24)) ^ roundConstant;  // RotWord moves row 1 up to row 0
             roundConstant = Xtime(roundConstant);
         } else if (i % kKeyWords == 4) {
-            for (auto& b : temp) b = kTables.sbox[b];
+            temp = SubWord(temp);
         }
-        for (std::size_t j = 0; j < 4; ++j) roundKeys_[i * 4 + j] = roundKeys_[(i - kKeyWords) * 4 + j] ^ temp[j];
+        w[i] = w[i - kKeyWords] ^ temp;
     }
-}
-
-void Rijndael256::AddRoundKey(State& state, std::size_t round) const {
-    const std::uint8_t* k = &roundKeys_[round * BlockSize];
-    for (std::size_t i = 0; i < BlockSize; ++i) state[i] ^= k[i];
+    // Decryption walks the rounds backwards; its middle round keys go through InvMixColumns.
+    for (std::size_t round = 0; round <= Rounds; ++round) {
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            std::uint32_t word = w[round * kColumns + c];
+            bool middle = round != 0 && round != Rounds;
+            decryptKeys_[round * kColumns + c] = middle ? InverseMixColumn(word) : word;
+        }
+    }
 }
 
 void Rijndael256::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
     State s;
-    std::memcpy(s.data(), in, BlockSize);
-    AddRoundKey(s, 0);
-    for (std::size_t round = 1; round < Rounds; ++round) {
-        SubBytes(s, kTables.sbox);
-        ShiftRows(s, false);
-        MixColumns(s);
-        AddRoundKey(s, round);
-    }
-    SubBytes(s, kTables.sbox);
-    ShiftRows(s, false);
-    AddRoundKey(s, Rounds);
-    std::memcpy(out, s.data(), BlockSize);
-    OPENSSL_cleanse(s.data(), s.size());
+    Load(in, s, &encryptKeys_[0]);
+    for (std::size_t round = 1; round < Rounds; ++round) Round<false>(s, kEncrypt, &encryptKeys_[round * kColumns]);
+    FinalRound<false>(s, kBox.forward, &encryptKeys_[Rounds * kColumns]);
+    Store(s, out);
 }
 
 void Rijndael256::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
     State s;
-    std::memcpy(s.data(), in, BlockSize);
-    AddRoundKey(s, Rounds);
-    for (std::size_t round = Rounds - 1; round >= 1; --round) {
-        ShiftRows(s, true);
-        SubBytes(s, kTables.inverseSbox);
-        AddRoundKey(s, round);
-        InverseMixColumns(s);
-    }
-    ShiftRows(s, true);
-    SubBytes(s, kTables.inverseSbox);
-    AddRoundKey(s, 0);
-    std::memcpy(out, s.data(), BlockSize);
-    OPENSSL_cleanse(s.data(), s.size());
+    Load(in, s, &decryptKeys_[Rounds * kColumns]);
+    for (std::size_t round = Rounds - 1; round >= 1; --round) Round<true>(s, kDecrypt, &decryptKeys_[round * kColumns]);
+    FinalRound<true>(s, kBox.inverse, &decryptKeys_[0]);
+    Store(s, out);
 }
 
 }  // namespace huefall

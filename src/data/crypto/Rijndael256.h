@@ -25,13 +25,17 @@ public:
     void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
     void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
 
+    static constexpr std::size_t Columns = BlockSize / 4;  // Nb
+
 private:
-    using State = std::array<std::uint8_t, BlockSize>;
+    static constexpr std::size_t Words = Columns * (Rounds + 1);
 
     void ExpandKey(std::span<const std::uint8_t> key);
-    void AddRoundKey(State& state, std::size_t round) const;
 
-    std::array<std::uint8_t, BlockSize * (Rounds + 1)> roundKeys_{};
+    // Column words, row 0 in the low byte. The decryption keys of the middle rounds have been
+    // through InvMixColumns, so that decryption rounds can use table lookups as encryption does.
+    std::array<std::uint32_t, Words> encryptKeys_{};
+    std::array<std::uint32_t, Words> decryptKeys_{};
 };
 
 }  // namespace huefall
