@@ -31,8 +31,8 @@ Bytes Cbc256::Encrypt(std::span<const std::uint8_t> key, std::span<const std::ui
     CheckVector(iv);
     Rijndael256 cipher(key);
     const std::size_t pad = kBlock - plainText.size() % kBlock;
-    Bytes out(plainText.begin(), plainText.end());
-    out.insert(out.end(), pad, static_cast<std::uint8_t>(pad));
+    Bytes out(plainText.size() + pad, static_cast<std::uint8_t>(pad));
+    std::copy(plainText.begin(), plainText.end(), out.begin());
     const std::uint8_t* previous = iv.data();
     for (std::size_t at = 0; at < out.size(); at += kBlock) {
         for (std::size_t i = 0; i < kBlock; ++i) out[at + i] ^= previous[i];
