@@ -7,8 +7,11 @@
 #include "engine/Engine.h"
 #include "engine/HeadlessFrontEnd.h"
 #include "engine/PrefsBackend.h"
+#include "engine/Vector.h"
 
 namespace engine {
+
+class InputSystem;
 
 // A headless engine for tests and tools: its own engine, memory preferences (unless given),
 // a seeded generator, and verbs to step frames and read objects.
@@ -31,6 +34,23 @@ public:
     GameObject& Require(const std::string& path, bool includeInactive = false) const;  // throws when missing
 
     float Time() const;
+
+    // Touch verbs feed one pointer event and run one frame, so the frame sees the phase
+    // (Began, Moved or Stationary, Ended). World points go through the main camera.
+    InputSystem& input() const;
+    void TouchDownScreen(Vector2 screen);
+    void TouchMoveScreen(Vector2 screen);
+    void TouchUpScreen(Vector2 screen);
+    void TouchDownWorld(Vector2 world);
+    void TouchMoveWorld(Vector2 world);
+    void TouchUpWorld(Vector2 world);
+    void Tap(Vector2 world);  // press and release: two frames, Began then Ended
+    Vector2 WorldToScreen(Vector2 world) const;  // throws when there is no active camera
+    // Calls the onClick of the active, interactable button at the path, as a click would.
+    void PressButton(const std::string& path);
+    // Presses and releases the pointer at the centre of the button at the path through the
+    // event system (two frames), so whatever covers the button takes the click instead.
+    void ClickUi(const std::string& path);
 
 private:
     std::unique_ptr<Engine> engine_;

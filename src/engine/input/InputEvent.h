@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Vector.h"
+
+namespace engine {
+
+// A raw event from the front end, a script or a replay.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, Cancel, KeyDown, KeyUp, Text };
+    Kind kind = Kind::PointerMove;
+    Vector2 position;  // pointer events: screen pixels, origin bottom-left
+    std::string text;  // key events: the key's name ("escape", "return", "backspace"); Text: UTF-8
+
+    bool operator==(const InputEvent&) const = default;
+};
+
+// An event with the frame it arrived for; a list of these replays a session exactly.
+struct StampedInputEvent {
+    std::int64_t frame = 0;
+    InputEvent event;
+
+    bool operator==(const StampedInputEvent&) const = default;
+};
+
+}  // namespace engine
