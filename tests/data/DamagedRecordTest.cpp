@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "data/DataEncryptDecrypt.h"
@@ -82,6 +84,7 @@ TEST_F(DamagedRecordTest, ANumberUnderARecordKeyLoadsAsNull) {
 }
 
 TEST_F(DamagedRecordTest, QuarantineMovesTheDamagedValueAsideUntouched) {
+    std::set<std::string> asideNames;
     for (const auto& c : DamagedCases()) {
         engine::Prefs::SetString(kKey, c.stored);
         auto aside = Store().QuarantineDamaged(kKey);
@@ -89,9 +92,10 @@ TEST_F(DamagedRecordTest, QuarantineMovesTheDamagedValueAsideUntouched) {
         EXPECT_EQ(aside->rfind(std::string(kKey) + ".damaged.", 0), 0u) << *aside;
         EXPECT_FALSE(engine::Prefs::HasKey(kKey)) << c.name;
         EXPECT_EQ(engine::Prefs::GetString(*aside, "<missing>"), c.stored) << c.name;
+        // Each damaged find keeps its own copy, even several within one second.
+        EXPECT_TRUE(asideNames.insert(*aside).second) << *aside;
     }
-    // Every case got its own name, even within one second.
-    EXPECT_EQ(engine::Prefs::Backend().Keys().size(), DamagedCases().size());
+    for (const auto& name : asideNames) EXPECT_TRUE(engine::Prefs::HasKey(name)) << name;
 }
 
 TEST_F(DamagedRecordTest, QuarantineLeavesReadableAndAbsentRecordsAlone) {
