@@ -1,0 +1,58 @@
+#include "analytics/FirebaseCustomAnalytics.h"
+
+#include "engine/GameObject.h"
+#include "engine/Objects.h"
+
+namespace huefall {
+namespace {
+// Numbers in reports count from 1.
+std::string Counted(int32_t index) { return std::to_string(static_cast<int64_t>(index) + 1); }
+}  // namespace
+
+void FirebaseCustomAnalytics::Awake() {
+    if (instance_.Get() && instance_.Get() != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    instance_ = this;
+    engine::DontDestroyOnLoad(&gameObject());
+}
+
+void FirebaseCustomAnalytics::OnDestroy() {
+    if (instance_.Get() == this) instance_.Reset();
+}
+
+void FirebaseCustomAnalytics::Log(std::string name, std::vector<AnalyticsEvent::Parameter> parameters) {
+    logged_.push_back({std::move(name), std::move(parameters)});
+}
+
+void FirebaseCustomAnalytics::FirebaseEventEpisodeComplete(int32_t episodeNo) {
+    Log("Completed_Episode" + Counted(episodeNo));
+}
+
+void FirebaseCustomAnalytics::FirebaseEventEpisodeAllData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus) {
+    Log("Episode_" + Counted(episodeNo), {{"level_" + Counted(levelNo), levelStatus}});
+}
+
+void FirebaseCustomAnalytics::FirebaseLevelData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus) {
+    Log("Episode_" + Counted(episodeNo) + "_" + levelStatus + "_" + Counted(levelNo));
+}
+
+void FirebaseCustomAnalytics::FirebaseEventUserPlayedAfterWon(int32_t episodeNo, int32_t levelNo) {
+    Log("PlayBackUsers_AfterWon_" + Counted(episodeNo), {{"level_" + Counted(levelNo), "PlayedAgainAfterWon"}});
+}
+
+void FirebaseCustomAnalytics::FirebaseEventUserPlayedAfterLoss(int32_t episodeNo, int32_t levelNo) {
+    Log("PlayBackUsers_AfterLoss_" + Counted(episodeNo), {{"level_" + Counted(levelNo), "PlayedAgainAfterLoss"}});
+}
+
+// Every reason ends in an underscore, so the level follows it directly.
+void FirebaseCustomAnalytics::FirebaseEventFailedReason(int32_t episodeNo, int32_t levelNo, const std::string& reason) {
+    Log("failure_reason_" + Counted(episodeNo) + "_" + reason + Counted(levelNo));
+}
+
+void FirebaseCustomAnalytics::FirebaseEventRatingPanelShown(const std::string& ratingStatus) { Log(ratingStatus); }
+
+void FirebaseCustomAnalytics::FirebaseEventClickedShown(const std::string& eventReason) { Log(eventReason); }
+
+}  // namespace huefall

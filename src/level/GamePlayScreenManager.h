@@ -1,0 +1,185 @@
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/GameConstants.h"
+#include "data/GameDataModel.h"
+#include "data/Level.h"
+#include "data/SpawneeBall.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Singleton.h"
+#include "engine/Task.h"
+#include "engine/Template.h"
+#include "engine/Vector.h"
+#include "level/PrefabLoading.h"
+#include "text/ButtonAndPanel.h"
+
+namespace huefall {
+
+class AudioManager;
+class Ball;
+class Bucket;
+class OutLoaderPipe;
+struct Booster;
+
+// The controller of the level screen ("GamePlayScreen"): set-up and layout, the start sequence
+// and ball spawning, the countdown and the win test, the outcome with its rewards and markers,
+// the panels, the advertisement rules and the ways out. It lives on the screen's root object
+// next to the line drawing.
+//
+// Scene positions it relies on (child indices):
+//   shieldPanel/0/0 shield group (0 count text, 1/0 tick), shieldPanel/0/1 time-capsule button
+//   (0 count text, 1/0 tick), shieldPanel/0/2 title group (0 title text, 1/0 second text);
+//   topMenuIconBar/0/0 countdown text, /1/0 score text, /2 line group, /3 undo group,
+//   /4../8 bar-coater, colour-changer, glue, double-target and disable-negative-balls buttons
+//   (count text at child 0, child 0);
+//   winPanel/0/0 star animator, /0/1/0 gold earned, /0/2/0 player's gold; lossPanel/0/2/0 gold.
+class GamePlayScreenManager : public engine::Singleton<GamePlayScreenManager> {
+public:
+    using BucketStatus = GameConstants::BucketStatus;
+    using BucketStatusList = std::vector<std::pair<engine::Handle<Bucket>, BucketStatus>>;
+
+    std::vector<std::string> objectSprite;
+    PrefabLoading resources;
+    engine::Handle<engine::GameObject> lossPanel;
+    engine::Handle<engine::GameObject> resumePanel;
+    engine::Handle<engine::GameObject> winPanel;
+    engine::Handle<engine::GameObject> shieldPanel;
+    engine::Handle<engine::GameObject> topMenuIconBar;
+    engine::Handle<engine::GameObject> feedbackRatingPanel;
+    std::vector<ButtonAndPanel> buttonAndPanel;
+    engine::Template particleEffects;
+    engine::Handle<engine::GameObject> fadeInFadeOut;
+    std::shared_ptr<GameDataModel> loadedGameData;
+    std::shared_ptr<Level> currentLevelData;
+    std::vector<engine::Template> ballPrefab;
+    engine::Vector2 spawneePostion;
+    engine::Vector3 spawneeRotation;
+    std::vector<std::shared_ptr<SpawneeBall>> spawneeBall;
+    engine::Handle<Ball> ballInstance;
+    int32_t LevelActiveNumber = 0;
+    int32_t episodeActiveNumber = 0;
+    float timeRemaining = 0;
+    bool isTimerRunning = false;
+    float timeMultiplier = 0;
+    float spawnTime = 0;
+    float spawnDelay = 0;
+    std::vector<engine::Handle<OutLoaderPipe>> spawneeBallData;
+    // Every placed bucket in placement order with NotFilled or Filled.
+    BucketStatusList DialogBoxtobeShown;
+    bool boosterEnabled = false;
+    std::optional<std::string> selectedBooster;
+    engine::Handle<AudioManager> audioManager;
+    int32_t BucketToBeFilled = 0;
+    // A panel or a booster action is in progress: a touch on the play area neither offers more
+    // lines nor opens the pause panel.
+    bool IsResumePanelEnabled = false;
+    bool IsNegativeScoreEnabled = false;
+    int32_t ScoreMultiplier = 0;
+
+    bool IsTimerRunning() const { return isTimerRunning; }
+    void IsTimerRunning(bool value) { isTimerRunning = value; }
+    int32_t CurrentScore() const { return currentScore; }
+    void CurrentScore(int32_t value);  // also writes the bar's score text
+    engine::GameObject* LossPanel() const { return lossPanel.Get(); }
+    engine::GameObject* TopMenuIconBar() const { return topMenuIconBar.Get(); }
+    const std::vector<std::shared_ptr<SpawneeBall>>& SpawneeBallRecords() const { return spawneeBall; }
+    const std::vector<engine::Handle<OutLoaderPipe>>& SpawneeBallData() const { return spawneeBallData; }
+    const std::optional<std::string>& SelectedBooster() const { return selectedBooster; }
+
+    // ---- Life cycle: set-up when created, start once the scene has started, per frame ----
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ---- Layout (set-up) ----
+    void ConstructGameLayout();
+    void UpdateUiTextData();
+    void PlaceBucketThemeType(const std::shared_ptr<GameNonBoosters>& nonBooster, int bucketFromList);
+    // Places one layout record by its kind; a kind outside the table places nothing.
+    void PlaceNonBooster(const std::shared_ptr<GameNonBoosters>& nonBooster);
+
+    // ---- Spawning ----
+    void InstantiateColorBall(GameConstants::SpriteColorType colorType);
+    void StartGame();
+    engine::Task RunTheGame();
+    void StartSpawningBall();
+    void SpawnObject();
+
+    // ---- Buckets ----
+    void ChangetheBucketColour(engine::GameObject& bucketObject);
+    // The status of a placed bucket, or nullopt for one that is not in DialogBoxtobeShown.
+    std::optional<BucketStatus> StatusOf(const Bucket& bucket) const;
+    void SetStatus(const Bucket& bucket, BucketStatus status);
+
+    // ---- Timer, outcome and rewards ----
+    void DisplayTime(float timeToDisplay);
+    engine::Task DelayInLevelWon();
+    void LevelWon();
+    void GiveGoldStarPoints();
+    void LevelLoss(GameConstants::GameLoseReason reason);
+    void AssignLossText(GameConstants::GameLoseReason reason);
+    void ShowFeebackRatingPanel();
+    void RatingOurGame(bool isRated);
+    void ResumePanel(bool openPanel);
+    engine::Task DelayInResumePanel();
+    // Runs DelayInResumePanel on this screen, so it outlives whoever asked for it.
+    void StartDelayInResumePanel();
+    void Restartevel();
+    void LoadScene(bool isLevelcompleted);
+    void ExitLevel();
+    void Quit();
+
+    // ---- Advertisements ----
+    void ShowAds();
+    void ShowAdForLevelStart();
+    void ShownLevelAdsStatus(GameConstants::AdsStatus status);
+
+    // ---- Boosters ----
+    std::shared_ptr<Booster> UpdatingBooster(GameDataModel& gameDataModel, Level& level);
+    void UpdateBarCoater();
+    void UpdateColorChangers();
+    void UpdateGlueData();
+    void UpdateFDoubleTarget();
+    void UpdateDisableNegativeBall();
+
+    // The screen's elements by child path from a panel, e.g. Child(topMenuIconBar, {0, 0}).
+    static engine::GameObject* Child(const engine::Handle<engine::GameObject>& root, std::initializer_list<int> path);
+
+private:
+    void SetUp();
+    void WalkLayout();
+    void CollectSpawnList();
+    void CarryBoostersOver();
+    void ReportReturnToLevel();
+    void MarkInProgress();
+    void PlaceBall(const engine::Template& ball, engine::Vector3 position, engine::Vector3 rotation,
+                   const std::shared_ptr<SpawneeBall>& record);
+    void PayGold();
+    void PayStars();
+    void AdvanceProgress();
+    void ShareBoosters();
+    void HandBackCatalogue();
+    void KeepLevelInProgress();
+    void SetCountdownText(const std::string& text);
+    void SetUiText(engine::GameObject* object, const std::string& text);
+    void SetLabel(size_t entry, const std::string& key);
+    void RefreshBoosterButton(int child, int32_t count);
+    void SwitchLineDrawing(bool on);
+    void PlaySound(const char* name, int index);
+    void ReportLevel(const std::string& status);
+    void StopAdListener();
+    std::string LevelKey(const char* prefix) const;
+
+    int32_t currentScore = 0;
+    int adListener_ = 0;
+};
+
+}  // namespace huefall
