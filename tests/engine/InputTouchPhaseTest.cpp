@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/EngineHarness.h"
+#include "engine/Objects.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 
 using namespace engine;
 
@@ -115,6 +117,22 @@ TEST(Input, MouseButtonAndAnyKeyFollowTheTouchAndKeys) {
     EXPECT_TRUE(Input::GetKeyUp("escape"));
     EXPECT_FALSE(Input::GetKey("escape"));
     EXPECT_FALSE(Input::anyKey());
+}
+
+TEST(Input, HarnessWorldTouchesGoThroughTheMainCamera) {
+    EngineHarness h;
+    EXPECT_THROW(h.TouchDownWorld({0, 0}), std::runtime_error);
+    CreateGameObject("Main Camera")->AddComponent<Camera>()->transform().localPosition = {0, 0, -10};
+    h.TouchDownWorld({-3, 5});
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{0, 800}));
+    h.TouchMoveWorld({1, -1});
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{320, 320}));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    h.TouchUpWorld({1, -1});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    h.Tap({0, 0});
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{240, 400}));
 }
 
 // One line per frame: the touch as the game saw it.

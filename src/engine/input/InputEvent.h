@@ -11,7 +11,9 @@ struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, Cancel, KeyDown, KeyUp, Text };
     Kind kind = Kind::PointerMove;
     Vector2 position;  // pointer events: screen pixels, origin bottom-left
-    std::string text;  // key events: the key's name ("escape", "return", "backspace"); Text: UTF-8
+    // Key events: the key's name in lower case, as SDL names keys ("escape", "return",
+    // "backspace", "space", "a"). Text: what was typed, UTF-8.
+    std::string text;
 
     bool operator==(const InputEvent&) const = default;
 };

@@ -58,7 +58,9 @@ void InputField::Start() {
     Show();
 }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+// Closing or destroying the field keeps its text and calls no listener: the listeners may be
+// going away with it.
+void InputField::OnDisable() { focused_ = false; }
 
 void InputField::OnPointerClick() {
     if (isActiveAndEnabled()) ActivateInputField();

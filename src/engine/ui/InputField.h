@@ -11,7 +11,8 @@ namespace engine {
 
 // A one-line text entry. A click focuses it; while focused, typed text is added and backspace
 // removes the last character; return, or a press anywhere else, ends the edit and calls onEndEdit.
-// characterLimit counts characters (not bytes); 0 is no limit.
+// characterLimit counts characters (not bytes); 0 is no limit. Switching the field off drops
+// the focus quietly, keeping the text.
 class InputField : public Selectable {
 public:
     int characterLimit = 0;
