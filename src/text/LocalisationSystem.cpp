@@ -72,6 +72,12 @@ std::string_view LocalisationSystem::ColumnCode(Language lang) { return ColumnOf
 
 const TextTable& LocalisationSystem::TableFor(Language lang) { return *ColumnOf(lang).table; }
 
+std::vector<std::string_view> LocalisationSystem::ColumnCodes() {
+    std::vector<std::string_view> codes;
+    for (const Column& column : Columns()) codes.emplace_back(column.code);
+    return codes;
+}
+
 void LocalisationSystem::Reset() {
     for (const Column& column : Columns()) column.table->clear();
     isInit = false;

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/GameConstants.h"
 #include "text/TextTable.h"
@@ -28,6 +29,7 @@ public:
     // The column code ("en", "hi", ...) and table of a language; other values read English.
     static std::string_view ColumnCode(Language lang);
     static const TextTable& TableFor(Language lang);
+    static std::vector<std::string_view> ColumnCodes();  // the eleven codes, in loading order
 
     // Forgets the tables so that the next lookup loads them again (tools and tests).
     static void Reset();

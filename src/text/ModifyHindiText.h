@@ -21,9 +21,11 @@ public:
     static std::u16string ReplaceFirstOccurrence(std::u16string_view source, std::u16string_view find,
                                                  std::u16string_view replace);
 
+    // Consonant + nukta sign -> the precomposed letter (the conversion's first spelling step).
+    static void FoldNukta(std::u16string& text);
+
 private:
     static void PairQuotes(std::u16string& text, char16_t quote, char16_t opening, char16_t closing);
-    static void FoldNukta(std::u16string& text);
     static void MoveShortI(std::u16string& text);
     static void MoveReph(std::u16string& text);
     static void ApplyTable(std::u16string& text);
