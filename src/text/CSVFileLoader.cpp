@@ -51,8 +51,13 @@ int CSVFileLoader::ColumnIndex(std::string_view attributeId) const {
     return -1;
 }
 
+// std::regex matches recursively, one stack frame per character: past this length a line is
+// split by counting quotes instead, which finds exactly the same commas.
+constexpr size_t kRegexLineLimit = 4096;
+
 // Like a regular-expression split: the text between matches, a trailing empty field included.
 std::vector<std::string> CSVFileLoader::SplitFields(const std::string& line) {
+    if (line.size() > kRegexLineLimit) return SplitAtEvenQuotes(line);
     std::vector<std::string> fields;
     auto from = line.begin();
     for (std::sregex_iterator it(line.begin(), line.end(), FieldSplitter()), end; it != end; ++it) {
@@ -61,6 +66,24 @@ std::vector<std::string> CSVFileLoader::SplitFields(const std::string& line) {
         from = at + it->length();
     }
     fields.emplace_back(from, line.end());
+    return fields;
+}
+
+// A comma splits when an even number of quotes follows it up to the end of the line.
+std::vector<std::string> CSVFileLoader::SplitAtEvenQuotes(const std::string& line) {
+    std::vector<size_t> cuts;
+    size_t quotesAfter = 0;
+    for (size_t i = line.size(); i-- > 0;) {
+        if (line[i] == '"') ++quotesAfter;
+        if (line[i] == ',' && quotesAfter % 2 == 0) cuts.push_back(i);
+    }
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
+        fields.emplace_back(line, from, *it - from);
+        from = *it + 1;
+    }
+    fields.emplace_back(line, from);
     return fields;
 }
 

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "text/CSVFileLoader.h"
+
+namespace huefall {
+namespace {
+
+TextTable Column(const std::string& csv, const char* code) {
+    CSVFileLoader loader;
+    loader.csvFile = csv;
+    return loader.GetDictionaryValues(code);
+}
+
+std::string TextOf(const TextTable& table, const std::string& key) {
+    const std::string* text = table.Find(key);
+    return text ? *text : "<none>";
+}
+
+// "ten" holds both "te" and "en": the first header field that contains the code wins.
+TEST(CSVFileLoader, MatchesACodeInsideALongerHeaderWord) {
+    const std::string csv = "key,ten,en,te\nk,from ten,from en,from te\n";
+    EXPECT_EQ(TextOf(Column(csv, "te"), "k"), "from ten");
+    EXPECT_EQ(TextOf(Column(csv, "en"), "k"), "from ten");
+    CSVFileLoader loader;
+    loader.csvFile = csv;
+    EXPECT_EQ(loader.ColumnIndex("te"), 1);
+    EXPECT_EQ(loader.ColumnIndex("es"), -1);
+}
+
+TEST(CSVFileLoader, CleansFieldsAsWritten) {
+    struct Case {
+        const char* row;
+        const char* text;
+    } cases[] = {
+        {"k,\"Hello, world\",x", "Hello, world"},        // quoted comma
+        {"k,   padded   ,x", "padded   "},               // leading spaces go, trailing stay
+        {"k, \" quoted\",x", "quoted"},                  // spaces and quotes mixed at the front
+        {"k,\"say \"\"hi\"\"\",x", "say \"\"hi"},        // doubled quotes are not unescaped
+        {"k,\"a\" ,x", "a\" "},                          // a space after the closing quote keeps it
+        {"k,,x", ""},                                    // an empty field is an empty text
+        {"k,\"\",x", ""},
+        {"k,\"one, two\", \"three, four\"", "one, two"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(TextOf(Column(std::string("key,en,es\n") + c.row + "\n", "en"), "k"), c.text);
+    }
+}
+
+TEST(CSVFileLoader, KeepsTheFirstRowOfADuplicatedKey) {
+    auto table = Column("key,en\ndup,first\ndup,second\n", "en");
+    EXPECT_EQ(TextOf(table, "dup"), "first");
+}
+
+TEST(CSVFileLoader, SkipsShortAndEmptyLinesAndKeepsTheHeaderEntry) {
+    auto table = Column("key,en,hi\n\nshort\nk,text,hindi\n,orphan,x\n", "hi");
+    EXPECT_EQ(TextOf(table, "key"), "hi");  // the header maps its first field to the column's code
+    EXPECT_EQ(TextOf(table, "k"), "hindi");
+    EXPECT_EQ(TextOf(table, "short"), "<none>");
+    EXPECT_EQ(TextOf(table, ""), "x");  // a row without key still enters under the empty key
+    ASSERT_EQ(table.size(), 3u);
+    EXPECT_EQ(table.begin()->first, "key");  // entries keep the file's order
+}
+
+TEST(CSVFileLoader, KeepsTheCarriageReturnOfCrlfLines) {
+    auto table = Column("key,en,es\r\nk,a,b\r\n", "es");
+    EXPECT_EQ(TextOf(table, "k"), "b\r");
+    EXPECT_EQ(TextOf(Column("key,en,es\r\nk,a,b\r\n", "en"), "k"), "a");
+}
+
+TEST(CSVFileLoader, ATrailingCommaMakesAnEmptyLastField) {
+    auto table = Column("key,en,es\nk,a,\n", "es");
+    ASSERT_NE(table.Find("k"), nullptr);
+    EXPECT_EQ(*table.Find("k"), "");
+}
+
+TEST(CSVFileLoader, AMissingColumnGivesAnEmptyTable) {
+    EXPECT_TRUE(Column("key,en\nk,a\n", "pt").empty());
+    EXPECT_TRUE(Column("", "en").empty());
+}
+
+TEST(CSVFileLoader, SplitsAtCommasOutsideQuotes) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"a,b,c", {"a", "b", "c"}},
+        {"a,\"b,c\",d", {"a", "\"b,c\"", "d"}},
+        {"a,\"b", {"a,\"b"}},  // an unclosed quote: no comma before it splits
+        {"", {""}},
+        {",", {"", ""}},
+        {"\"\",\"\"", {"\"\"", "\"\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(CSVFileLoader::SplitFields(c.line), c.fields);
+        EXPECT_EQ(CSVFileLoader::SplitAtEvenQuotes(c.line), c.fields);
+    }
+}
+
+// Long lines go through the quote count instead of the regular expression; both must agree.
+TEST(CSVFileLoader, QuoteCountingSplitsLikeTheRegularExpression) {
+    std::mt19937 random(7);
+    const char alphabet[] = {',', '"', 'a', ' '};
+    for (int round = 0; round < 2000; ++round) {
+        std::string line;
+        for (int n = static_cast<int>(random() % 24); n > 0; --n) line += alphabet[random() % 4];
+        ASSERT_EQ(CSVFileLoader::SplitFields(line), CSVFileLoader::SplitAtEvenQuotes(line)) << line;
+    }
+    std::string longLine = "k,\"" + std::string(100000, 'x') + ", y\",z";
+    auto fields = CSVFileLoader::SplitFields(longLine);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[2], "z");
+}
+
+}  // namespace
+}  // namespace huefall
