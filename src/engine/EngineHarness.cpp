@@ -7,6 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ EngineHarness::EngineHarness(std::uint32_t seed, std::shared_ptr<PrefsBackend> p
     engine_->MakeCurrent();
     engine_->AddSystem(std::make_unique<InputSystem>());
     engine_->AddSystem(std::make_unique<EventSystem>());  // after input: it routes this frame's touch
+    engine_->AddSystem(std::make_unique<PhysicsSystem>());
     Prefs::UseBackend(prefs ? std::move(prefs) : std::make_shared<MemoryPrefs>());
     Random::InitState(seed);
 }
@@ -46,5 +48,11 @@ GameObject& EngineHarness::Require(const std::string& path, bool includeInactive
 }
 
 float EngineHarness::Time() const { return Clock::TicksToSeconds(engine_->clock().ticks); }
+
+PhysicsSystem& EngineHarness::physics() const {
+    PhysicsSystem* s = engine_->GetSystem<PhysicsSystem>();
+    if (!s) throw std::logic_error("This engine has no physics system.");
+    return *s;
+}
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 class InputSystem;
+class PhysicsSystem;
 
 // A headless engine for tests and tools: its own engine, memory preferences (unless given),
 // a seeded generator, and verbs to step frames and read objects.
@@ -34,6 +35,8 @@ public:
     GameObject& Require(const std::string& path, bool includeInactive = false) const;  // throws when missing
 
     float Time() const;
+
+    PhysicsSystem& physics() const;
 
     // Touch verbs feed one pointer event and run one frame, so the frame sees the phase
     // (Began, Moved or Stationary, Ended). World points go through the main camera.

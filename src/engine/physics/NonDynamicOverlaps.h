@@ -1,0 +1,31 @@
+#pragma once
+#include <map>
+#include <vector>
+
+#include "engine/physics/ContactEvent.h"
+
+class b2World;
+
+namespace engine {
+
+class LayerCollisionMatrix;
+
+// Box2D never pairs two bodies that are not dynamic. For colliders that ask for it, this finds
+// their overlaps with colliders on other non-dynamic bodies itself (broad phase through the
+// world's tree, then Box2D's shape overlap test) and reports each beginning and end once.
+class NonDynamicOverlaps {
+public:
+    void Update(const std::vector<Collider2D*>& colliders, b2World& world, const LayerCollisionMatrix& layers,
+                std::vector<ContactEvent>& out);
+
+private:
+    struct Pair {
+        Handle<Collider2D> a, b;
+    };
+    static void Collect(Collider2D& seeker, b2World& world, const LayerCollisionMatrix& layers,
+                        std::map<ColliderPair, Pair>& found);
+
+    std::map<ColliderPair, Pair> current_;
+};
+
+}  // namespace engine
