@@ -1,0 +1,78 @@
+#include "app/InputRecording.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/InputRecordingError.h"
+#include "data/Json.h"
+
+namespace huefall {
+namespace {
+
+const char* TypeName(RecordedEvent::Type type) {
+    using T = RecordedEvent::Type;
+    switch (type) {
+        case T::Down: return "down";
+        case T::Move: return "move";
+        case T::Up: return "up";
+        case T::Cancel: return "cancel";
+        case T::KeyDown: return "keydown";
+        case T::KeyUp: return "keyup";
+        case T::Text: return "text";
+    }
+    return "move";
+}
+
+Json EventJson(const RecordedEvent& e) {
+    Json j = {{"frame", e.frame}, {"type", TypeName(e.type)}};
+    if (e.IsPointer()) {
+        j["x"] = FloatJson(e.x);
+        j["y"] = FloatJson(e.y);
+        j["space"] = e.space == RecordedEvent::Space::World ? "world" : "screen";
+    } else if (e.type == RecordedEvent::Type::KeyDown || e.type == RecordedEvent::Type::KeyUp) {
+        j["key"] = e.text;
+    } else if (e.type == RecordedEvent::Type::Text) {
+        j["text"] = e.text;
+    }
+    return j;
+}
+
+}  // namespace
+
+std::string InputRecording::ToJson() const {
+    Json head = {{"format", kFormat}, {"version", version}, {"seed", seed}};
+    if (level) head["level"] = level->ToString();
+    head["frameSeconds"] = kFrameSeconds;
+    // One event a line: a solution recorded again gives a small diff, and people can read it.
+    std::string out = head.dump();
+    out.pop_back();
+    out += ",\"events\":[";
+    for (size_t i = 0; i < events.size(); ++i) out += (i ? ",\n  " : "\n  ") + EventJson(events[i]).dump();
+    out += events.empty() ? "]}\n" : "\n]}\n";
+    return out;
+}
+
+void InputRecording::Save(const std::filesystem::path& file) const {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out) out << ToJson();
+    out.close();
+    if (!out) {
+        throw InputRecordingError("Cannot write the recording " + file.string() + ": " + std::strerror(errno) + ".");
+    }
+}
+
+InputRecording InputRecording::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw InputRecordingError("Cannot read the recording " + file.string() + ": " + std::strerror(errno) + ".");
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return Parse(text.str());
+    } catch (const InputRecordingError& e) {
+        throw InputRecordingError(file.string() + ": " + e.what());
+    }
+}
+
+}  // namespace huefall

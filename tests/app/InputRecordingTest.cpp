@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/InputRecording.h"
+#include "app/InputRecordingError.h"
+
+using namespace huefall;
+
+namespace {
+
+std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("huefall-app-" + std::to_string(::getpid()) + "-" + name);
+}
+
+InputRecording Sample() {
+    using T = RecordedEvent::Type;
+    InputRecording r;
+    r.seed = 4294967295u;
+    r.level = LevelId{0, 3};
+    r.version = "v5.6";
+    r.events = {{1, T::Down, RecordedEvent::Space::World, -1.5f, 2.25f, ""},
+                {1, T::Move, RecordedEvent::Space::World, -1.25f, 2.0f, ""},
+                {4, T::Up, RecordedEvent::Space::Screen, 240.0f, 0.1f, ""},
+                {9, T::Cancel, RecordedEvent::Space::World, 0, 0, ""},
+                {9, T::KeyDown, RecordedEvent::Space::World, 0, 0, "escape"},
+                {10, T::KeyUp, RecordedEvent::Space::World, 0, 0, "escape"},
+                {12, T::Text, RecordedEvent::Space::World, 0, 0, "Añ}\",\n"}};
+    return r;
+}
+
+TEST(InputRecording, WrittenAndReadBackIsTheSameRecording) {
+    const InputRecording original = Sample();
+    const auto file = TempFile("roundtrip.json");
+    original.Save(file);
+    const InputRecording loaded = InputRecording::Load(file);
+    std::filesystem::remove(file);
+    EXPECT_EQ(loaded, original);
+    EXPECT_EQ(loaded.lastFrame(), 12);
+}
+
+TEST(InputRecording, WrittenFormHasTheFormatSeedLevelAndOneEventALine) {
+    const std::string json = Sample().ToJson();
+    EXPECT_EQ(json.rfind("{\"format\":1,\"version\":\"v5.6\",\"seed\":4294967295,\"level\":\"0:3\",", 0), 0u) << json;
+    EXPECT_NE(json.find("\n  {\"frame\":1,\"type\":\"down\",\"x\":-1.5,\"y\":2.25,\"space\":\"world\"},\n"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("{\"frame\":9,\"type\":\"cancel\"}"), std::string::npos) << json;
+}
+
+TEST(InputRecording, AnEmptyRecordingWithoutLevelReadsBack) {
+    InputRecording r;
+    r.seed = 0;
+    EXPECT_EQ(InputRecording::Parse(r.ToJson()), r);
+}
+
+struct BadFile {
+    const char* name;
+    const char* json;
+    const char* sentence;  // a part of the error
+};
+
+class BadRecording : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadRecording, IsRefusedWithASentenceThatSaysWhy) {
+    try {
+        InputRecording::Parse(GetParam().json);
+        FAIL() << "accepted: " << GetParam().json;
+    } catch (const InputRecordingError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find(GetParam().sentence), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
+#define HEAD "{\"format\":1,\"seed\":3,\"events\":"
+INSTANTIATE_TEST_SUITE_P(
+    InputRecording, BadRecording,
+    ::testing::Values(
+        BadFile{"NotJson", "{\"format\":1,", "is not JSON"},
+        BadFile{"NotAnObject", "[1,2]", "must be a JSON object"},
+        BadFile{"NoFormat", "{\"seed\":1,\"events\":[]}", "no whole-number \"format\""},
+        BadFile{"LaterFormat", "{\"format\":2,\"seed\":1,\"events\":[]}", "in format 2; this build reads format 1"},
+        BadFile{"NegativeSeed", "{\"format\":1,\"seed\":-1,\"events\":[]}", "\"seed\" must be a whole number"},
+        BadFile{"HugeSeed", "{\"format\":1,\"seed\":4294967296,\"events\":[]}", "\"seed\" must be a whole number"},
+        BadFile{"TextSeed", "{\"format\":1,\"seed\":\"7\",\"events\":[]}", "\"seed\" must be a whole number"},
+        BadFile{"LevelWithoutColon", "{\"format\":1,\"seed\":1,\"level\":\"3\",\"events\":[]}", "written E:L"},
+        BadFile{"LevelNegative", "{\"format\":1,\"seed\":1,\"level\":\"0:-3\",\"events\":[]}", "written E:L"},
+        BadFile{"OtherFrameTime", "{\"format\":1,\"seed\":1,\"frameSeconds\":0.02,\"events\":[]}", "1/60 s frames"},
+        BadFile{"NoEvents", "{\"format\":1,\"seed\":1}", "no \"events\" list"},
+        BadFile{"EventNotObject", HEAD "[3]}", "Event 1 of the recording is not a JSON object"},
+        BadFile{"FrameMissing", HEAD "[{\"type\":\"down\",\"x\":0,\"y\":0}]}", "Event 1 of the recording needs a whole-number \"frame\""},
+        BadFile{"FrameZero", HEAD "[{\"frame\":0,\"type\":\"up\",\"x\":0,\"y\":0}]}", "\"frame\" from 1 on"},
+        BadFile{"FrameFraction", HEAD "[{\"frame\":1.5,\"type\":\"up\",\"x\":0,\"y\":0}]}", "whole-number \"frame\""},
+        BadFile{"FramesGoBack",
+                HEAD "[{\"frame\":7,\"type\":\"down\",\"x\":0,\"y\":0},{\"frame\":5,\"type\":\"up\",\"x\":0,\"y\":0}]}",
+                "Event 2 of the recording is at frame 5, before frame 7 of the event before it"},
+        BadFile{"UnknownType", HEAD "[{\"frame\":1,\"type\":\"tap\",\"x\":0,\"y\":0}]}", "the type \"tap\"; the types are"},
+        BadFile{"NoType", HEAD "[{\"frame\":1,\"x\":0,\"y\":0}]}", "the type (none)"},
+        BadFile{"TextCoordinate", HEAD "[{\"frame\":1,\"type\":\"down\",\"x\":\"1\",\"y\":0}]}", "needs numbers for \"x\" and \"y\""},
+        BadFile{"MissingY", HEAD "[{\"frame\":1,\"type\":\"move\",\"x\":1}]}", "needs numbers for \"x\" and \"y\""},
+        BadFile{"HugeCoordinate", HEAD "[{\"frame\":1,\"type\":\"move\",\"x\":1e300,\"y\":0}]}", "needs numbers"},
+        BadFile{"UnknownSpace", HEAD "[{\"frame\":1,\"type\":\"up\",\"x\":1,\"y\":0,\"space\":\"canvas\"}]}", "use \"world\" or \"screen\""},
+        BadFile{"KeyWithoutName", HEAD "[{\"frame\":1,\"type\":\"keydown\"}]}", "needs its text in \"key\""},
+        BadFile{"TextWithoutText", HEAD "[{\"frame\":1,\"type\":\"text\",\"key\":\"a\"}]}", "needs its text in \"text\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+#undef HEAD
+
+TEST(InputRecording, LoadNamesTheFileInItsError) {
+    const auto file = TempFile("bad.json");
+    std::ofstream(file) << "not json";
+    try {
+        InputRecording::Load(file);
+        FAIL() << "accepted";
+    } catch (const InputRecordingError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(file.string() + ": The recording is not JSON", 0), 0u) << e.what();
+    }
+    std::filesystem::remove(file);
+    EXPECT_THROW(InputRecording::Load(file), InputRecordingError);
+}
+
+}  // namespace
