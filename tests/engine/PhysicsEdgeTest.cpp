@@ -21,14 +21,48 @@ float Above(Vector2 p, Vector2 a, Vector2 b) {
     return (d.x * (p.y - a.y) - d.y * (p.x - a.x)) / d.Magnitude();
 }
 
-TEST(PhysicsEdge, BallLandsOnAFlatEdgeAndRests) {
+struct LandingCase {
+    const char* name;
+    float edgeRadius;
+    float floorScale;
+    float rest;
+};
+
+class PhysicsLanding : public ::testing::TestWithParam<LandingCase> {};
+
+TEST_P(PhysicsLanding, BallLandsOnAFlatEdgeAndRestsOnItsThickness) {
+    const LandingCase& c = GetParam();
     EngineHarness h;
-    MakeEdge("floor", {{-3, 0}, {3, 0}});
+    EdgeCollider2D* floor = MakeEdge("floor", {{-3, 0}, {3, 0}});
+    floor->SetEdgeRadius(c.edgeRadius);
+    floor->transform().localScale = {c.floorScale, c.floorScale, 1};
     GameObject* ball = MakeBall("ball", {0.5f, 2});
     h.StepSeconds(3);
-    EXPECT_NEAR(Y(ball), kRest, 0.01f);
+    EXPECT_NEAR(Y(ball), c.rest, 0.01f);
     EXPECT_NEAR(ball->transform().position().x, 0.5f, 0.01f);
     EXPECT_LT(ball->GetComponent<Rigidbody2D>()->velocity().Magnitude(), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsLanding,
+                         ::testing::Values(LandingCase{"thin", 0, 1, kRest}, LandingCase{"thick", 0.1f, 1, kRest + 0.1f},
+                                           LandingCase{"thickAndScaled", 0.1f, 2, kRest + 0.2f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsEdge, BouncyBallReboundsAndADeadOneDoesNot) {
+    EngineHarness h;
+    MakeEdge("floor", {{-3, 0}, {3, 0}});
+    GameObject* bouncy = MakeBall("bouncy", {-1, 2});
+    bouncy->GetComponent<Collider2D>()->SetSharedMaterial({0.4f, 0.8f});
+    GameObject* dead = MakeBall("dead", {1, 2});
+    float bouncyPeak = 0, deadPeak = 0;
+    h.StepUntil([&] { return bouncy->GetComponent<Rigidbody2D>()->velocity().y > 0; }, 2);
+    for (int frame = 0; frame < 60; ++frame) {
+        h.Step();
+        bouncyPeak = std::max(bouncyPeak, Y(bouncy));
+        deadPeak = std::max(deadPeak, Y(dead));
+    }
+    EXPECT_GT(bouncyPeak, 0.8f);  // 0.64 of the 1.84 m drop, give or take the step
+    EXPECT_LT(deadPeak, kRest + 0.02f);
 }
 
 struct SlopeCase {

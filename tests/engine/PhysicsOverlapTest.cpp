@@ -95,6 +95,14 @@ TEST_P(PhysicsOverlapPoint, FindsTheColliderContainingThePoint) {
     auto* wedge = CreateGameObject("wedge")->AddComponent<PolygonCollider2D>();
     wedge->SetPoints({{-4, 3}, {-2, 3}, {-2, 4}, {-3, 3.2f}, {-4, 4}});  // concave
     MakeEdge("line", {{-3, -3}, {3, -3}});
+    GameObject* carrier = CreateGameObject("carrier");  // a turned, scaled body with a part off its centre
+    carrier->transform().SetPosition({2.5f, 3});
+    carrier->transform().SetEulerAngles({0, 0, 90});
+    carrier->transform().localScale = {2, 2, 1};
+    carrier->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    GameObject* cargo = CreateGameObject("cargo", carrier);
+    cargo->transform().localPosition = {0.5f, 0};
+    cargo->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
     // Asked before any step: the query brings new colliders in itself.
     Collider2D* found = Physics2D::OverlapPoint(c.point, c.layerMask);
     if (c.expected) {
@@ -120,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"rotatedBoxNotSideways", {0.9f, 3}, Physics2D::kAllLayers, nullptr},
                       PointCase{"concavePolygonArm", {-3.8f, 3.7f}, Physics2D::kAllLayers, "wedge"},
                       PointCase{"concavePolygonNotch", {-3, 3.7f}, Physics2D::kAllLayers, nullptr},
-                      PointCase{"edgesHaveNoInside", {0, -3}, Physics2D::kAllLayers, nullptr}),
+                      PointCase{"edgesHaveNoInside", {0, -3}, Physics2D::kAllLayers, nullptr},
+                      PointCase{"childOfTurnedScaledBody", {2.5f, 4.15f}, Physics2D::kAllLayers, "cargo"},
+                      PointCase{"childWhereItWouldBeUnturned", {3.5f, 3}, Physics2D::kAllLayers, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsQueries, CircleAndRayFindTheNearestColliders) {

@@ -69,7 +69,7 @@ TEST(PhysicsStep, DestroyedObjectsTakeTheirBodiesAlong) {
     EXPECT_EQ(h.physics().bodyCount(), 0);
 }
 
-TEST(PhysicsStep, ColliderWhoseRigidbodyIsDestroyedStandsStill) {
+TEST(PhysicsStep, ColliderStandsStillWithoutARigidbodyAndFallsOnceGivenOne) {
     EngineHarness h;
     GameObject* ball = MakeBall("ball", {0, 2});
     h.Step(10);
@@ -80,6 +80,61 @@ TEST(PhysicsStep, ColliderWhoseRigidbodyIsDestroyedStandsStill) {
     EXPECT_FLOAT_EQ(Y(ball), y);
     EXPECT_EQ(h.physics().bodyCount(), 1);  // its own static body
     EXPECT_EQ(Physics2D::OverlapPoint({0, y}), ball->GetComponent<Collider2D>());
+    ball->AddComponent<Rigidbody2D>();
+    h.Step(30);
+    EXPECT_LT(Y(ball), y - 1);
+    EXPECT_EQ(h.physics().bodyCount(), 1);  // the static one went
+}
+
+struct PushCase {
+    const char* name;
+    ForceMode2D mode;
+    float mass;
+    Vector2 push;
+    int pushes;  // once before each of this many steps
+    Vector2 expectedVelocity;
+};
+
+class PhysicsPush : public ::testing::TestWithParam<PushCase> {};
+
+// Rigidbodies weigh what they are told, whatever their colliders' size.
+TEST_P(PhysicsPush, ForcesAndImpulsesChangeVelocityByTheirSizeOverTheMass) {
+    const PushCase& c = GetParam();
+    EngineHarness h;
+    auto* rb = MakeBall("ball", {0, 0})->GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetMass(c.mass);
+    for (int i = 0; i < c.pushes; ++i) {
+        rb->AddForce(c.push, c.mode);
+        h.Step();
+    }
+    h.Step(5);
+    EXPECT_NEAR(rb->velocity().x, c.expectedVelocity.x, 1e-3f);
+    EXPECT_NEAR(rb->velocity().y, c.expectedVelocity.y, 1e-3f);
+    EXPECT_FLOAT_EQ(rb->mass(), c.mass);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsPush,
+                         ::testing::Values(PushCase{"forceForOneSecond", ForceMode2D::Force, 2, {4, 0}, 60, {2, 0}},
+                                           PushCase{"forceOnce", ForceMode2D::Force, 1, {0, 60}, 1, {0, 1}},
+                                           PushCase{"impulse", ForceMode2D::Impulse, 0.5f, {1, -1}, 1, {2, -2}},
+                                           PushCase{"unitMassByDefault", ForceMode2D::Impulse, 1, {3, 0}, 1, {3, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsStep, KinematicMovePositionArrivesInOneStepAndPushesWhatIsInTheWay) {
+    EngineHarness h;
+    GameObject* paddle = &MakeBox("paddle", {-1, 0}, {0.2f, 1})->gameObject();
+    auto* rb = paddle->AddComponent<Rigidbody2D>();
+    rb->SetIsKinematic(true);
+    GameObject* ball = MakeBall("ball", {0, 0});
+    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    for (int i = 1; i <= 10; ++i) {
+        rb->MovePosition({-1 + 0.1f * i, 0});
+        h.Step();
+        EXPECT_NEAR(paddle->transform().position().x, -1 + 0.1f * i, 1e-5f);
+    }
+    EXPECT_EQ(rb->velocity(), (Vector2{0, 0}));
+    EXPECT_GT(ball->transform().position().x, 0.2f);  // shoved ahead of the paddle
 }
 
 TEST(PhysicsStep, InactiveObjectsTakeNoPartUntilActivatedAgain) {

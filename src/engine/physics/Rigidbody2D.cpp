@@ -90,9 +90,9 @@ void Rigidbody2D::SetCollisionDetection(CollisionDetectionMode2D mode) {
     if (body_) body_->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
-Vector2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : syncedPose_.position; }
+Vector2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform().position().xy(); }
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadiansToDegrees : syncedPose_.degrees; }
+float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadiansToDegrees : transform().eulerAngles().z; }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     if (!body_) return;

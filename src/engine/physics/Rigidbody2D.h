@@ -55,6 +55,8 @@ public:
     Vector2 position() const;  // the body's world position as of the last step
     float rotation() const;    // degrees
 
+    // A force acts during the next step only; an impulse changes the velocity at once.
+    // Neither has any effect while no physics system runs.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     // Moves the body to the point during the next step (through it, pushing what is in the way).
     void MovePosition(Vector2 target);
