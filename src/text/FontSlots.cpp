@@ -1,6 +1,8 @@
 #include "text/FontSlots.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace huefall {
 namespace {
@@ -8,7 +10,7 @@ namespace {
 constexpr std::array<FontSlots::Slot, FontSlots::kCount> kSlots = {{
     {"Latin", "Noto Sans", "Latn", "en", false},
     {"Telugu", "Noto Sans Telugu", "Telu", "te", false},
-    {"HindiLegacy", "Noto Sans Devanagari", "Deva", "hi", true},
+    {"Hindi", "Noto Sans Devanagari", "Deva", "hi", true},
     {"Malayalam", "Noto Sans Malayalam", "Mlym", "ml", false},
     {"Gujarati", "Noto Sans Gujarati", "Gujr", "gu", false},
     {"Bengali", "Noto Sans Bengali", "Beng", "bn", false},
@@ -25,8 +27,15 @@ const FontSlots::Slot& FontSlots::Get(int slot) {
 
 int FontSlots::Find(std::string_view name) {
     if (name.empty()) return 0;
+    if (name.size() == 1 && name[0] >= '0' && name[0] < '0' + kCount) return name[0] - '0';
+    auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    if (same(name, "Gujrati")) return 4;  // the language's name in the game's own spelling
     for (int i = 0; i < kCount; ++i) {
-        if (kSlots[static_cast<size_t>(i)].name == name) return i;
+        if (same(kSlots[static_cast<size_t>(i)].name, name)) return i;
     }
     return -1;
 }

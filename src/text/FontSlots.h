@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view kFallbackFamily = "Noto Sans";  // Latin letters in other scripts
 
     static const Slot& Get(int slot);  // any other number: slot 0
-    static int Find(std::string_view name);  // -1 when no slot has that name; "" is slot 0
+    // A slot by number ("2") or name ("Hindi"), in any letter case; "" is slot 0; -1 if none.
+    static int Find(std::string_view name);
     static int ForLanguage(GameConstants::Language language);
 };
 

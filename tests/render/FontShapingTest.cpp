@@ -10,6 +10,7 @@
 #include "text/CSVFileLoader.h"
 #include "text/FontAsset.h"
 #include "text/FontLocator.h"
+#include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
 #include "text/ModifyHindiText.h"
 #include "text/Utf.h"
@@ -49,6 +50,24 @@ TEST(FontSlots, ResolveThroughFontconfigToTheirNotoFamilies) {
     FT_Done_FreeType(library);
     EXPECT_EQ(FontSlots::ForLanguage(GameConstants::Language::Marathi), 7);
     EXPECT_EQ(FontSlots::ForLanguage(static_cast<GameConstants::Language>(42)), 0);
+}
+
+TEST(FontSlots, AreFoundByNumberOrName) {
+    struct Case {
+        const char* name;
+        int slot;
+    } cases[] = {{"", 0}, {"0", 0}, {"Latin", 0}, {"2", 2}, {"hindi", 2}, {"Hindi", 2}, {"Gujrati", 4},
+                 {"Gujarati", 4}, {"MARATHI", 7}, {"8", 8}, {"9", -1}, {"Klingon", -1}};
+    for (const auto& c : cases) EXPECT_EQ(FontSlots::Find(c.name), c.slot) << c.name;
+
+    GameFonts fonts;
+    fonts.Load();
+    EXPECT_TRUE(fonts.Errors().empty()) << fonts.Errors().front();
+    ASSERT_EQ(fonts.Fonts().size(), static_cast<size_t>(FontSlots::kCount));
+    ASSERT_TRUE(fonts.Find("Hindi"));
+    EXPECT_TRUE(fonts.Find("Hindi")->Slot().legacyHindi);
+    EXPECT_FALSE(fonts.Find("Marathi")->Slot().legacyHindi);
+    EXPECT_EQ(fonts.Find("Klingon"), nullptr);
 }
 
 TEST(FontSlots, AMissingFamilyIsReportedNotSubstituted) {

@@ -1,8 +1,8 @@
-#include "text/FontLibrary.h"
+#include "text/GameFonts.h"
 
 namespace huefall {
 
-void FontLibrary::Load() {
+void GameFonts::Load() {
     fonts_.clear();
     errors_.clear();
     for (int slot = 0; slot < FontSlots::kCount; ++slot) {
@@ -12,7 +12,7 @@ void FontLibrary::Load() {
     }
 }
 
-std::shared_ptr<FontAsset> FontLibrary::Find(std::string_view name) const {
+std::shared_ptr<FontAsset> GameFonts::Find(std::string_view name) const {
     int slot = FontSlots::Find(name);
     if (slot < 0 || static_cast<size_t>(slot) >= fonts_.size()) return nullptr;
     return fonts_[static_cast<size_t>(slot)];

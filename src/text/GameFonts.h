@@ -8,8 +8,9 @@
 
 namespace huefall {
 
-// The nine font slots, resolved to installed fonts once and shared by every label.
-class FontLibrary {
+// The nine fonts of the game's font slots (GameManager's font list), resolved to installed fonts
+// once and shared by every label.
+class GameFonts {
 public:
     // Resolves every slot; a slot that cannot be resolved stays empty and its reason is kept.
     void Load();
@@ -17,7 +18,7 @@ public:
     const std::vector<std::shared_ptr<FontAsset>>& Fonts() const { return fonts_; }
     const std::vector<std::string>& Errors() const { return errors_; }
 
-    // The font a label's font name stands for: a slot name, or "" for slot 0. Null if unknown.
+    // The font a label's font name stands for (see FontSlots::Find). Null if unknown.
     std::shared_ptr<FontAsset> Find(std::string_view name) const;
 
 private:
