@@ -72,8 +72,18 @@ GameObject* Engine::Instantiate(const Template& t, GameObject* parent) {
 
 void Engine::Destroy(GameObject* object, float delaySeconds) {
     if (!object) return;
-    std::int64_t due = clock_.ticks + Clock::SecondsToTicks(delaySeconds);
-    pendingDestroys_.push_back({Handle<GameObject>(object), delaySeconds > 0 ? due : -1});
+    if (delaySeconds > 0) {
+        pendingDestroys_.push_back({Handle<GameObject>(object), clock_.ticks + Clock::SecondsToTicks(delaySeconds)});
+        return;
+    }
+    // Gone for the rest of the frame at once (no more Updates or contacts); freed at its end.
+    MarkDestroyRequested(*object);
+    pendingDestroys_.push_back({Handle<GameObject>(object), -1});
+}
+
+void Engine::MarkDestroyRequested(GameObject& object) {
+    object.destroyRequested_ = true;
+    for (int i = 0; i < object.childCount(); ++i) MarkDestroyRequested(*object.GetChild(i));
 }
 
 void Engine::Destroy(Component* component) {

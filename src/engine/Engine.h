@@ -112,6 +112,7 @@ private:
     void RunScheduled();
     void ProcessDestroys();
     void DestroyNow(GameObject& object);
+    void MarkDestroyRequested(GameObject& object);
     void FinishLoad();
     void Compact();
     GameObject* FindChildByPath(GameObject& root, const std::string& rest, bool includeInactive) const;

@@ -6,18 +6,15 @@
 #include "engine/MemoryPrefs.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "engine/input/InputSystem.h"
+#include "engine/StandardSystems.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 EngineHarness::EngineHarness(std::uint32_t seed, std::shared_ptr<PrefsBackend> prefs)
     : engine_(std::make_unique<Engine>()), frontEnd_(*engine_) {
     engine_->MakeCurrent();
-    engine_->AddSystem(std::make_unique<InputSystem>());
-    engine_->AddSystem(std::make_unique<EventSystem>());  // after input: it routes this frame's touch
-    engine_->AddSystem(std::make_unique<PhysicsSystem>());
+    InstallStandardSystems(*engine_);
     Prefs::UseBackend(prefs ? std::move(prefs) : std::make_shared<MemoryPrefs>());
     Random::InitState(seed);
 }

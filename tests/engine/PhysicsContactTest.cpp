@@ -83,11 +83,13 @@ TEST(PhysicsContact, BehavioursMayCreateAndDestroyObjectsInsideContactCallbacks)
     ASSERT_TRUE(h.StepUntil([&] { return h.Find("second") != nullptr; }, 2));
     EXPECT_EQ(h.Find("first"), nullptr);
     h.Find("second")->AddComponent<Saboteur>();
-    ASSERT_TRUE(h.StepUntil([&] { return h.Find("zone") == nullptr; }, 2));
-    EXPECT_EQ(h.Find("second"), nullptr);  // the zone took it in the same step
+    ASSERT_TRUE(h.StepUntil([&] { return h.Find("second") == nullptr; }, 2));
+    // The zone heard first and took the ball; a destroyed object hears nothing more that step.
+    EXPECT_NE(h.Find("zone"), nullptr);
     h.Step(30);
-    EXPECT_EQ(log, (Log{"first:TriggerEnter:zone"}));  // no exits from destroyed colliders
-    EXPECT_EQ(h.physics().bodyCount(), 0);
+    // The zone (older) hears first and destroys the ball, so the ball never hears, nor any exit.
+    EXPECT_EQ(log, Log{});
+    EXPECT_EQ(h.physics().bodyCount(), 1);
 }
 
 class Thrower : public Behaviour {

@@ -111,7 +111,7 @@ TEST(TimedSequence, SequencesDieWithTheirObject) {
     host->StartCoroutine(Forever(&ticks));
     Destroy(&host->gameObject());
     h.Step(3);
-    EXPECT_EQ(ticks, 2) << "it runs to the end of the frame in which its object is destroyed, then never again";
+    EXPECT_EQ(ticks, 1) << "a destroyed object's sequences do not run again";
 }
 
 TEST(Invoke, CancelledByNameStopsAndStartedTwiceRunsTwice) {
