@@ -1,0 +1,118 @@
+#include "app/SceneRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+
+namespace huefall {
+namespace {
+
+bool IsRound(const std::string& sprite) {
+    std::string name = sprite;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("circle") != std::string::npos || name.find("ball") != std::string::npos;
+}
+
+// Two numbers in [0, 1) that stay the same for a particle of a burst.
+float Scatter(std::uint32_t seed, int index, std::uint32_t salt) {
+    std::uint32_t h = seed * 0x9E3779B1u ^ static_cast<std::uint32_t>(index) * 0x85EBCA77u ^ salt * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return static_cast<float>(h % 10000u) / 10000.0f;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), painter_(fonts), shapes_(renderer) {}
+
+void SceneRenderer::Render(const engine::DisplayList& list) {
+    ++frame_;
+    const engine::Color back = list.camera ? list.camera->backgroundColor.WithAlpha(1) : engine::Color::black();
+    const SDL_Color c = ShapeDrawer::ToSdl(back);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderClear(renderer_);
+    DrawWorld(list);
+    DrawUi(list);
+    DropUnusedText();
+}
+
+SDL_FPoint SceneRenderer::ToPixels(const engine::DisplayList& list, engine::Vector2 world) const {
+    const engine::Vector3 screen = list.camera->WorldToScreenPoint(world);
+    return {screen.x, static_cast<float>(list.screenHeight) - screen.y};
+}
+
+void SceneRenderer::DrawWorld(const engine::DisplayList& list) {
+    for (const engine::Renderer* r : list.world) {
+        if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(r)) DrawSprite(list, *sprite);
+        if (auto* line = dynamic_cast<const engine::LineRenderer*>(r)) DrawLine(list, *line);
+        if (auto* effect = dynamic_cast<const engine::ParticleEffect*>(r)) DrawParticles(list, *effect);
+        if (auto* mesh = dynamic_cast<const engine::TextMesh*>(r)) DrawTextMesh(list, *mesh);
+    }
+}
+
+void SceneRenderer::DrawSprite(const engine::DisplayList& list, const engine::SpriteRenderer& sprite) {
+    const engine::Transform& t = sprite.gameObject().transform();
+    const engine::Vector3 scale = t.lossyScale();
+    const float ppu = list.camera->pixelsPerUnit();
+    const float w = std::abs(sprite.size.x * scale.x) * ppu, h = std::abs(sprite.size.y * scale.y) * ppu;
+    const SDL_FPoint centre = ToPixels(list, t.position().xy());
+    const float turn = -t.eulerAngles().z;  // counter-clockwise in the world is clockwise on screen
+    if (IsRound(sprite.sprite)) {
+        shapes_.FillEllipse(centre, w / 2, h / 2, turn, sprite.color);
+    } else {
+        shapes_.FillBox(centre, w, h, turn, sprite.color);
+    }
+}
+
+void SceneRenderer::DrawLine(const engine::DisplayList& list, const engine::LineRenderer& line) {
+    std::vector<SDL_FPoint> points;
+    for (const engine::Vector3& p : line.WorldPositions()) points.push_back(ToPixels(list, p.xy()));
+    const float ppu = list.camera->pixelsPerUnit();
+    shapes_.StrokePolyline(points, line.startWidth * ppu, line.endWidth * ppu, line.loop, line.color);
+}
+
+void SceneRenderer::DrawParticles(const engine::DisplayList& list, const engine::ParticleEffect& effect) {
+    if (!effect.isPlaying()) return;
+    const engine::Vector2 origin = effect.gameObject().transform().position().xy();
+    const float t = effect.time();
+    const float radius = effect.startSize * 0.5f * list.camera->pixelsPerUnit();
+    const engine::Color color = effect.color.WithAlpha(effect.color.a * (1 - effect.normalizedTime()));
+    for (int i = 0; i < effect.burstCount; ++i) {
+        const float angle = Scatter(effect.seed, i, 1) * 2 * std::numbers::pi_v<float>;
+        const float travelled = effect.startSpeed * t * (0.5f + 0.5f * Scatter(effect.seed, i, 2));
+        const engine::Vector2 p = origin + engine::Vector2{std::cos(angle), std::sin(angle)} * travelled;
+        shapes_.FillEllipse(ToPixels(list, p), radius, radius, 0, color);
+    }
+}
+
+void SceneRenderer::DrawTextMesh(const engine::DisplayList& list, const engine::TextMesh& mesh) {
+    const engine::Transform& t = mesh.gameObject().transform();
+    const float px = mesh.lineHeight() * std::abs(t.lossyScale().y) * list.camera->pixelsPerUnit();
+    const int column = static_cast<int>(mesh.anchor) % 3, row = static_cast<int>(mesh.anchor) / 3;
+    TextPainter::Request request{mesh.text, mesh.font, static_cast<int>(std::lround(px)), false, 0,
+                                 static_cast<TextPainter::Align>(column), 1};
+    const CachedText* picture = TextPicture(request);
+    if (!picture) return;
+    const SDL_Color c = ShapeDrawer::ToSdl(mesh.color);
+    SDL_SetTextureColorMod(picture->texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(picture->texture.get(), c.a);
+    const SDL_FPoint origin = ToPixels(list, t.position().xy());
+    // The anchor names the point of the text that sits on the object.
+    const SDL_FPoint pivot{picture->width * 0.5f * static_cast<float>(column), picture->height * 0.5f * static_cast<float>(row)};
+    const SDL_FRect at{origin.x - pivot.x, origin.y - pivot.y, static_cast<float>(picture->width),
+                       static_cast<float>(picture->height)};
+    SDL_RenderCopyExF(renderer_, picture->texture.get(), nullptr, &at, -t.eulerAngles().z, &pivot, SDL_FLIP_NONE);
+}
+
+}  // namespace huefall
