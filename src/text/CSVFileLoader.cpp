@@ -51,21 +51,32 @@ int CSVFileLoader::ColumnIndex(std::string_view attributeId) const {
     return -1;
 }
 
-// std::regex matches recursively, one stack frame per character: past this length a line is
-// split by counting quotes instead, which finds exactly the same commas.
-constexpr size_t kRegexLineLimit = 4096;
+// std::regex matches recursively, one stack frame per character: past this many commas and
+// quotes a line is split by counting quotes instead, which finds exactly the same commas.
+constexpr size_t kRegexMarkLimit = 4096;
 
 // Like a regular-expression split: the text between matches, a trailing empty field included.
+// The expression tells quotes from all other characters and matches commas only, so it runs over
+// the line's commas and quotes alone: the same commas match, and the cost no longer grows with
+// the square of the text's length (as the expression's backtracking does on whole lines).
 std::vector<std::string> CSVFileLoader::SplitFields(const std::string& line) {
-    if (line.size() > kRegexLineLimit) return SplitAtEvenQuotes(line);
-    std::vector<std::string> fields;
-    auto from = line.begin();
-    for (std::sregex_iterator it(line.begin(), line.end(), FieldSplitter()), end; it != end; ++it) {
-        auto at = line.begin() + it->position();
-        fields.emplace_back(from, at);
-        from = at + it->length();
+    std::string marks;
+    std::vector<size_t> original;  // position in line of each mark
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ',' || line[i] == '"') {
+            marks += line[i];
+            original.push_back(i);
+        }
     }
-    fields.emplace_back(from, line.end());
+    if (marks.size() > kRegexMarkLimit) return SplitAtEvenQuotes(line);
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (std::sregex_iterator it(marks.begin(), marks.end(), FieldSplitter()), end; it != end; ++it) {
+        size_t at = original[static_cast<size_t>(it->position())];
+        fields.emplace_back(line, from, at - from);
+        from = at + 1;
+    }
+    fields.emplace_back(line, from);
     return fields;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 #include <string>
 
 #include "text/CSVFileLoader.h"
@@ -101,16 +102,32 @@ TEST(CSVFileLoader, SplitsAtCommasOutsideQuotes) {
     }
 }
 
-// Long lines go through the quote count instead of the regular expression; both must agree.
-TEST(CSVFileLoader, QuoteCountingSplitsLikeTheRegularExpression) {
-    std::mt19937 random(7);
-    const char alphabet[] = {',', '"', 'a', ' '};
-    for (int round = 0; round < 2000; ++round) {
-        std::string line;
-        for (int n = static_cast<int>(random() % 24); n > 0; --n) line += alphabet[random() % 4];
-        ASSERT_EQ(CSVFileLoader::SplitFields(line), CSVFileLoader::SplitAtEvenQuotes(line)) << line;
+// The expression applied to the whole line, as a plain regular-expression split would.
+std::vector<std::string> SplitWholeLine(const std::string& line) {
+    static const std::regex splitter(R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re");
+    std::vector<std::string> fields;
+    auto from = line.begin();
+    for (std::sregex_iterator it(line.begin(), line.end(), splitter), end; it != end; ++it) {
+        fields.emplace_back(from, line.begin() + it->position());
+        from = line.begin() + it->position() + it->length();
     }
-    std::string longLine = "k,\"" + std::string(100000, 'x') + ", y\",z";
+    fields.emplace_back(from, line.end());
+    return fields;
+}
+
+// The loader runs the expression over commas and quotes only, and counts quotes on very long
+// lines; both must cut exactly where the expression cuts the whole line.
+TEST(CSVFileLoader, SplitsExactlyLikeTheExpressionOnTheWholeLine) {
+    std::mt19937 random(7);
+    const char alphabet[] = {',', '"', 'a', ' ', '\xE0'};
+    for (int round = 0; round < 3000; ++round) {
+        std::string line;
+        for (int n = static_cast<int>(random() % 30); n > 0; --n) line += alphabet[random() % 5];
+        auto expected = SplitWholeLine(line);
+        ASSERT_EQ(CSVFileLoader::SplitFields(line), expected) << line;
+        ASSERT_EQ(CSVFileLoader::SplitAtEvenQuotes(line), expected) << line;
+    }
+    std::string longLine = "k,\"" + std::string(100000, ',') + "\",z";
     auto fields = CSVFileLoader::SplitFields(longLine);
     ASSERT_EQ(fields.size(), 3u);
     EXPECT_EQ(fields[2], "z");
