@@ -24,7 +24,7 @@ public:
     std::optional<std::string> SavePng(const std::filesystem::path& file) const;
 
 private:
-    SurfacePtr surface_;
+    SdlSurfacePtr surface_;
     RendererPtr renderer_;
 };
 

@@ -32,8 +32,8 @@ float Scatter(std::uint32_t seed, int index, std::uint32_t salt) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), painter_(fonts), shapes_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const GameFonts& fonts)
+    : renderer_(renderer), fonts_(fonts), shapes_(renderer) {}
 
 void SceneRenderer::Render(const engine::DisplayList& list) {
     ++frame_;
@@ -99,20 +99,15 @@ void SceneRenderer::DrawParticles(const engine::DisplayList& list, const engine:
 void SceneRenderer::DrawTextMesh(const engine::DisplayList& list, const engine::TextMesh& mesh) {
     const engine::Transform& t = mesh.gameObject().transform();
     const float px = mesh.lineHeight() * std::abs(t.lossyScale().y) * list.camera->pixelsPerUnit();
-    const int column = static_cast<int>(mesh.anchor) % 3, row = static_cast<int>(mesh.anchor) / 3;
-    TextPainter::Request request{mesh.text, mesh.font, static_cast<int>(std::lround(px)), false, 0,
-                                 static_cast<TextPainter::Align>(column), 1};
-    const CachedText* picture = TextPicture(request);
-    if (!picture) return;
-    const SDL_Color c = ShapeDrawer::ToSdl(mesh.color);
-    SDL_SetTextureColorMod(picture->texture.get(), c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(picture->texture.get(), c.a);
-    const SDL_FPoint origin = ToPixels(list, t.position().xy());
+    const CachedText* text = TextPicture({mesh.text, mesh.font, static_cast<int>(std::lround(px)), 0, 1});
+    if (!text) return;
     // The anchor names the point of the text that sits on the object.
-    const SDL_FPoint pivot{picture->width * 0.5f * static_cast<float>(column), picture->height * 0.5f * static_cast<float>(row)};
-    const SDL_FRect at{origin.x - pivot.x, origin.y - pivot.y, static_cast<float>(picture->width),
-                       static_cast<float>(picture->height)};
-    SDL_RenderCopyExF(renderer_, picture->texture.get(), nullptr, &at, -t.eulerAngles().z, &pivot, SDL_FLIP_NONE);
+    const SDL_FPoint origin = ToPixels(list, t.position().xy());
+    const int anchor = static_cast<int>(mesh.anchor);
+    const float w = static_cast<float>(text->width), h = static_cast<float>(text->height());
+    const SDL_FRect box{origin.x - w * 0.5f * static_cast<float>(anchor % 3), origin.y - h * 0.5f * static_cast<float>(anchor / 3),
+                        w, h};
+    DrawTextLines(*text, box, mesh.anchor, mesh.color, -t.eulerAngles().z, origin);
 }
 
 }  // namespace huefall

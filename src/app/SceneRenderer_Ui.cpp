@@ -1,10 +1,14 @@
 // The user interface over the world, and the pictures of texts.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "app/SceneRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "text/FontAsset.h"
+#include "text/GameFonts.h"
 
 namespace huefall {
 
@@ -36,44 +40,63 @@ void SceneRenderer::DrawImage(const engine::DisplayList& list, const engine::Dis
 void SceneRenderer::DrawText(const engine::DisplayList& list, const engine::DisplayList::UiItem& item,
                              const engine::Text& text) {
     const SDL_FRect box = ToPixels(list, item.rect);
-    const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
-    const bool bold = text.fontStyle == engine::Text::FontStyle::Bold || text.fontStyle == engine::Text::FontStyle::BoldAndItalic;
-    TextPainter::Request request{text.text,
-                                 text.font,
-                                 static_cast<int>(std::lround(static_cast<float>(text.fontSize) * list.canvasScale)),
-                                 bold,
-                                 static_cast<int>(box.w),
-                                 static_cast<TextPainter::Align>(column),
-                                 text.lineSpacing};
-    const CachedText* picture = TextPicture(request);
-    if (!picture) return;
-    const SDL_Color c = ShapeDrawer::ToSdl(item.color);
-    SDL_SetTextureColorMod(picture->texture.get(), c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(picture->texture.get(), c.a);
-    const float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
-    const SDL_FRect at{box.x + (box.w - w) * 0.5f * static_cast<float>(column),
-                       box.y + (box.h - h) * 0.5f * static_cast<float>(row), w, h};
-    SDL_RenderCopyF(renderer_, picture->texture.get(), nullptr, &at);
+    const int px = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * list.canvasScale));
+    const CachedText* lines = TextPicture({text.text, text.font, px, std::max(1, static_cast<int>(box.w)), text.lineSpacing});
+    if (lines) DrawTextLines(*lines, box, text.alignment, item.color);
 }
 
-const SceneRenderer::CachedText* SceneRenderer::TextPicture(const TextPainter::Request& r) {
-    std::ostringstream key;
-    key << r.font << '\x1f' << r.pixelSize << '\x1f' << r.bold << '\x1f' << r.wrapWidth << '\x1f'
-        << static_cast<int>(r.align) << '\x1f' << r.lineSpacing << '\x1f' << r.text;
-    auto it = texts_.find(key.str());
-    if (it == texts_.end()) {
-        SurfacePtr surface = painter_.Render(r);
-        CachedText made;
-        if (surface) {
-            made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-            made.width = surface->w;
-            made.height = surface->h;
-            if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-        }
-        it = texts_.emplace(key.str(), std::move(made)).first;
+void SceneRenderer::DrawTextLines(const CachedText& text, SDL_FRect box, engine::TextAnchor anchor, engine::Color color,
+                                  double degrees, SDL_FPoint pivot) {
+    const float column = static_cast<float>(static_cast<int>(anchor) % 3) * 0.5f;
+    const float row = static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
+    const SDL_Color c = ShapeDrawer::ToSdl(color);
+    const float top = box.y + (box.h - static_cast<float>(text.height())) * row;
+    for (size_t i = 0; i < text.lines.size(); ++i) {
+        const TextLine& line = text.lines[i];
+        if (!line.texture) continue;
+        SDL_SetTextureColorMod(line.texture.get(), c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(line.texture.get(), c.a);
+        const SDL_FRect at{box.x + (box.w - static_cast<float>(line.width)) * column,
+                           top + static_cast<float>(text.lineStep) * static_cast<float>(i), static_cast<float>(line.width),
+                           static_cast<float>(text.lineHeight)};
+        const SDL_FPoint centre{pivot.x - at.x, pivot.y - at.y};
+        SDL_RenderCopyExF(renderer_, line.texture.get(), nullptr, &at, degrees, &centre, SDL_FLIP_NONE);
     }
+}
+
+std::shared_ptr<FontAsset> SceneRenderer::FontNamed(const std::string& name) const {
+    if (auto font = fonts_.Find(name)) return font;
+    return fonts_.Fonts().empty() ? nullptr : fonts_.Fonts().front();
+}
+
+SceneRenderer::CachedText SceneRenderer::MakeText(const TextRequest& r) const {
+    CachedText made;
+    const std::shared_ptr<FontAsset> font = r.pixelSize > 0 && !r.text.empty() ? FontNamed(r.font) : nullptr;
+    if (!font) return made;
+    made.lineHeight = font->LineHeight(r.pixelSize);
+    made.lineStep = std::max(1, static_cast<int>(std::lround(static_cast<float>(made.lineHeight) * r.lineSpacing)));
+    const int wrap = r.wrapWidth > 0 ? r.wrapWidth : std::numeric_limits<int>::max();
+    for (const std::string& unicode : font->WrapLines(r.text, r.pixelSize, wrap)) {
+        TextLine line;
+        if (!unicode.empty()) {
+            SurfacePtr surface = font->RenderUnicode(unicode, r.pixelSize, SDL_Color{255, 255, 255, 255});
+            if (surface) line.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            if (line.texture) SDL_SetTextureBlendMode(line.texture.get(), SDL_BLENDMODE_BLEND);
+            line.width = line.texture ? surface->w : 0;
+        }
+        made.width = std::max(made.width, line.width);
+        made.lines.push_back(std::move(line));
+    }
+    return made;
+}
+
+const SceneRenderer::CachedText* SceneRenderer::TextPicture(const TextRequest& r) {
+    std::ostringstream key;
+    key << r.font << '\x1f' << r.pixelSize << '\x1f' << r.wrapWidth << '\x1f' << r.lineSpacing << '\x1f' << r.text;
+    auto it = texts_.find(key.str());
+    if (it == texts_.end()) it = texts_.emplace(key.str(), MakeText(r)).first;
     it->second.usedInFrame = frame_;
-    return it->second.texture ? &it->second : nullptr;
+    return it->second.width > 0 ? &it->second : nullptr;
 }
 
 void SceneRenderer::DropUnusedText() {

@@ -19,7 +19,7 @@ struct SdlWindowFree {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 };
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceFree>;
+using SdlSurfacePtr = std::unique_ptr<SDL_Surface, SdlSurfaceFree>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlTextureFree>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlRendererFree>;
 using WindowPtr = std::unique_ptr<SDL_Window, SdlWindowFree>;

@@ -7,16 +7,18 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include "app/FontLibrary.h"
+#include "text/GameFonts.h"
 #include "app/OffscreenCanvas.h"
 #include "app/SceneRenderer.h"
 #include "app/SdlHandles.h"
+#include "app/ShapeDrawer.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -28,6 +30,12 @@ using namespace huefall;
 using engine::Color;
 
 namespace {
+
+GameFonts LoadedFonts() {
+    GameFonts fonts;
+    fonts.Load();
+    return fonts;
+}
 
 constexpr Color kBackground{0.1f, 0.1f, 0.3f};
 constexpr Color kRed{1, 0, 0};
@@ -82,7 +90,7 @@ protected:
     void Draw() { renderer.Render(engine::DisplayList::Collect(h.engine())); }
 
     engine::EngineHarness h;
-    FontLibrary fonts;
+    GameFonts fonts = LoadedFonts();
     OffscreenCanvas canvas{480, 800};
     SceneRenderer renderer{canvas.renderer(), fonts};
 };
@@ -150,14 +158,31 @@ TEST_F(TinyScene, TheTitleIsCentredInItsRectAtItsSize) {
     EXPECT_LT(ink.w, 110);
 }
 
+TEST_F(TinyScene, WorldTextSitsOnItsObjectAsItsAnchorSays) {
+    auto* mesh = engine::CreateGameObject("Count")->AddComponent<engine::TextMesh>();
+    mesh->text = "10";
+    mesh->characterSize = 0.5f;  // 0.5 world units tall: 40 px
+    mesh->anchor = engine::TextAnchor::LowerCenter;
+    mesh->transform().SetPosition({2, -4.5f});  // pixels (400, 760)
+    h.Step();
+    Draw();
+    const SDL_Rect ink = InkBox(canvas, {300, 650, 180, 150});
+    ASSERT_GT(ink.w, 0) << "no text drawn";
+    EXPECT_NEAR(ink.x + ink.w / 2.0, 400, 3);
+    EXPECT_LE(ink.y + ink.h, 760);  // above its object, the descent below the digits
+    EXPECT_GT(ink.y + ink.h, 745);
+    EXPECT_GT(ink.h, 20);  // digits of a 40 px font
+    EXPECT_LT(ink.h, 34);
+}
+
 TEST_F(TinyScene, TheSavedPngHoldsTheSamePixels) {
     Draw();
     const auto file = std::filesystem::temp_directory_path() / ("huefall-scene-" + std::to_string(::getpid()) + ".png");
     ASSERT_EQ(canvas.SavePng(file), std::nullopt);
-    SurfacePtr loaded(IMG_Load(file.c_str()));
+    SdlSurfacePtr loaded(IMG_Load(file.c_str()));
     std::filesystem::remove(file);
     ASSERT_TRUE(loaded) << IMG_GetError();
-    SurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SdlSurfacePtr argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     ASSERT_EQ(argb->w, 480);
     ASSERT_EQ(argb->h, 800);
     for (auto [x, y] : {std::pair{320, 240}, {240, 480}, {240, 700}, {5, 795}}) {
@@ -176,7 +201,7 @@ TEST(SceneRendererWindow, AWiderWindowKeepsTheWorldCentredAndTheCanvasScaled) {
     camera->transform().localPosition = {0, 0, -10};
     AddSprite("circle", {0, 0}, {1, 1}, kRed);
     h.Step();
-    FontLibrary fonts;
+    GameFonts fonts = LoadedFonts();
     OffscreenCanvas canvas{960, 800};
     SceneRenderer renderer{canvas.renderer(), fonts};
     renderer.Render(engine::DisplayList::Collect(h.engine()));
