@@ -1,0 +1,88 @@
+#include "app/SdlFrontEnd.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/DisplayList.h"
+
+namespace huefall {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;
+
+WindowPtr OpenWindow(const SdlFrontEnd::Options& o) {
+    WindowPtr window(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                      SDL_WINDOW_RESIZABLE));
+    if (!window) throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
+    return window;
+}
+
+RendererPtr OpenRenderer(SDL_Window* window, bool software) {
+    RendererPtr renderer;
+    if (!software) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError());
+    return renderer;
+}
+
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const Options& options)
+    : engine_(engine),
+      options_(options),
+      window_(OpenWindow(options)),
+      renderer_(OpenRenderer(window_.get(), options.softwareRenderer)),
+      scene_(renderer_.get(), fonts),
+      router_(engine) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    if (auto* input = engine_.GetSystem<engine::InputSystem>(); input && w > 0 && h > 0) input->SetScreenSize(w, h);
+}
+
+bool SdlFrontEnd::PumpEvents(const Hooks& hooks) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!router_.Handle(event)) return false;
+        if (hooks.afterEvent) hooks.afterEvent();
+    }
+    return true;
+}
+
+void SdlFrontEnd::Draw() {
+    engine_.MakeCurrent();
+    scene_.Render(engine::DisplayList::Collect(engine_));
+    SDL_RenderPresent(renderer_.get());
+}
+
+void SdlFrontEnd::Run(const Hooks& hooks) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (PumpEvents(hooks)) {
+        if (router_.minimised()) {  // a hidden game waits, as a phone app in the background does
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double real = std::clamp(static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency()),
+                                       0.0, kLongestFrame);
+        last = start;
+        if (hooks.beforeFrame) hooks.beforeFrame();
+        engine_.MakeCurrent();
+        engine_.Frame(options_.fixedFrames ? kFrameSeconds : real);
+        if (engine_.QuitRequested() || (hooks.stop && hooks.stop())) break;
+        Draw();
+        const double spare = kFrameSeconds - SecondsSince(start);
+        if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
+    }
+    engine_.MakeCurrent();
+    engine_.SendApplicationQuit();
+}
+
+}  // namespace huefall
