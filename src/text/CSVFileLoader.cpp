@@ -1,3 +1,6 @@
+// GCC 12 reports a false "may be used uninitialized" inside <regex> under the sanitizers.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include "text/CSVFileLoader.h"
 
 #include <regex>
