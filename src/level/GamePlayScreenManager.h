@@ -155,6 +155,8 @@ public:
 
 private:
     void SetUp();
+    void PrepareTutorialGuide();
+    void BeginTutorialStep();
     void WalkLayout();
     void CollectSpawnList();
     void CarryBoostersOver();
@@ -179,6 +181,7 @@ private:
     std::string LevelKey(const char* prefix) const;
 
     int32_t currentScore = 0;
+    bool startRequested_ = false;
     int adListener_ = 0;
 };
 

@@ -1,0 +1,59 @@
+#include "level/GamePlayScreenManager.h"
+
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "level/DrawLineRenderer.h"
+#include "level/LevelMarkers.h"
+#include "level/LevelReports.h"
+#include "services/AudioManager.h"
+
+namespace huefall {
+
+void GamePlayScreenManager::Awake() { SetUp(); }
+
+// The level does not run yet: the opening panel stays up until the start button.
+void GamePlayScreenManager::Start() {
+    UpdateUiTextData();
+    ReportLevel("levelStart");
+    ShowAdForLevelStart();
+}
+
+void GamePlayScreenManager::OnDestroy() { StopAdListener(); }
+
+void GamePlayScreenManager::CurrentScore(int32_t value) {
+    currentScore = value;
+    SetUiText(Child(topMenuIconBar, {1, 0}), std::to_string(value));
+}
+
+engine::GameObject* GamePlayScreenManager::Child(const engine::Handle<engine::GameObject>& root, std::initializer_list<int> path) {
+    engine::GameObject* at = root.Get();
+    for (int index : path) {
+        if (!at || index >= at->childCount()) return nullptr;
+        at = at->GetChild(index);
+    }
+    return at;
+}
+
+void GamePlayScreenManager::SetUiText(engine::GameObject* object, const std::string& text) {
+    if (auto* label = object ? object->GetComponent<engine::Text>() : nullptr) label->text = text;
+}
+
+void GamePlayScreenManager::SetCountdownText(const std::string& text) { SetUiText(Child(topMenuIconBar, {0, 0}), text); }
+
+void GamePlayScreenManager::SwitchLineDrawing(bool on) {
+    if (auto* drawing = gameObject().GetComponent<DrawLineRenderer>()) drawing->SetEnabled(on);
+}
+
+void GamePlayScreenManager::PlaySound(const char* name, int index) {
+    if (AudioManager* audio = audioManager.Get()) audio->PlaySoundEffects(name, index, true);
+}
+
+void GamePlayScreenManager::ReportLevel(const std::string& status) {
+    LevelReports::LevelStatus(episodeActiveNumber, LevelActiveNumber, status);
+}
+
+std::string GamePlayScreenManager::LevelKey(const char* prefix) const {
+    return LevelMarkerKey(prefix, episodeActiveNumber, LevelActiveNumber);
+}
+
+}  // namespace huefall

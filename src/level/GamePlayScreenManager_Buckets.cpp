@@ -1,0 +1,69 @@
+// The buckets' statuses and the colour changer's effect on a bucket.
+#include "engine/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/Bucket.h"
+#include "level/GamePlayScreenManager.h"
+#include "level/TemplateSample.h"
+
+namespace huefall {
+namespace {
+// Bucket list entry by SpriteColorType value: the bucket lists put green before yellow.
+constexpr int kBucketEntryOfColour[] = {0, 1, 4, 3, 2, 5, 6, 7, 8};
+
+// A bucket's picture: the sprite renderer on the object tagged "Bucket" or above it.
+engine::SpriteRenderer* PictureOf(engine::GameObject& tapped) { return tapped.GetComponentInParent<engine::SpriteRenderer>(); }
+
+engine::GameObject* TaggedBucketPart(engine::GameObject& root) {
+    if (root.tag == GameConstants::BucketTag) return &root;
+    for (int i = 0; i < root.childCount(); ++i) {
+        if (engine::GameObject* found = TaggedBucketPart(*root.GetChild(i))) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::optional<GameConstants::BucketStatus> GamePlayScreenManager::StatusOf(const Bucket& bucket) const {
+    for (const auto& [placed, status] : DialogBoxtobeShown) {
+        if (placed.Get() == &bucket) return status;
+    }
+    return std::nullopt;
+}
+
+void GamePlayScreenManager::SetStatus(const Bucket& bucket, BucketStatus status) {
+    for (auto& [placed, current] : DialogBoxtobeShown) {
+        if (placed.Get() == &bucket) current = status;
+    }
+}
+
+// Re-skins the tapped bucket for the colour of one of the level's spawn records; its count and
+// filled state stay as they are.
+void GamePlayScreenManager::ChangetheBucketColour(engine::GameObject& bucketObject) {
+    IsResumePanelEnabled = true;
+    const std::vector<engine::Template>* list = resources.BucketListOfTheme();
+    Bucket* bucket = bucketObject.GetComponentInParent<Bucket>();
+    if (list && bucket && !spawneeBall.empty()) {
+        const size_t pick = spawneeBall.size() == 2 ? static_cast<size_t>(engine::Random::Range(0, 2)) : 0;
+        const auto colour = static_cast<int32_t>(spawneeBall[pick]->SpawnBallColor());
+        if (colour >= 0 && colour <= 8 && static_cast<size_t>(kBucketEntryOfColour[colour]) < list->size()) {
+            TemplateSample sample((*list)[static_cast<size_t>(kBucketEntryOfColour[colour])]);
+            const Bucket* model = sample.root().GetComponent<Bucket>();
+            engine::GameObject* modelPart = TaggedBucketPart(sample.root());
+            engine::SpriteRenderer* modelPicture = modelPart ? PictureOf(*modelPart) : nullptr;
+            if (model) {
+                if (engine::SpriteRenderer* picture = PictureOf(bucketObject); picture && modelPicture) {
+                    picture->sprite = modelPicture->sprite;
+                    picture->color = modelPicture->color;
+                }
+                bucket->filterObjectName = model->filterObjectName;
+                bucket->gameObject().tag = sample.root().tag;
+                for (auto& ball : bucket->ballCollectedInBucket) {
+                    if (engine::GameObject* collected = ball.Get()) collected->tag = model->filterObjectName;
+                }
+            }
+        }
+    }
+    boosterEnabled = false;
+    selectedBooster.reset();
+}
+
+}  // namespace huefall

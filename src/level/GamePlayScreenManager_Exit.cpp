@@ -1,0 +1,69 @@
+// The ways out of the level screen: restart, next level, home and quit.
+#include "engine/Application.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "flow/GameManager.h"
+#include "level/GamePlayScreenManager.h"
+
+namespace huefall {
+namespace {
+using ProgressStatus = GameConstants::ProgressStatus;
+}  // namespace
+
+// A level left before it was won stays in progress, and so does its episode unless completed.
+void GamePlayScreenManager::KeepLevelInProgress() {
+    if (currentLevelData->LevelStatus == ProgressStatus::Completed || currentLevelData->LevelStatus == ProgressStatus::Active) return;
+    auto& episode = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber));
+    if (episode->EpisodeStatus != ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
+    currentLevelData->LevelStatus = ProgressStatus::Inprogress;
+}
+
+void GamePlayScreenManager::Restartevel() {
+    PlaySound(GameConstants::ButtonSound, 3);
+    engine::Time::SetTimeScale(1);
+    KeepLevelInProgress();
+    ShareBoosters();
+    HandBackCatalogue();
+    engine::SceneManager::LoadScene(GameConstants::GamePlayScreen);
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->LevelActiveNumber = LevelActiveNumber;
+        manager->EpisodeActiveNumber = episodeActiveNumber;
+    }
+}
+
+void GamePlayScreenManager::ExitLevel() {
+    PlaySound(GameConstants::ButtonSound, 3);
+    engine::Time::SetTimeScale(1);
+    ReportLevel("levelQuit");
+    KeepLevelInProgress();
+    ShareBoosters();
+    HandBackCatalogue();
+    engine::SceneManager::LoadScene(GameConstants::MainScreen);
+}
+
+void GamePlayScreenManager::Quit() {
+    PlaySound(GameConstants::ButtonSound, 3);
+    KeepLevelInProgress();
+    ShareBoosters();
+    HandBackCatalogue();
+    engine::Application::Quit();
+}
+
+// Next (true) plays the level the win chose; home (false) returns to the main screen, except in
+// a completed episode, where the first press only reopens the episode.
+void GamePlayScreenManager::LoadScene(bool isLevelcompleted) {
+    PlaySound(GameConstants::ButtonSound, 3);
+    if (isLevelcompleted) {
+        engine::SceneManager::LoadScene(GameConstants::GamePlayScreen);
+        return;
+    }
+    auto& episode = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber));
+    if (episode->EpisodeStatus == ProgressStatus::Completed) {
+        episode->EpisodeStatus = ProgressStatus::Inprogress;
+        return;
+    }
+    HandBackCatalogue();
+    engine::SceneManager::LoadScene(GameConstants::MainScreen);
+}
+
+}  // namespace huefall

@@ -1,0 +1,264 @@
+// The countdown, the win test, the outcome with its rewards and markers, and the panels.
+#include <exception>
+
+#include "engine/Debug.h"
+#include "engine/Prefs.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "engine/Application.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "level/Bucket.h"
+#include "level/CountdownText.h"
+#include "level/GamePlayScreenManager.h"
+#include "level/LevelMarkers.h"
+#include "level/LevelReports.h"
+#include "text/ButtonAndPanelText.h"
+#include "text/LocalisationSystem.h"
+
+namespace huefall {
+namespace {
+using ProgressStatus = GameConstants::ProgressStatus;
+
+constexpr const char* kSpawnTick = "SpawnObject";
+constexpr int32_t kBallsPerBucket = 10;
+constexpr int32_t kGoldPerWin = 20;
+constexpr float kGoldMinimumSeconds = 10;
+constexpr int32_t kLastEpisode = 3;
+// Where the app's own store page is configured.
+constexpr const char* kStorePageSetting = "links.storePage";
+
+UserDataModel* Player() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->UserDataModelInstance.get() : nullptr;
+}
+
+void Show(const engine::Handle<engine::GameObject>& panel, bool visible) {
+    if (engine::GameObject* object = panel.Get()) object->SetActive(visible);
+}
+
+bool WonBefore(const Level& level) {
+    return level.LevelStatus == ProgressStatus::Completed || level.LevelStatus == ProgressStatus::Active;
+}
+}  // namespace
+
+void GamePlayScreenManager::Update() {
+    if (!isTimerRunning) return;
+    if (timeRemaining > 0) {
+        timeRemaining -= engine::Time::deltaTime() * timeMultiplier;
+        DisplayTime(timeRemaining);
+        Bucket* reference = Bucket::Instance();
+        if (BucketToBeFilled <= 0 && reference && reference->reducedBall >= kBallsPerBucket) {
+            StartCoroutine(DelayInLevelWon());
+            isTimerRunning = !isTimerRunning;
+        }
+    } else {
+        LevelLoss(GameConstants::GameLoseReason::DueToTime);
+        timeRemaining = 0;
+    }
+}
+
+void GamePlayScreenManager::DisplayTime(float timeToDisplay) { SetCountdownText(FormatCountdown(timeToDisplay)); }
+
+engine::Task GamePlayScreenManager::DelayInLevelWon() {
+    co_await engine::WaitForSeconds{GameConstants::PointThreeConstant};
+    ShowAds();
+    co_await engine::WaitForSeconds{GameConstants::PointFiveConstantValue};
+    LevelWon();
+}
+
+void GamePlayScreenManager::LevelWon() {
+    CancelInvoke(kSpawnTick);
+    PlaySound(GameConstants::WonSound, 1);
+    try {
+        engine::Prefs::SetString(LevelKey(GameConstants::UserAlreadyWonLevel), GameConstants::UserAlreadyWonLevel);
+        if (engine::Prefs::HasKey(LevelKey(GameConstants::UserLossLevel))) engine::Prefs::DeleteKey(LevelKey(GameConstants::UserLossLevel));
+        ReportLevel("levelFinish");
+        SwitchLineDrawing(false);
+        SetCountdownText("0");
+        ShareBoosters();
+        AdvanceProgress();
+        GameManager* manager = GameManager::Instance();
+        if (manager && LevelActiveNumber + 1 == manager->RatingPanelShownLevelValue) {
+            ShowFeebackRatingPanel();
+        } else {
+            Show(winPanel, true);
+            GiveGoldStarPoints();
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("The win bookkeeping stopped early: ") + e.what());
+    }
+}
+
+// Episode 0 has levels 0 to 39, the later episodes 0 to 29; episode 3 is the last.
+void GamePlayScreenManager::AdvanceProgress() {
+    GameManager& manager = *GameManager::Instance();
+    auto& episodes = loadedGameData->EpisodeList.value();
+    const int32_t e = episodeActiveNumber, l = LevelActiveNumber;
+    const int32_t lastLevel = e == 0 ? GameConstants::EpisodeZeroTotalLevel : GameConstants::TotalLevel;
+    if (l < lastLevel) {
+        manager.LevelActiveNumber = l + 1;
+        manager.EpisodeActiveNumber = e;
+        Episode& episode = *episodes.at(static_cast<size_t>(e));
+        episode.EpisodeStatus = ProgressStatus::Inprogress;
+        Level& next = *episode.LevelList.value().at(static_cast<size_t>(l + 1));
+        if (next.LevelStatus == ProgressStatus::Locked) next.LevelStatus = ProgressStatus::Unlocked;
+        return;
+    }
+    if (engine::Prefs::GetInt(EpisodeMarkerKey(e), 0) == 0) {
+        LevelReports::EpisodeComplete(e);
+        engine::Prefs::SetInt(EpisodeMarkerKey(e), 1);
+    }
+    if (e + 1 > kLastEpisode) return;
+    manager.LevelActiveNumber = 0;
+    manager.EpisodeActiveNumber = e + 1;
+    Episode& episode = *episodes.at(static_cast<size_t>(e + 1));
+    Level& first = *episode.LevelList.value().at(0);
+    if (first.LevelStatus == ProgressStatus::Locked || first.LevelStatus == ProgressStatus::Unlocked) {
+        episode.EpisodeStatus = ProgressStatus::Unlocked;
+        first.LevelStatus = ProgressStatus::Unlocked;
+    } else if (first.LevelStatus == ProgressStatus::Inprogress && episode.EpisodeStatus != ProgressStatus::Completed) {
+        episode.EpisodeStatus = ProgressStatus::Inprogress;
+    }
+}
+
+void GamePlayScreenManager::GiveGoldStarPoints() {
+    PayGold();
+    PayStars();
+    if (!WonBefore(*currentLevelData)) {
+        loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber))->EpisodeStatus = ProgressStatus::Inprogress;
+        currentLevelData->LevelStatus = ProgressStatus::Active;
+    }
+    HandBackCatalogue();
+}
+
+void GamePlayScreenManager::PayGold() {
+    UserDataModel* player = Player();
+    if (!player) return;
+    if (timeRemaining >= kGoldMinimumSeconds && !WonBefore(*currentLevelData)) {
+        player->GoldCoins += kGoldPerWin;
+        SetUiText(Child(winPanel, {0, 1, 0}), std::to_string(kGoldPerWin));
+    }
+    SetUiText(Child(winPanel, {0, 2, 0}), std::to_string(player->GoldCoins));
+}
+
+void GamePlayScreenManager::PayStars() {
+    struct Band {
+        float above;
+        int32_t stars;
+        const char* trigger;
+        int32_t points;
+    };
+    static constexpr Band kBands[] = {{135, 3, GameConstants::WonThreeStar, 90},
+                                      {90, 2, GameConstants::WonTwoStar, 45},
+                                      {0, 1, GameConstants::WonOneStar, 15}};
+    for (const Band& band : kBands) {
+        if (timeRemaining <= band.above) continue;
+        engine::GameObject* stars = Child(winPanel, {0, 0});
+        if (auto* animator = stars ? stars->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(band.trigger);
+        if (UserDataModel* player = Player()) player->UserGamePoints += band.points;
+        LevelReports::StarRank(LevelActiveNumber, band.stars);
+        return;
+    }
+}
+
+void GamePlayScreenManager::LevelLoss(GameConstants::GameLoseReason reason) {
+    CancelInvoke(kSpawnTick);
+    ShowAds();
+    PlaySound(GameConstants::LoseSound, 2);
+    engine::Prefs::SetString(LevelKey(GameConstants::UserLossLevel), GameConstants::UserLossLevel);
+    ReportLevel("levelFailed");
+    timeRemaining = 0;
+    isTimerRunning = !isTimerRunning;
+    DisplayTime(0);
+    Show(lossPanel, true);
+    AssignLossText(reason);
+    SwitchLineDrawing(false);
+    if (UserDataModel* player = Player()) SetUiText(Child(lossPanel, {0, 2, 0}), std::to_string(player->GoldCoins));
+    ShareBoosters();
+    HandBackCatalogue();
+}
+
+void GamePlayScreenManager::AssignLossText(GameConstants::GameLoseReason reason) {
+    using R = GameConstants::GameLoseReason;
+    const std::string* key = nullptr;
+    const char* reported = nullptr;
+    switch (reason) {
+        case R::DueToTime: key = &ButtonAndPanelText::LossTimeText, reported = "Time_out_"; break;
+        case R::TargetNotReached: key = &ButtonAndPanelText::LossNoTargeText, reported = "Target_notReached_"; break;
+        case R::DueToNoBrush: key = &ButtonAndPanelText::LossNoBrushed; break;
+    }
+    if (!key) return;
+    if (buttonAndPanel.size() > 19) {
+        if (engine::Text* text = buttonAndPanel[19].textName.Get()) text->text = LocalisationSystem::GetLocalisedValue(*key).value_or("");
+    }
+    if (reported) LevelReports::FailedReason(episodeActiveNumber, LevelActiveNumber, reported);
+}
+
+// Every level already passed on in an open episode holds the current level's booster record.
+void GamePlayScreenManager::ShareBoosters() {
+    for (const auto& episode : loadedGameData->EpisodeList.value()) {
+        if (!episode) continue;
+        const ProgressStatus s = episode->EpisodeStatus;
+        if (s != ProgressStatus::Inprogress && s != ProgressStatus::Completed && s != ProgressStatus::Active) continue;
+        for (const auto& level : episode->LevelList.value()) {
+            if (level && level->LevelStatus == ProgressStatus::Completed) level->Boosters = currentLevelData->Boosters;
+        }
+    }
+}
+
+void GamePlayScreenManager::HandBackCatalogue() {
+    loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber))
+        ->LevelList.value().at(static_cast<size_t>(LevelActiveNumber)) = currentLevelData;
+    GameManager::DataModelInstance = loadedGameData;
+}
+
+void GamePlayScreenManager::ShowFeebackRatingPanel() {
+    GameManager* manager = GameManager::Instance();
+    if (!manager || manager->FeedbackToBeShown != 1 || engine::Prefs::HasKey(GameConstants::RatingPanelShown)) {
+        Show(winPanel, true);
+        GiveGoldStarPoints();
+        return;
+    }
+    LevelReports::RatedGame("rateUs_Shown_");
+    Show(feedbackRatingPanel, true);
+}
+
+void GamePlayScreenManager::RatingOurGame(bool isRated) {
+    PlaySound(GameConstants::ButtonSound, 3);
+    if (isRated) {
+        LevelReports::RatedGame("rateUs_yes_");
+        const std::string storePage = engine::Settings::GetString(kStorePageSetting, "");
+        if (!storePage.empty()) engine::Application::OpenURL(storePage);
+        engine::Prefs::SetInt(GameConstants::RatingPanelShown, 1);
+    } else {
+        LevelReports::RatedGame("rateUs_no_");
+    }
+    Show(feedbackRatingPanel, false);
+    Show(winPanel, true);
+    GiveGoldStarPoints();
+}
+
+void GamePlayScreenManager::ResumePanel(bool openPanel) {
+    PlaySound(GameConstants::ButtonSound, 3);
+    if (openPanel) {
+        IsResumePanelEnabled = true;
+        Show(resumePanel, true);
+        isTimerRunning = !isTimerRunning;
+        return;
+    }
+    engine::Time::SetTimeScale(1);
+    Show(resumePanel, false);
+    isTimerRunning = !isTimerRunning;
+    StartDelayInResumePanel();
+}
+
+engine::Task GamePlayScreenManager::DelayInResumePanel() {
+    co_await engine::WaitForSeconds{GameConstants::PointTwoFiveConstant};
+    IsResumePanelEnabled = false;
+}
+
+void GamePlayScreenManager::StartDelayInResumePanel() { StartCoroutine(DelayInResumePanel()); }
+
+}  // namespace huefall

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "data/GameConstants.h"
+#include "engine/Handle.h"
+#include "engine/Task.h"
+
+namespace engine {
+class Animator;
+class Text;
+}  // namespace engine
+
+namespace huefall {
+
+// The tutorial guide of a screen: an animated figure with a text bubble and a picture slot (the
+// guide object's child 3, child 1) that plays one instruction step at a time. The guide's
+// object is the animator's; it also carries the guide's button and image.
+struct UIManager {
+    engine::Handle<engine::Text> instructionText;
+    engine::Handle<engine::Animator> animator;
+    int32_t animationPlayedCount = 0;
+
+    int32_t AnimationPlayedCount() const { return animationPlayedCount; }
+    void AnimationPlayedCount(int32_t value) { animationPlayedCount = value; }
+
+    // One step as a timed sequence; start it on a behaviour that lives as long as the guide.
+    engine::Task PlayInstructionAnimation(GameConstants::InstructionType instructionType);
+
+private:
+    engine::Task StandardStep(int picture, const std::string& textKey, GameConstants::InstructionType type);
+    void ShowPicture(int entry);
+    void ShowGuide(bool visible);
+    void SetText(const std::string& key);
+    void SetTextAsIs(const std::string& text);
+    void SetStep(int value);
+    void Trigger(const char* name);
+    void MarkShown();
+};
+
+}  // namespace huefall

@@ -1,0 +1,59 @@
+#include "scenes/BallTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/Ball.h"
+#include "scenes/Palette.h"
+#include "scenes/PlayFeel.h"
+
+namespace huefall {
+namespace {
+using Colour = GameConstants::SpriteColorType;
+
+// The ball's pictures by colour when it changes colour: red, blue, green, yellow, cyan, black,
+// magenta, orange, then the small ball.
+std::vector<std::string> BallPictures() {
+    std::vector<std::string> pictures;
+    for (Colour c : {Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Cyan, Colour::Black, Colour::Magenta,
+                     Colour::Orange}) {
+        pictures.push_back(std::string("ball_") + HueOf(c).word);
+    }
+    pictures.emplace_back("ball_small");
+    return pictures;
+}
+}  // namespace
+
+engine::Template BallTemplate(Colour colour) {
+    const Hue& hue = HueOf(colour);
+    return engine::Template(colour == Colour::Basic ? GameConstants::BasicTag : hue.tag, [colour](engine::GameObject& root) {
+        const Hue& h = HueOf(colour);
+        root.tag = h.tag;
+        root.layer = GameConstants::BallLayer;
+        auto* picture = root.AddComponent<engine::SpriteRenderer>();
+        picture->sprite = std::string("ball_") + h.word;
+        picture->color = h.color;
+        picture->size = {2 * PlayFeel::kBallRadius, 2 * PlayFeel::kBallRadius};
+        picture->sortingOrder = 2;
+        auto* body = root.AddComponent<engine::Rigidbody2D>();
+        body->SetGravityScale(PlayFeel::kBallGravityScale);
+        body->SetMass(PlayFeel::kBallMass);
+        body->SetDrag(PlayFeel::kBallLinearDrag);
+        auto* shape = root.AddComponent<engine::CircleCollider2D>();
+        shape->SetRadius(PlayFeel::kBallRadius);
+        shape->SetSharedMaterial({PlayFeel::kBallFriction, PlayFeel::kBallBounciness});
+        root.AddComponent<Ball>()->ballImage = BallPictures();
+    });
+}
+
+std::vector<engine::Template> BallTemplates() {
+    std::vector<engine::Template> list;
+    for (Colour c : {Colour::Basic, Colour::Red, Colour::Blue, Colour::Yellow, Colour::Green, Colour::Magenta, Colour::Cyan,
+                     Colour::Black, Colour::Orange}) {
+        list.push_back(BallTemplate(c));
+    }
+    return list;
+}
+
+}  // namespace huefall

@@ -1,0 +1,117 @@
+#include "scenes/BucketTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/Objects.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "level/Bucket.h"
+#include "scenes/Palette.h"
+#include "scenes/PlayFeel.h"
+
+namespace huefall {
+namespace {
+using Colour = GameConstants::SpriteColorType;
+using engine::GameObject;
+using engine::Vector2;
+namespace F = PlayFeel;
+
+constexpr float kHalfWidth = F::kBucketInnerWidth / 2 + F::kBucketWallThickness;
+constexpr float kHalfHeight = F::kBucketHeight / 2;
+
+void AddFilledEffect(GameObject& root, const std::string& theme) {
+    GameObject* holder = engine::CreateGameObject("Filled", &root);
+    GameObject* effect = engine::CreateGameObject("FilledEffect", holder);
+    auto* glow = effect->AddComponent<engine::SpriteRenderer>();
+    glow->sprite = "bucket_" + theme + "_filled";
+    glow->size = {2 * kHalfWidth, F::kBucketHeight};
+    glow->sortingOrder = 3;
+    glow->SetEnabled(false);
+    auto* pulse = effect->AddComponent<engine::Animator>();
+    pulse->AddClip(engine::AnimatorCondition::IntEquals("Filled", 0), engine::AnimationClip::Pulse("FilledPulse", 1.1f, 0.8f));
+    pulse->SetEnabled(false);
+}
+
+void AddCounter(GameObject& root) {
+    GameObject* counter = engine::CreateGameObject("Counter", &root);
+    counter->transform().localPosition = {0, kHalfHeight + F::kBucketCounterLift, 0};
+    auto* text = counter->AddComponent<engine::TextMesh>();
+    text->fontSize = 3;
+    text->color = engine::Color::white();
+}
+
+void AddFillMeBubble(GameObject& root) {
+    GameObject* bubble = engine::CreateGameObject("FillMe", &root);
+    bubble->transform().localPosition = {0, kHalfHeight + F::kBucketBubbleLift, 0};
+    auto* picture = bubble->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = "fillme_bubble";
+    picture->size = {1.4f, 0.6f};
+    picture->sortingOrder = 5;
+    auto* animator = bubble->AddComponent<engine::Animator>();
+    animator->AddClip(engine::AnimatorCondition::IntEquals(GameConstants::FilMeAnimation, 1),
+                      engine::AnimationClip::Slide("OpenRight", {0, 0}, {0.5f, 0}, 0.3f));
+    animator->AddClip(engine::AnimatorCondition::IntEquals(GameConstants::FilMeAnimation, 2),
+                      engine::AnimationClip::Slide("OpenLeft", {0, 0}, {-0.5f, 0}, 0.3f));
+    GameObject* text = engine::CreateGameObject("Text", bubble);
+    auto* words = text->AddComponent<engine::TextMesh>();
+    words->fontSize = 2;
+    words->color = engine::Color::black();
+    words->sortingOrder = 6;
+    bubble->SetActive(false);
+}
+
+// Two side walls and a floor, around the inside of the bucket.
+void AddWalls(GameObject& root) {
+    GameObject* walls = engine::CreateGameObject("Walls", &root);
+    walls->tag = GameConstants::BucketTag;
+    const engine::PhysicsMaterial2D material{F::kBucketFriction, 0};
+    auto wall = [&](Vector2 offset, Vector2 size) {
+        auto* box = walls->AddComponent<engine::BoxCollider2D>();
+        box->SetSize(size);
+        box->SetOffset(offset);
+        box->SetSharedMaterial(material);
+    };
+    const float t = F::kBucketWallThickness;
+    wall({-(kHalfWidth - t / 2), 0}, {t, F::kBucketHeight});
+    wall({kHalfWidth - t / 2, 0}, {t, F::kBucketHeight});
+    wall({0, -(kHalfHeight - t / 2)}, {2 * kHalfWidth, t});
+}
+}  // namespace
+
+engine::Template BucketTemplate(GameConstants::ThemeType theme, Colour colour) {
+    const std::string themeWord = ThemeWord(theme);
+    const std::string name = "Bucket_" + themeWord + "_" + HueOf(colour).word;
+    return engine::Template(name, [themeWord, colour](GameObject& root) {
+        const Hue& hue = HueOf(colour);
+        root.tag = GameConstants::HiddenBucketTag;
+        AddFilledEffect(root, themeWord);
+        AddCounter(root);
+        AddFillMeBubble(root);
+        AddWalls(root);
+        auto* picture = root.AddComponent<engine::SpriteRenderer>();
+        picture->sprite = "bucket_" + themeWord + "_" + hue.word;
+        picture->color = hue.color;
+        picture->size = {2 * kHalfWidth, F::kBucketHeight};
+        picture->sortingOrder = 1;
+        // The inside, above the floor: a ball counts once it is in.
+        auto* inside = root.AddComponent<engine::BoxCollider2D>();
+        inside->SetIsTrigger(true);
+        inside->SetSize({F::kBucketInnerWidth, F::kBucketHeight - F::kBucketWallThickness});
+        inside->SetOffset({0, F::kBucketWallThickness / 2});
+        auto* bucket = root.AddComponent<Bucket>();
+        bucket->filterObjectName = hue.tag;
+        bucket->remainingVantor = root.GetChild(1)->GetComponent<engine::TextMesh>();
+    });
+}
+
+std::vector<engine::Template> BucketTemplates(GameConstants::ThemeType theme) {
+    std::vector<engine::Template> list;
+    for (Colour c : {Colour::Basic, Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Magenta, Colour::Cyan,
+                     Colour::Black, Colour::Orange}) {
+        list.push_back(BucketTemplate(theme, c));
+    }
+    return list;
+}
+
+}  // namespace huefall

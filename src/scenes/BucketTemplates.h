@@ -1,0 +1,20 @@
+#pragma once
+#include <vector>
+
+#include "data/GameConstants.h"
+#include "engine/Template.h"
+
+namespace huefall {
+
+// A bucket of one theme that accepts balls of one colour. The root, tagged "HiddenBucket",
+// carries the Bucket, the bucket's picture and the trigger that balls fall into; its children:
+//   0 the filled effect holder, whose child 0 has the effect's sprite renderer and animator;
+//   1 the counter (a text mesh);
+//   2 the fill-me bubble (inactive; animator with "FillmeAnimation"; text at its child 0);
+//   3 the walls, tagged "Bucket", which balls rest on and the colour changer's tap finds.
+// The root sits at the bucket's centre.
+engine::Template BucketTemplate(GameConstants::ThemeType theme, GameConstants::SpriteColorType colour);
+// In bucket order: plain, red, blue, green, yellow, magenta, cyan, black, orange.
+std::vector<engine::Template> BucketTemplates(GameConstants::ThemeType theme);
+
+}  // namespace huefall

@@ -1,0 +1,103 @@
+#include "scenes/GamePlayScreenScene.h"
+
+#include <memory>
+
+#include "engine/Objects.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "flow/ThemeSetting.h"
+#include "level/DrawLineRenderer.h"
+#include "level/GamePlayScreenManager.h"
+#include "level/UIManager.h"
+#include "scenes/EffectTemplate.h"
+#include "scenes/GamePlayScreenUi.h"
+#include "scenes/LevelTemplates.h"
+#include "scenes/LineTemplate.h"
+#include "scenes/Palette.h"
+#include "scenes/PlayFeel.h"
+
+namespace huefall {
+namespace {
+namespace F = PlayFeel;
+
+void BuildCamera() {
+    engine::GameObject* camera = engine::CreateGameObject("Main Camera");
+    camera->transform().localPosition = {0, 0, -10};
+    auto* view = camera->AddComponent<engine::Camera>();
+    view->orthographicSize = F::kWorldHalfHeight;
+    view->backgroundColor = engine::Color(0.93f, 0.95f, 0.98f);
+}
+
+// Side walls on the boundary layer, and the zone below the play area where balls are removed.
+void BuildPlayArea() {
+    engine::GameObject* area = engine::CreateGameObject("PlayArea");
+    for (float side : {-1.0f, 1.0f}) {
+        engine::GameObject* wall = engine::CreateGameObject(side < 0 ? "LeftWall" : "RightWall", area);
+        wall->layer = GameConstants::BoundaryLayer;
+        wall->transform().localPosition = {side * (F::kWorldHalfWidth + F::kSideWallThickness / 2), 0, 0};
+        wall->AddComponent<engine::BoxCollider2D>()->SetSize({F::kSideWallThickness, F::kSideWallHeight});
+    }
+    engine::GameObject* zone = engine::CreateGameObject("BallDisableZone", area);
+    zone->tag = GameConstants::BallDisableZone;
+    zone->transform().localPosition = {0, F::kDisableZoneY, 0};
+    auto* box = zone->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(F::kDisableZoneSize);
+    box->SetIsTrigger(true);
+}
+
+void BuildThemeSetting(const GamePlayScreenUi& ui) {
+    auto* theme = engine::CreateGameObject("ThemeSetting")->AddComponent<ThemeSetting>();
+    theme->buttonImage = ui.themedImages;
+    for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+        Themes entry{type, {}};
+        entry.spriteImage.push_back("topbar_" + ThemeWord(type));
+        for (size_t i = 1; i < ui.themedImages.size(); ++i) entry.spriteImage.push_back("card_" + ThemeWord(type));
+        theme->startScreentheme.push_back(std::move(entry));
+    }
+}
+
+void WireDrawing(DrawLineRenderer& drawing, const GamePlayScreenUi& ui) {
+    auto guide = std::make_shared<UIManager>();
+    guide->animator = ui.guide;
+    guide->instructionText = ui.guideText;
+    drawing.userHelperText = std::move(guide);
+    drawing.brushPanel = ui.brushPanel;
+    drawing.undoPanel = ui.undoPanel;
+    drawing.lineDrawPrefabs = LineTemplate();
+}
+
+void WireScreen(GamePlayScreenManager& screen, const GamePlayScreenUi& ui) {
+    FillPrefabLoading(screen.resources);
+    screen.objectSprite = {"tutorial_first_line", "tutorial_slow_motion", "tutorial_time_capsule", "tutorial_colour_changer",
+                           "tutorial_bar_coater", "tutorial_line_clearer", "tutorial_glue", "tutorial_filters",
+                           "tutorial_fast_motion", "tutorial_double_target", "tutorial_undo", "tutorial_colour_filters",
+                           "tutorial_moving_bar", "tutorial_movable_filters", "tutorial_gears", "tutorial_gear_texture",
+                           "tutorial_coloured_balls", "tutorial_pipes", "tutorial_line_limit", "tutorial_ball_colours"};
+    screen.lossPanel = ui.lossPanel;
+    screen.resumePanel = ui.resumePanel;
+    screen.winPanel = ui.winPanel;
+    screen.shieldPanel = ui.shieldPanel;
+    screen.topMenuIconBar = ui.topMenuIconBar;
+    screen.feedbackRatingPanel = ui.feedbackRatingPanel;
+    screen.buttonAndPanel = ui.buttonAndPanel;
+    screen.particleEffects = BucketFilledEffectTemplate();
+    screen.fadeInFadeOut = ui.fadeInFadeOut;
+}
+}  // namespace
+
+void BuildGamePlayScreen(engine::Engine& engine) {
+    engine.MakeCurrent();
+    BuildCamera();
+    BuildPlayArea();
+    const GamePlayScreenUi ui = GamePlayScreenUi::Build();
+    BuildThemeSetting(ui);
+    // Parts are given their scene references while the root is off; switching it on sets the
+    // level up, with the drawing first so that the tutorial guide is there.
+    engine::GameObject* root = engine::CreateGameObject(GameConstants::GamePlayScreen);
+    root->SetActive(false);
+    WireDrawing(*root->AddComponent<DrawLineRenderer>(), ui);
+    WireScreen(*root->AddComponent<GamePlayScreenManager>(), ui);
+    root->SetActive(true);
+}
+
+}  // namespace huefall

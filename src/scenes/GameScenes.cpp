@@ -1,0 +1,34 @@
+#include "scenes/GameScenes.h"
+
+#include "ads/GameAdManager.h"
+#include "analytics/AnalyticsManager.h"
+#include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
+#include "engine/Objects.h"
+#include "flow/GameManager.h"
+#include "scenes/GamePlayScreenScene.h"
+#include "scenes/MainScreenScene.h"
+#include "services/AudioManager.h"
+
+namespace huefall {
+namespace {
+template <class T>
+void Ensure(const char* name) {
+    if (!T::Instance()) engine::CreateGameObject(name)->AddComponent<T>();
+}
+}  // namespace
+
+void RegisterGameScenes(engine::Engine& engine) {
+    engine.RegisterScene(GameConstants::GamePlayScreen, BuildGamePlayScreen);
+    engine.RegisterScene(GameConstants::MainScreen, BuildMainScreen);
+}
+
+void CreateLongLivedObjects() {
+    Ensure<GameManager>("GameManager");
+    Ensure<AudioManager>("AudioManager");
+    Ensure<FirebaseCustomAnalytics>("FirebaseCustomAnalytics");
+    Ensure<AnalyticsManager>("AnalyticsManager");
+    Ensure<GameAdManager>("GameAdManager");
+}
+
+}  // namespace huefall

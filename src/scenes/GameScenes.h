@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/Engine.h"
+
+namespace huefall {
+
+// Registers the game's scenes by name: "GamePlayScreen" and "MainScreen".
+void RegisterGameScenes(engine::Engine& engine);
+
+// Creates the objects that live across scenes (game manager, sound, both analytics fronts,
+// the advertisement front) unless they exist already.
+void CreateLongLivedObjects();
+
+}  // namespace huefall

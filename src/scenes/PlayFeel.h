@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/Vector.h"
+
+// Every number that decides how play feels, in world units (metres), seconds and Box2D's
+// friction and restitution. The play area is 6 x 10: x in [-3, 3], y in [-5, 5].
+namespace huefall::PlayFeel {
+
+// ---- World ----
+inline constexpr float kWorldHalfWidth = 3.0f;
+inline constexpr float kWorldHalfHeight = 5.0f;
+inline constexpr float kSideWallThickness = 0.2f;
+inline constexpr float kSideWallHeight = 14.0f;
+// Balls that fall out of the play area meet this zone.
+inline constexpr float kDisableZoneY = -6.5f;
+inline constexpr engine::Vector2 kDisableZoneSize{12.0f, 1.0f};
+
+// ---- Balls ----
+inline constexpr float kBallRadius = 0.15f;
+inline constexpr float kBallGravityScale = 1.0f;
+inline constexpr float kBallMass = 1.0f;
+inline constexpr float kBallFriction = 0.1f;
+inline constexpr float kBallBounciness = 0.15f;
+inline constexpr float kBallLinearDrag = 0.05f;
+
+// ---- Drawn lines ----
+inline constexpr float kLineWidth = 0.08f;
+inline constexpr float kLineEdgeRadius = 0.04f;  // half the drawn width: balls roll on what is seen
+inline constexpr float kLineFriction = 0.1f;
+inline constexpr float kLineBounciness = 0.0f;
+
+// ---- Buckets (before the 1.5x of the first five levels) ----
+inline constexpr float kBucketInnerWidth = 1.2f;
+inline constexpr float kBucketHeight = 1.0f;
+inline constexpr float kBucketWallThickness = 0.08f;
+inline constexpr float kBucketFriction = 0.3f;
+inline constexpr float kBucketCounterLift = 0.3f;  // above the rim
+inline constexpr float kBucketBubbleLift = 0.9f;
+
+// ---- Filters, gears, pipes, bars ----
+inline constexpr engine::Vector2 kFilterSize{1.0f, 0.25f};
+inline constexpr float kGearRadius = 0.35f;
+inline constexpr float kGearSenseMargin = 0.05f;  // the trigger around the gear that colours balls
+inline constexpr engine::Vector2 kSpawnPipeSize{0.5f, 0.7f};
+inline constexpr engine::Vector2 kHalfSpawnPipeSize{0.5f, 0.4f};
+inline constexpr engine::Vector2 kExitPipeSize{0.5f, 0.7f};
+inline constexpr engine::Vector2 kEntryPipeSize{0.6f, 0.6f};
+inline constexpr engine::Vector2 kMovingBarSize{1.4f, 0.15f};
+inline constexpr float kMovingBarFriction = 0.2f;
+
+// ---- Static bars of the level frame ----
+inline constexpr float kBarThickness = 0.15f;
+inline constexpr float kBarArm = 0.75f;    // from the centre to an arm's end
+inline constexpr float kBarGap = 0.35f;    // the opening of the open pieces
+inline constexpr engine::Vector2 kBlockSize{1.0f, 1.0f};
+inline constexpr float kBarFriction = 0.2f;
+
+}  // namespace huefall::PlayFeel
