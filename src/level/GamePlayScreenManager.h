@@ -26,6 +26,7 @@ class AudioManager;
 class Ball;
 class Bucket;
 class OutLoaderPipe;
+struct UIManager;
 struct Booster;
 
 // The controller of the level screen ("GamePlayScreen"): set-up and layout, the start sequence
@@ -113,6 +114,10 @@ public:
     void StartSpawningBall();
     void SpawnObject();
 
+    // ---- Tutorial ----
+    // The guide's button: ends the wait for the tap on a level with a pending step.
+    void DisableInstruction();
+
     // ---- Buckets ----
     void ChangetheBucketColour(engine::GameObject& bucketObject);
     // The status of a placed bucket, or nullopt for one that is not in DialogBoxtobeShown.
@@ -157,6 +162,7 @@ private:
     void SetUp();
     void PrepareTutorialGuide();
     void BeginTutorialStep();
+    UIManager* Guide() const;
     void WalkLayout();
     void CollectSpawnList();
     void CarryBoostersOver();

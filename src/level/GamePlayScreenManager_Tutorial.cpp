@@ -30,11 +30,15 @@ void EnableGuideButton(engine::GameObject* guide, bool interactable) {
 }
 }  // namespace
 
+UIManager* GamePlayScreenManager::Guide() const {
+    DrawLineRenderer* drawing = gameObject().GetComponent<DrawLineRenderer>();
+    return drawing ? drawing->userHelperText.get() : nullptr;
+}
+
 void GamePlayScreenManager::PrepareTutorialGuide() {
     if (currentLevelData->InstructionMode != GameConstants::CheckStatus::Enable) return;
     GameManager* manager = GameManager::Instance();
-    DrawLineRenderer* drawing = gameObject().GetComponent<DrawLineRenderer>();
-    UIManager* guide = drawing ? drawing->userHelperText.get() : nullptr;
+    UIManager* guide = Guide();
     engine::GameObject* guideObject = GuideObject(guide);
     if (!manager || !guideObject) return;
     auto* image = guideObject->GetComponent<engine::Image>();
@@ -69,8 +73,7 @@ void GamePlayScreenManager::BeginTutorialStep() {
         StartSpawningBall();
         return;
     }
-    DrawLineRenderer* drawing = gameObject().GetComponent<DrawLineRenderer>();
-    UIManager* guide = drawing ? drawing->userHelperText.get() : nullptr;
+    UIManager* guide = Guide();
     engine::GameObject* guideObject = GuideObject(guide);
     if (!guideObject) return;
     if (firstEpisode && LevelActiveNumber == kDrawingLessonLevel) {
@@ -80,6 +83,38 @@ void GamePlayScreenManager::BeginTutorialStep() {
     EnableGuideButton(guideObject, true);
     guideObject->SetActive(true);
     StartCoroutine(guide->PlayInstructionAnimation(currentLevelData->InstructionType));
+}
+
+// The tap on the guide starts what the pending step held back.
+void GamePlayScreenManager::DisableInstruction() {
+    UIManager* guide = Guide();
+    engine::GameObject* guideObject = GuideObject(guide);
+    DrawLineRenderer* drawing = gameObject().GetComponent<DrawLineRenderer>();
+    const bool firstEpisode = episodeActiveNumber == 0;
+    if (firstEpisode && LevelActiveNumber == kSpecialLessonLevel) {
+        StartSpawningBall();
+        if (drawing) drawing->HintShowing();
+        if (guideObject) guideObject->SetActive(false);
+        return;
+    }
+    if (firstEpisode && LevelActiveNumber == kDrawingLessonLevel) {
+        if (isTimerRunning) return;
+        if (drawing) {
+            drawing->SetEnabled(false);
+            drawing->HintShowing();
+        }
+        StartSpawningBall();
+        if (auto* button = guideObject ? guideObject->GetComponent<engine::Button>() : nullptr) button->interactable = false;
+        isTimerRunning = true;
+        if (guide) StartCoroutine(guide->PlayInstructionAnimation(currentLevelData->InstructionType));
+        return;
+    }
+    if (!isTimerRunning) {
+        StartSpawningBall();
+        if (drawing) drawing->HintShowing();
+    }
+    if (guideObject) guideObject->SetActive(false);
+    isTimerRunning = true;
 }
 
 }  // namespace huefall

@@ -117,7 +117,8 @@ void Parts::BuildOfferPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
 // The guide: an animated figure (hidden) carrying its button and image; its child 3, child 1 is
 // the picture slot and the bubble's text is at child 2, child 0.
 void Parts::BuildGuide(GamePlayScreenUi& ui, engine::GameObject* canvas) {
-    engine::Button* guide = UiKit::MakeButton(canvas, "Guide", {0, -180}, {300, 260}, nullptr, engine::Color(1, 1, 1, 0.9f));
+    engine::Button* guide = UiKit::MakeButton(canvas, "Guide", {0, -180}, {300, 260},
+                                              OnScreen([](Screen& s) { s.DisableInstruction(); }), engine::Color(1, 1, 1, 0.9f));
     guide->SetEnabled(false);
     engine::GameObject* figure = &guide->gameObject();
     auto* animator = figure->AddComponent<engine::Animator>();

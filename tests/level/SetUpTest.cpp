@@ -70,7 +70,9 @@ TEST_P(ProgressStatusTest, SetUpMarksTheLevelAndItsEpisodeInProgress) {
     Level& played = LevelAt(*level.catalogue, 0, 3);
     level.catalogue->EpisodeList->at(0)->EpisodeStatus = GetParam().episodeBefore;
     played.LevelStatus = GetParam().levelBefore;
+    const auto record = played.Boosters;
     level.Open(0, 3);
+    EXPECT_EQ(played.Boosters, record) << "the level keeps its own booster record object";
     EXPECT_EQ(level.catalogue->EpisodeList->at(0)->EpisodeStatus, GetParam().episodeAfter);
     EXPECT_EQ(played.LevelStatus, GetParam().levelAfter);
     EXPECT_EQ(played.Boosters->BoosterUpdated == GameConstants::BoosterUpdated::Updated, GetParam().boostersCarried);

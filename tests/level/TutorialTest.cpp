@@ -1,0 +1,112 @@
+// A pending tutorial step: the guide prepared at set-up, the start that waits for the tap on the
+// guide, and the steps the guide plays.
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "level/Ball.h"
+#include "level/DrawLineRenderer.h"
+#include "level/UIManager.h"
+#include "text/ButtonAndPanelText.h"
+#include "text/LocalisationSystem.h"
+
+namespace huefall::test {
+namespace {
+using Type = GameConstants::InstructionType;
+using Mode = GameConstants::CheckStatus;
+
+class TutorialTest : public ::testing::Test {
+protected:
+    GamePlayScreenManager& OpenPending(int episode, int index, Type type) {
+        Level& record = LevelAt(*level.catalogue, episode, index);
+        record.InstructionMode = Mode::Enable;
+        record.InstructionType = type;
+        record.ItemsList->Spawnee->push_back(Spawn(Colour::Basic, 0, 3));
+        return level.Open(episode, index);
+    }
+    engine::GameObject& Guide() { return level.h.Require("Canvas/Guide", true); }
+    engine::Image& PictureSlot() { return *Guide().GetChild(3)->GetChild(1)->GetComponent<engine::Image>(); }
+    bool BallsDropped() { return !level.h.engine().FindObjectsOfType<Ball>().empty(); }
+
+    LevelHarness level;
+};
+
+TEST_F(TutorialTest, TheFirstLevelShowsTheGuideAndWaitsForItsTap) {
+    GamePlayScreenManager& screen = OpenPending(0, 0, Type::FirstDrawLine);
+    EXPECT_TRUE(Guide().GetComponent<engine::Button>()->enabled());
+    EXPECT_EQ(PictureSlot().sprite, screen.objectSprite[0]);
+    EXPECT_EQ(DrawLineRenderer::Instance()->userHelperText->instructionText->text,
+              LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::FirstDrawLineText).value_or("?"));
+    screen.StartGame();
+    level.h.StepSeconds(4);
+    EXPECT_TRUE(Guide().activeSelf());
+    EXPECT_FALSE(screen.isTimerRunning);
+    EXPECT_FALSE(BallsDropped());
+
+    level.h.PressButton("Canvas/Guide");
+    EXPECT_TRUE(screen.isTimerRunning);
+    EXPECT_FALSE(Guide().GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(DrawLineRenderer::Instance()->enabled()) << "drawing waits for the lesson";
+    level.h.StepSeconds(2.05);
+    EXPECT_TRUE(DrawLineRenderer::Instance()->enabled());
+    EXPECT_TRUE(BallsDropped());
+}
+
+TEST_F(TutorialTest, AStepThatShowsNothingStillWaitsForTheTapAndStaysPending) {
+    GamePlayScreenManager& screen = OpenPending(0, 7, Type::LineClearersInstruction);
+    EXPECT_FLOAT_EQ(Guide().GetComponent<engine::Image>()->color.a, 0);
+    screen.StartGame();
+    level.h.StepSeconds(5);
+    EXPECT_TRUE(Guide().activeSelf());
+    EXPECT_TRUE(Guide().GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(screen.isTimerRunning);
+    EXPECT_FALSE(BallsDropped());
+    level.h.PressButton("Canvas/Guide");
+    EXPECT_FALSE(Guide().activeSelf());
+    EXPECT_TRUE(screen.isTimerRunning);
+    level.h.StepSeconds(0.75);
+    EXPECT_TRUE(BallsDropped());
+    EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Enable);
+}
+
+TEST_F(TutorialTest, AStandardStepShowsItsPictureAndTextAndIsMarkedShownThreeSecondsLater) {
+    GamePlayScreenManager& screen = OpenPending(0, 7, Type::GlueInstruction);
+    screen.StartGame();
+    level.h.StepSeconds(2.05);
+    EXPECT_EQ(PictureSlot().sprite, screen.objectSprite[6]);
+    EXPECT_EQ(DrawLineRenderer::Instance()->userHelperText->instructionText->text,
+              LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::GlueInstructionText).value_or("?"));
+    EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Enable);
+    level.h.StepSeconds(3.05);
+    EXPECT_EQ(Guide().GetComponent<engine::Animator>()->GetInteger(GameConstants::OpenSecondDrawInstruction), 13);
+    EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Disable);
+}
+
+TEST_F(TutorialTest, TheUndoStepIsMarkedShownAtItsStart) {
+    GamePlayScreenManager& screen = OpenPending(0, 7, Type::UndoInstruction);
+    screen.StartGame();
+    level.h.StepSeconds(2.05);
+    EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Disable);
+    EXPECT_EQ(PictureSlot().sprite, screen.objectSprite[10]);
+}
+
+TEST_F(TutorialTest, Level25OfTheFirstEpisodeRunsAtOnceAndTheTapOnlyHidesTheGuide) {
+    GamePlayScreenManager& screen = OpenPending(0, 24, Type::ColourChangerInstruction);
+    engine::Image& image = *Guide().GetComponent<engine::Image>();
+    EXPECT_EQ(image.sprite, screen.resources.levelBackground[0]);
+    EXPECT_FLOAT_EQ(image.color.a, 1);
+    EXPECT_TRUE(Guide().GetComponent<engine::Button>()->interactable);
+    screen.StartGame();
+    level.h.StepSeconds(2.75);
+    EXPECT_TRUE(screen.isTimerRunning);
+    EXPECT_TRUE(BallsDropped());
+    Guide().SetActive(true);
+    level.h.PressButton("Canvas/Guide");
+    EXPECT_FALSE(Guide().activeSelf());
+}
+
+}  // namespace
+}  // namespace huefall::test
