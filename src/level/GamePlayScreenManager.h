@@ -90,7 +90,6 @@ public:
     void CurrentScore(int32_t value);  // also writes the bar's score text
     engine::GameObject* LossPanel() const { return lossPanel.Get(); }
     engine::GameObject* TopMenuIconBar() const { return topMenuIconBar.Get(); }
-    const std::vector<std::shared_ptr<SpawneeBall>>& SpawneeBallRecords() const { return spawneeBall; }
     const std::vector<engine::Handle<OutLoaderPipe>>& SpawneeBallData() const { return spawneeBallData; }
     const std::optional<std::string>& SelectedBooster() const { return selectedBooster; }
 

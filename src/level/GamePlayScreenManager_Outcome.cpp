@@ -1,5 +1,6 @@
 // The countdown, the win test, the outcome with its rewards and markers, and the panels.
 #include <exception>
+#include <stdexcept>
 
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
@@ -93,7 +94,9 @@ void GamePlayScreenManager::LevelWon() {
 
 // Episode 0 has levels 0 to 39, the later episodes 0 to 29; episode 3 is the last.
 void GamePlayScreenManager::AdvanceProgress() {
-    GameManager& manager = *GameManager::Instance();
+    GameManager* found = GameManager::Instance();
+    if (!found) throw std::logic_error("there is no game manager to move on");
+    GameManager& manager = *found;
     auto& episodes = loadedGameData->EpisodeList.value();
     const int32_t e = episodeActiveNumber, l = LevelActiveNumber;
     const int32_t lastLevel = e == 0 ? GameConstants::EpisodeZeroTotalLevel : GameConstants::TotalLevel;

@@ -70,23 +70,44 @@ engine::Task UIManager::StandardStep(int picture, const std::string& textKey, T 
     MarkShown();
 }
 
+namespace {
+struct StandardEntry {
+    T type;
+    int picture;
+    const std::string* key;
+};
+
+// Steps that put a picture, show the guide, set the text, wait 3 s, play their own animation
+// (the step's number) and are then marked shown.
+const StandardEntry kStandardSteps[] = {
+    {T::SlowTimerInstruction, 1, &K::SlowmotionInstructionText},
+    {T::ColourChangerInstruction, 3, &K::ColourChangersInstructionText},
+    {T::BarCoatersInstruction, 4, &K::BarcoatersInstructionText},
+    {T::GlueInstruction, 6, &K::GlueInstructionText},
+    {T::ColorFiltersInstruction, 11, &K::ColourfiltersInstructionText},
+    {T::MovingBarInstruction, 12, &K::MovingBarInstructionTxt},
+    {T::MovableColorFiltersInstruction, 13, &K::Movablecolourfilterstxt},
+    {T::GearInstruction, 14, &K::GearsInstructiontxt},
+    {T::GearTextureInstruction, 15, &K::GearsTextureChangeText},
+    {T::ColoredBallInstruction, 16, &K::ColoredBallCollidingTxt},
+    {T::InOuTLoderPipe, 17, &K::InoutLoaderPipeText},
+    {T::LineRestriction, 18, &K::LineRestrictionText},
+    {T::BallCollideColorChangeInstruction, 19, &K::BallCollideColorChangeText},
+};
+}  // namespace
+
 engine::Task UIManager::PlayInstructionAnimation(T type) {
     GameManager* manager = GameManager::Instance();
     if (engine::Text* bubble = instructionText.Get(); bubble && manager) bubble->font = manager->LoadedFontAsset;
+    for (const StandardEntry& entry : kStandardSteps) {
+        if (entry.type == type) co_await StandardStep(entry.picture, *entry.key, type);
+    }
     switch (type) {
         case T::OpeningInstruction:
             Trigger(GameConstants::ProfileShowingAnimOpen);
             SetText(K::ProfileButtonShowing);
             break;
-        case T::ProfileIntroduction:
-            Trigger(GameConstants::ProfileShowingAnimClose);
-            co_await engine::WaitForSeconds{1.0f};
-            Trigger(GameConstants::OpenDefaultDarkPanel);
-            co_await engine::WaitForSeconds{1.5f};
-            SetText(K::EditnameShowingText);
-            Trigger(GameConstants::OpenNameEditPanel);
-            if (engine::Animator* figure = animator.Get()) figure->ResetTrigger(GameConstants::HomeClose);
-            break;
+        case T::ProfileIntroduction: co_await ProfileIntroduction(); break;
         case T::ClickPlayButton:
             SetText(K::ClickPlayButton);
             Trigger(GameConstants::OpenClickHighlight);
@@ -94,81 +115,79 @@ engine::Task UIManager::PlayInstructionAnimation(T type) {
                 manager->UserDataModelInstance->MainScreenInstructionMode = GameConstants::CheckStatus::Disable;
             }
             break;
-        case T::FirstDrawLine:
-            SetStep(1);
-            co_await engine::WaitForSeconds{2.0f};
-            if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) drawing->SetEnabled(true);
-            break;
+        case T::FirstDrawLine: co_await FirstDrawLine(); break;
         case T::DrawingWaitProcess: SetStep(2); break;
-        case T::SecondDrawLine:
-            co_await engine::WaitForSeconds{5.0f};
-            if (!animator.Get()) break;  // the guide is gone with its screen
-            SetStep(3);
-            SetText(K::SecondDrawText);
-            co_await engine::WaitForSeconds{3.0f};
-            ShowGuide(false);
-            MarkShown();
-            break;
-        case T::ShieldInstruction:
-            ShowGuide(true);
-            if (const SystemAlertMessage* texts = UiTexts()) SetTextAsIs(texts->ShieldInstruction.value_or(""));
-            co_await engine::WaitForSeconds{4.0f};
-            MarkShown();
-            break;
-        case T::SlowTimerInstruction: co_await StandardStep(1, K::SlowmotionInstructionText, type); break;
+        case T::SecondDrawLine: co_await SecondDrawLine(); break;
+        case T::ShieldInstruction: co_await ShowHeldText(UiTexts() ? UiTexts()->ShieldInstruction : std::nullopt, 4.0f); break;
         case T::TimerCapsuleInstruction:
             ShowPicture(2);
             ShowGuide(true);
             SetText(K::TimeCapsulesInstructionText);
             MarkShown();
             break;
-        case T::ColourChangerInstruction: co_await StandardStep(3, K::ColourChangersInstructionText, type); break;
-        case T::BarCoatersInstruction: co_await StandardStep(4, K::BarcoatersInstructionText, type); break;
-        case T::GlueInstruction: co_await StandardStep(6, K::GlueInstructionText, type); break;
-        case T::TrophiesInstruction:
-            ShowGuide(true);
-            SetText(K::TrophiesInstructionText);
-            co_await engine::WaitForSeconds{3.0f};
-            SetStep(static_cast<int>(type));
-            co_await engine::WaitForSeconds{3.0f};
-            ShowGuide(false);
-            MarkShown();
-            break;
-        case T::UndoInstruction:
-            ShowPicture(10);
-            MarkShown();
-            ShowGuide(true);
-            SetText(K::UndoInstructionText);
-            co_await engine::WaitForSeconds{3.0f};
-            SetStep(static_cast<int>(type));
-            break;
-        case T::ColorFiltersInstruction: co_await StandardStep(11, K::ColourfiltersInstructionText, type); break;
-        case T::MovingBarInstruction: co_await StandardStep(12, K::MovingBarInstructionTxt, type); break;
-        case T::MovableColorFiltersInstruction: co_await StandardStep(13, K::Movablecolourfilterstxt, type); break;
-        case T::GearInstruction: co_await StandardStep(14, K::GearsInstructiontxt, type); break;
-        case T::GearTextureInstruction: co_await StandardStep(15, K::GearsTextureChangeText, type); break;
-        case T::ColoredBallInstruction: co_await StandardStep(16, K::ColoredBallCollidingTxt, type); break;
-        case T::HintsInstruction:
-            ShowGuide(true);
-            co_await engine::WaitForSeconds{4.0f};
-            MarkShown();
-            break;
+        case T::TrophiesInstruction: co_await Trophies(); break;
+        case T::UndoInstruction: co_await Undo(); break;
+        case T::HintsInstruction: co_await ShowHeldText(std::nullopt, 4.0f); break;
         case T::HighlightingInventory:
             if (const SystemAlertMessage* texts = UiTexts()) SetTextAsIs(texts->HomeShowText.value_or(""));
             Trigger(GameConstants::OpenHomeClickHighlight);
             break;
-        case T::InOuTLoderPipe: co_await StandardStep(17, K::InoutLoaderPipeText, type); break;
-        case T::LineRestriction: co_await StandardStep(18, K::LineRestrictionText, type); break;
-        case T::BallCollideColorChangeInstruction: co_await StandardStep(19, K::BallCollideColorChangeText, type); break;
-        // Steps that show nothing: the level still waits for the tap on the guide.
-        case T::Disabled:
-        case T::LineClearersInstruction:
-        case T::FiltersInstruction:
-        case T::FastMotionInstruction:
-        case T::DoubleTargetInstruction:
-        case T::DisableNBallsInstruction:
-        case T::FirstdrawLineTwo: break;
+        default: break;  // the standard steps above, and the steps that show nothing
     }
+}
+
+engine::Task UIManager::ProfileIntroduction() {
+    Trigger(GameConstants::ProfileShowingAnimClose);
+    co_await engine::WaitForSeconds{1.0f};
+    Trigger(GameConstants::OpenDefaultDarkPanel);
+    co_await engine::WaitForSeconds{1.5f};
+    SetText(K::EditnameShowingText);
+    Trigger(GameConstants::OpenNameEditPanel);
+    if (engine::Animator* figure = animator.Get()) figure->ResetTrigger(GameConstants::HomeClose);
+}
+
+engine::Task UIManager::FirstDrawLine() {
+    SetStep(1);
+    co_await engine::WaitForSeconds{2.0f};
+    if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) drawing->SetEnabled(true);
+}
+
+engine::Task UIManager::SecondDrawLine() {
+    co_await engine::WaitForSeconds{5.0f};
+    if (!animator.Get()) co_return;  // the guide went with its screen
+    SetStep(3);
+    SetText(K::SecondDrawText);
+    co_await engine::WaitForSeconds{3.0f};
+    ShowGuide(false);
+    MarkShown();
+}
+
+// Shows the guide with a text of the UI text holder (or none), waits, and marks the step shown.
+engine::Task UIManager::ShowHeldText(std::optional<std::string> text, float seconds) {
+    ShowGuide(true);
+    if (text) SetTextAsIs(*text);
+    co_await engine::WaitForSeconds{seconds};
+    MarkShown();
+}
+
+engine::Task UIManager::Trophies() {
+    ShowGuide(true);
+    SetText(K::TrophiesInstructionText);
+    co_await engine::WaitForSeconds{3.0f};
+    SetStep(static_cast<int>(T::TrophiesInstruction));
+    co_await engine::WaitForSeconds{3.0f};
+    ShowGuide(false);
+    MarkShown();
+}
+
+// Marked shown at its start, so leaving during the wait does not show it again.
+engine::Task UIManager::Undo() {
+    ShowPicture(10);
+    MarkShown();
+    ShowGuide(true);
+    SetText(K::UndoInstructionText);
+    co_await engine::WaitForSeconds{3.0f};
+    SetStep(static_cast<int>(T::UndoInstruction));
 }
 
 }  // namespace huefall

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/GameConstants.h"
@@ -29,6 +30,12 @@ struct UIManager {
 
 private:
     engine::Task StandardStep(int picture, const std::string& textKey, GameConstants::InstructionType type);
+    engine::Task ProfileIntroduction();
+    engine::Task FirstDrawLine();
+    engine::Task SecondDrawLine();
+    engine::Task ShowHeldText(std::optional<std::string> text, float seconds);
+    engine::Task Trophies();
+    engine::Task Undo();
     void ShowPicture(int entry);
     void ShowGuide(bool visible);
     void SetText(const std::string& key);
