@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelId.h"
+
 namespace huefall {
 
 // What the player or a script asked of build/huefall.
@@ -14,6 +16,14 @@ struct CommandLine {
     std::filesystem::path dataDir;  // empty: the default data dir
     std::filesystem::path settingsFile;
     std::optional<std::uint32_t> seed;
+    std::optional<LevelId> level;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
+    std::optional<long long> frames;
+
+    // Whether a level is to be played (else the start-up report is printed).
+    bool PlaysALevel() const { return level || screenshot || record || replay; }
 
     // Parses argv; on a mistake returns the sentence to show and leaves `out` partly filled.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -26,7 +26,9 @@ SDL_Color OffscreenCanvas::PixelAt(int x, int y) const {
 std::optional<std::string> OffscreenCanvas::SavePng(const std::filesystem::path& file) const {
     SDL_RenderFlush(renderer_.get());
     if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
-        return "Cannot write the picture " + file.string() + ": " + IMG_GetError();
+        std::string why = IMG_GetError();
+        if (!why.empty() && why.back() != '.') why += '.';
+        return "Cannot write the picture " + file.string() + ": " + why;
     }
     return std::nullopt;
 }

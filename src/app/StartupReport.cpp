@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/StoredRecords.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
@@ -13,18 +14,6 @@
 namespace huefall {
 namespace {
 
-template <class T>
-LoadResult<T> LoadStoredOrPacked(const std::string& storedKey, const std::string& packedName) {
-    DataLoadSaveManager<T> manager;
-    LoadResult<T> stored = manager.Load(storedKey);
-    if (stored.record) return stored;
-    LoadResult<T> packed = manager.Load(packedName);
-    if (!stored.error.empty() && stored.source == RecordSource::Stored) {
-        packed.error = "the stored " + storedKey + " could not be read (" + stored.error + ")";
-    }
-    return packed;
-}
-
 const char* SourceName(RecordSource source) {
     switch (source) {
         case RecordSource::Stored: return "saved progress";
@@ -35,7 +24,7 @@ const char* SourceName(RecordSource source) {
 }
 
 void DescribeCatalogue(std::ostream& out) {
-    auto result = LoadStoredOrPacked<GameDataModel>(GameConstants::GameObjectState, GameConstants::DefaultGameLayout);
+    auto result = StoredRecords::Load<GameDataModel>(GameConstants::GameObjectState, GameConstants::DefaultGameLayout);
     if (!result.record || !result.record->EpisodeList) {
         out << "Catalogue: not available (" << result.error << ")\n";
         return;
@@ -60,7 +49,7 @@ void DescribeCatalogue(std::ostream& out) {
 }
 
 void DescribeProfile(std::ostream& out) {
-    auto result = LoadStoredOrPacked<UserDataModel>(GameConstants::UserDataModelState, GameConstants::DefaultUserDataModel);
+    auto result = StoredRecords::Load<UserDataModel>(GameConstants::UserDataModelState, GameConstants::DefaultUserDataModel);
     if (!result.record) {
         out << "Profile: not available (" << result.error << ")\n";
         return;
@@ -73,7 +62,7 @@ void DescribeProfile(std::ostream& out) {
 }
 
 void DescribeUpdates(std::ostream& out) {
-    auto result = LoadStoredOrPacked<UserUpdation>(GameConstants::UserAfterUpdates, GameConstants::UserUpdates);
+    auto result = StoredRecords::Load<UserUpdation>(GameConstants::UserAfterUpdates, GameConstants::UserUpdates);
     if (!result.record) {
         out << "Update flags: not available (" << result.error << ")\n";
         return;

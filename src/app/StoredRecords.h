@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "data/DataLoadSaveManager.h"
+
+namespace huefall {
+
+// A record the way start-up reads it: the stored copy in the preferences, else the packed
+// default. When a stored copy exists but cannot be read, the packed one comes back with a note
+// of why in its error.
+class StoredRecords {
+public:
+    template <class T>
+    static LoadResult<T> Load(const std::string& storedKey, const std::string& packedName) {
+        DataLoadSaveManager<T> manager;
+        LoadResult<T> stored = manager.Load(storedKey);
+        if (stored.record) return stored;
+        LoadResult<T> packed = manager.Load(packedName);
+        if (!stored.error.empty() && stored.source == RecordSource::Stored) {
+            packed.error = "the stored " + storedKey + " could not be read (" + stored.error + ")";
+        }
+        return packed;
+    }
+};
+
+}  // namespace huefall

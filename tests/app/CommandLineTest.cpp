@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+using namespace huefall;
+
+namespace {
+
+TEST(CommandLine, LevelPlayOptionsAreRead) {
+    CommandLine c;
+    ASSERT_EQ(CommandLine::Parse({"--level", "1:12", "--headless", "--replay", "in.json", "--record", "out.json",
+                                  "--screenshot", "shot.png", "--frames", "90", "--seed", "4"},
+                                 c),
+              std::nullopt);
+    EXPECT_EQ(c.level, (LevelId{1, 12}));
+    EXPECT_TRUE(c.headless);
+    EXPECT_EQ(c.replay, std::filesystem::path("in.json"));
+    EXPECT_EQ(c.record, std::filesystem::path("out.json"));
+    EXPECT_EQ(c.screenshot, std::filesystem::path("shot.png"));
+    EXPECT_EQ(c.frames, 90);
+    EXPECT_EQ(c.seed, 4u);
+    EXPECT_TRUE(c.PlaysALevel());
+}
+
+TEST(CommandLine, WithoutLevelOptionsItIsTheStartUpReport) {
+    CommandLine c;
+    ASSERT_EQ(CommandLine::Parse({"--headless", "--data-dir", "/tmp/x"}, c), std::nullopt);
+    EXPECT_FALSE(c.PlaysALevel());
+}
+
+struct Mistake {
+    std::vector<std::string> args;
+    const char* sentence;
+};
+
+class CommandLineMistake : public ::testing::TestWithParam<Mistake> {};
+
+TEST_P(CommandLineMistake, IsOneSentence) {
+    CommandLine c;
+    const auto problem = CommandLine::Parse(GetParam().args, c);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(*problem, GetParam().sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, CommandLineMistake,
+    ::testing::Values(
+        Mistake{{"--level"}, "The option --level needs a value."},
+        Mistake{{"--level", "3"}, "The level is written E:L with the episode and level counted from 0, like 0:3, not \"3\"."},
+        Mistake{{"--level", "0:-1"}, "The level is written E:L with the episode and level counted from 0, like 0:3, not \"0:-1\"."},
+        Mistake{{"--level", "a:b"}, "The level is written E:L with the episode and level counted from 0, like 0:3, not \"a:b\"."},
+        Mistake{{"--frames", "0"}, "The number of frames must be a whole number from 1 on, not \"0\"."},
+        Mistake{{"--frames", "2x"}, "The number of frames must be a whole number from 1 on, not \"2x\"."},
+        Mistake{{"--seed", "-1"}, "The seed must be a whole number from 0 to 4294967295, not \"-1\"."},
+        Mistake{{"--replay"}, "The option --replay needs a value."},
+        Mistake{{"--window"}, "Unknown option \"--window\". Run huefall --help for the options."}));
+
+}  // namespace
