@@ -7,6 +7,7 @@
 
 #include "app/InputRecordingError.h"
 #include "data/Json.h"
+#include "engine/Resources.h"
 
 namespace huefall {
 namespace {
@@ -61,6 +62,11 @@ void InputRecording::Save(const std::filesystem::path& file) const {
     if (!out) {
         throw InputRecordingError("Cannot write the recording " + file.string() + ": " + std::strerror(errno) + ".");
     }
+}
+
+std::filesystem::path InputRecording::SolutionFile(LevelId level) {
+    return engine::Resources::AssetsDir() / "solutions" /
+           (std::to_string(level.episode) + "-" + std::to_string(level.level) + ".json");
 }
 
 InputRecording InputRecording::Load(const std::filesystem::path& file) {

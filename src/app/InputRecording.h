@@ -36,6 +36,9 @@ public:
     std::string ToJson() const;
     void Save(const std::filesystem::path& file) const;  // throws InputRecordingError
 
+    // Where the recorded solution of a level is packed: assets/solutions/E-L.json.
+    static std::filesystem::path SolutionFile(LevelId level);
+
     std::int64_t lastFrame() const { return events.empty() ? 0 : events.back().frame; }
     bool operator==(const InputRecording&) const = default;
 };

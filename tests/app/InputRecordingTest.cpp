@@ -8,6 +8,7 @@
 
 #include "app/InputRecording.h"
 #include "app/InputRecordingError.h"
+#include "engine/Resources.h"
 
 using namespace huefall;
 
@@ -109,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TextWithoutText", HEAD "[{\"frame\":1,\"type\":\"text\",\"key\":\"a\"}]}", "needs its text in \"text\""}),
     [](const auto& info) { return std::string(info.param.name); });
 #undef HEAD
+
+TEST(InputRecording, ALevelsSolutionIsPackedUnderItsNumbers) {
+    EXPECT_EQ(InputRecording::SolutionFile({0, 3}), engine::Resources::AssetsDir() / "solutions" / "0-3.json");
+    EXPECT_EQ(InputRecording::SolutionFile({2, 17}).filename(), "2-17.json");
+}
 
 TEST(InputRecording, LoadNamesTheFileInItsError) {
     const auto file = TempFile("bad.json");
