@@ -1,0 +1,125 @@
+#include "level/DrawLineRenderer.h"
+
+#include <string>
+
+#include "data/GameDataModel.h"
+#include "data/Level.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "flow/GameManager.h"
+#include "level/GamePlayScreenManager.h"
+
+namespace huefall {
+
+using engine::Input;
+using engine::TouchPhase;
+using engine::Vector2;
+
+namespace {
+// The play area where strokes may begin, strictly between these heights.
+constexpr float kBandLow = -GameConstants::PointFourConstant;
+constexpr float kBandHigh = GameConstants::PointFourConstant;
+constexpr float kIdleHintSeconds = 15.0f;
+constexpr int32_t kLinesPerLevel = 3;
+constexpr int32_t kFreeLevelsInFirstEpisode = 20;
+}  // namespace
+
+bool DrawLineRenderer::IsLineLimited(int32_t episodeIndex, int32_t levelIndex) {
+    return episodeIndex > 0 || levelIndex >= kFreeLevelsInFirstEpisode;
+}
+
+bool DrawLineRenderer::IsLineLimited() const { return IsLineLimited(EpisodeIndex(), LevelIndex()); }
+
+int32_t DrawLineRenderer::EpisodeIndex() const {
+    GameManager* game = GameManager::Instance();
+    return game ? game->EpisodeActiveNumber : 0;
+}
+
+int32_t DrawLineRenderer::LevelIndex() const {
+    GameManager* game = GameManager::Instance();
+    return game ? game->LevelActiveNumber : 0;
+}
+
+Level* DrawLineRenderer::CurrentLevel() const {
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    return screen ? screen->currentLevelData.get() : nullptr;
+}
+
+void DrawLineRenderer::Start() {
+    currentWatchAdFor = GameConstants::WatchAdFor::None;
+    Level* level = CurrentLevel();
+    UndoUsageCount(level && level->Boosters ? level->Boosters->Undo : 0);
+    if (IsLineLimited()) {
+        RestrictPlayer(kLinesPerLevel);
+    } else {
+        HideLineCounter();
+    }
+    drawPoints.clear();
+    time = 0;
+}
+
+void DrawLineRenderer::Update() {
+    if (Input::anyKey()) {
+        time = 0;
+    } else {
+        time += engine::Time::deltaTime();
+        if (time >= kIdleHintSeconds) HintShowing();
+    }
+    HandleTouch();
+}
+
+void DrawLineRenderer::HandleTouch() {
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    if (Input::touchCount() != 1 || !screen || !screen->isTimerRunning) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    const engine::Touch touch = Input::GetTouch(0);
+    touchWorld_ = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}).xy();
+    switch (touch.phase) {
+        case TouchPhase::Began: TouchBegan(touchWorld_); break;
+        case TouchPhase::Moved: TouchMoved(touchWorld_); break;
+        case TouchPhase::Ended: TouchEnded(); break;
+        default: break;
+    }
+}
+
+void DrawLineRenderer::TouchBegan(Vector2 world) {
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    if (IsLineLimited() && restrictPlayer <= 0) {
+        if (!screen->IsResumePanelEnabled) StartCoroutine(ExtraBrush());
+        return;
+    }
+    if (!(world.y > kBandLow && world.y < kBandHigh)) return;
+    InstantiateLineCollider();
+    TutorialOnStrokeStart();
+    IsLineRemovable(true);
+}
+
+void DrawLineRenderer::TouchMoved(Vector2 world) {
+    if (!isMousePressed || drawPoints.empty()) return;
+    if (Vector2::Distance(world, drawPoints.back()) > GameConstants::PointOneConstantValue) DrawLineCollider(world);
+}
+
+void DrawLineRenderer::TouchEnded() {
+    TutorialOnTouchEnd();
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    if (drawPoints.size() > 2) {
+        if (isLineRemovable) {
+            lineRendererList.push_back(lineDrawPrefab);
+            if (IsLineLimited()) RestrictPlayer(restrictPlayer - 1);
+        }
+    } else if (!Input::IsPointerOverUI() && !screen->IsResumePanelEnabled && isMousePressed) {
+        screen->ResumePanel(true);
+        engine::Time::SetTimeScale(0);
+    }
+    drawPoints.clear();
+    IsMousePressed(false);
+}
+
+engine::Task DrawLineRenderer::ExtraBrush() {
+    co_await engine::WaitForSeconds{0.1f};
+    BuyBrushpanel(true);
+}
+
+}  // namespace huefall

@@ -1,0 +1,122 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/GameConstants.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Singleton.h"
+#include "engine/Task.h"
+#include "engine/Template.h"
+#include "engine/Vector.h"
+#include "level/PrefabLoading.h"
+
+namespace engine {
+class Button;
+class EdgeCollider2D;
+class LineRenderer;
+class Text;
+}  // namespace engine
+
+namespace huefall {
+
+struct UIManager;
+struct Level;
+
+// Turns single-finger strokes on the level screen into lines the balls bounce off, keeps the
+// finished lines for undo, holds the line budget of line-limited levels and the extra lines and
+// undos paid by rewarded advertisements, drives the first level's drawing tutorial and shows an
+// idle hint when the screen has not been touched for a while.
+class DrawLineRenderer : public engine::Singleton<DrawLineRenderer> {
+public:
+    using HintMap = PrefabLoading::HintMap;
+
+    std::shared_ptr<UIManager> userHelperText;
+    engine::Handle<engine::GameObject> brushPanel;
+    engine::Handle<engine::GameObject> undoPanel;
+    engine::Template lineDrawPrefabs;
+    // The newest line's parts; a line touching a bucket or filter cancels the stroke through them.
+    static inline engine::Handle<engine::LineRenderer> lineRenderer;
+    std::vector<engine::Vector2> drawPoints;
+    static inline engine::Handle<engine::EdgeCollider2D> lineEdgeCollider;
+    engine::Handle<engine::GameObject> lineDrawPrefab;
+    std::vector<engine::Handle<engine::GameObject>> lineRendererList;  // undo stack, newest last
+
+    int32_t RestrictPlayer() const { return restrictPlayer; }
+    void RestrictPlayer(int32_t value);
+    int32_t UndoUsageCount() const { return undoUsageCount; }
+    void UndoUsageCount(int32_t value);
+    bool IsLineRemovable() const { return isLineRemovable; }
+    void IsLineRemovable(bool value) { isLineRemovable = value; }
+    bool IsMousePressed() const { return isMousePressed; }
+    void IsMousePressed(bool value) { isMousePressed = value; }
+    GameConstants::WatchAdFor CurrentWatchAdFor() const { return currentWatchAdFor; }
+    float IdleTime() const { return time; }
+
+    // Every level but the first twenty of the first episode.
+    static bool IsLineLimited(int32_t episodeIndex, int32_t levelIndex);
+    bool IsLineLimited() const;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void HintShowing();
+    engine::Task ExtraBrush();
+    engine::Task BlinkObject(HintMap hintsTypes);
+    void InstantiateLineCollider();
+    void DrawLineCollider(engine::Vector2 mousePos);
+    void BuyBrushpanel(bool isBrushOptionEnable);
+    void BuyUndoPanel(bool isUndoPanel);
+    void UndoTheDrawnLine();
+    void ShowAdForBrush();
+    void ShowAdForUndo();
+    void ShownAdsStatus(GameConstants::AdsStatus adsStatus);
+    void RewardUserWithBrush();
+    void RewardUserWithUndo();
+
+    // Ends the stroke in progress without keeping it: it is neither stored nor counted.
+    void CancelStroke();
+    // Empties and switches off the newest line's renderer and collider.
+    static void ClearCurrentLine();
+
+private:
+    void HandleTouch();
+    void TouchBegan(engine::Vector2 world);
+    void TouchMoved(engine::Vector2 world);
+    void TouchEnded();
+    void TutorialOnStrokeStart();
+    void TutorialOnTouchEnd();
+    bool IsFirstTutorialLevel() const;
+    void StartTutorialStep(GameConstants::InstructionType step);
+    void ShowUndoButtons(bool undoVisible);
+    static void HideLineCounter();
+    void RequestRewardAd();
+    void StopListeningForAds();
+    void StartDelayedRelease();
+    static void Report(const char* name);
+    static void PlayButtonSound();
+    Level* CurrentLevel() const;
+    int32_t EpisodeIndex() const;
+    int32_t LevelIndex() const;
+    static Level* LevelAt(int32_t episodeIndex, int32_t levelIndex);
+
+    // The counters and buttons of the level screen's top bar; null when the bar lacks them.
+    static engine::Text* LineCounterText();
+    static engine::Button* MoreLinesButton();
+    static engine::Text* UndoCounterText();
+    static engine::Button* UndoButton();
+    static engine::Button* MoreUndosButton();
+
+    int32_t restrictPlayer = 0;
+    int32_t undoUsageCount = 0;
+    bool isMousePressed = false;
+    bool isLineRemovable = false;
+    GameConstants::WatchAdFor currentWatchAdFor = GameConstants::WatchAdFor::None;
+    float time = 0;
+    engine::Vector2 touchWorld_;  // the current touch in world units
+    int adListener_ = 0;
+};
+
+}  // namespace huefall
