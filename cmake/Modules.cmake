@@ -35,3 +35,13 @@ function(huefall_tests folder)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL}
     ENVIRONMENT "HUEFALL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
 endfunction()
+
+# huefall_tool(NAME SOURCES...): a command-line tool in the build's tools/ folder (where the tool
+# tests look for it), with a link in the build root so build/NAME works as well.
+function(huefall_tool name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E create_symlink tools/${name} ${PROJECT_BINARY_DIR}/${name}
+    VERBATIM)
+endfunction()

@@ -128,6 +128,8 @@ public:
     engine::Task DelayInLevelWon();
     void LevelWon();
     void GiveGoldStarPoints();
+    // Stars a win with this many seconds left earns: 3 above 135 s, 2 above 90 s, 1 above 0, else 0.
+    static int StarsFor(float secondsLeft);
     void LevelLoss(GameConstants::GameLoseReason reason);
     void AssignLossText(GameConstants::GameLoseReason reason);
     void ShowFeebackRatingPanel();

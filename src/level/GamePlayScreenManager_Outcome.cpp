@@ -146,24 +146,37 @@ void GamePlayScreenManager::PayGold() {
     SetUiText(Child(winPanel, {0, 2, 0}), std::to_string(player->GoldCoins));
 }
 
-void GamePlayScreenManager::PayStars() {
-    struct Band {
-        float above;
-        int32_t stars;
-        const char* trigger;
-        int32_t points;
-    };
-    static constexpr Band kBands[] = {{135, 3, GameConstants::WonThreeStar, 90},
-                                      {90, 2, GameConstants::WonTwoStar, 45},
-                                      {0, 1, GameConstants::WonOneStar, 15}};
-    for (const Band& band : kBands) {
-        if (timeRemaining <= band.above) continue;
-        engine::GameObject* stars = Child(winPanel, {0, 0});
-        if (auto* animator = stars ? stars->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(band.trigger);
-        if (UserDataModel* player = Player()) player->UserGamePoints += band.points;
-        LevelReports::StarRank(LevelActiveNumber, band.stars);
-        return;
+namespace {
+struct StarBand {
+    float above;  // seconds left, exclusive
+    int32_t stars;
+    const char* trigger;
+    int32_t points;
+};
+constexpr StarBand kStarBands[] = {{135, 3, GameConstants::WonThreeStar, 90},
+                                   {90, 2, GameConstants::WonTwoStar, 45},
+                                   {0, 1, GameConstants::WonOneStar, 15}};
+
+const StarBand* BandFor(float secondsLeft) {
+    for (const StarBand& band : kStarBands) {
+        if (secondsLeft > band.above) return &band;
     }
+    return nullptr;
+}
+}  // namespace
+
+int GamePlayScreenManager::StarsFor(float secondsLeft) {
+    const StarBand* band = BandFor(secondsLeft);
+    return band ? band->stars : 0;
+}
+
+void GamePlayScreenManager::PayStars() {
+    const StarBand* band = BandFor(timeRemaining);
+    if (!band) return;
+    engine::GameObject* stars = Child(winPanel, {0, 0});
+    if (auto* animator = stars ? stars->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(band->trigger);
+    if (UserDataModel* player = Player()) player->UserGamePoints += band->points;
+    LevelReports::StarRank(LevelActiveNumber, band->stars);
 }
 
 void GamePlayScreenManager::LevelLoss(GameConstants::GameLoseReason reason) {

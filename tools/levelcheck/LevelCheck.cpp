@@ -1,0 +1,89 @@
+#include "LevelCheck.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "app/InputRecording.h"
+#include "app/InputRecordingError.h"
+#include "app/LevelScreen.h"
+#include "app/ReplayDriver.h"
+#include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
+#include "data/GameDataModel.h"
+#include "engine/EngineHarness.h"
+#include "engine/GameObject.h"
+#include "level/GamePlayScreenManager.h"
+
+namespace huefall {
+namespace {
+// Longer than the countdown, so that every level ends on its own.
+constexpr double kLongestPlaySeconds = 200.0;
+}  // namespace
+
+std::string LevelCheckResult::ToJson() const {
+    nlohmann::ordered_json j{{"episode", level.episode}, {"level", level.level}, {"won", won},
+                             {"timeLeft", std::round(timeLeft * 10.0f) / 10.0f}, {"stars", stars}};
+    if (!problem.empty()) j["problem"] = problem;
+    return j.dump();
+}
+
+std::string LevelCheckResult::ToLine() const {
+    if (!problem.empty()) return level.ToString() + " not played: " + problem;
+    char left[32];
+    std::snprintf(left, sizeof left, "%.1f", timeLeft);
+    return level.ToString() + (won ? " won with " + std::string(left) + " s left, " + std::to_string(stars) + " stars"
+                                   : std::string(" lost"));
+}
+
+std::vector<LevelId> LevelCheck::LevelsWithSolutions() {
+    std::vector<LevelId> levels;
+    engine::EngineHarness scratch;  // packed catalogue only: memory preferences hold nothing
+    auto catalogue = DataLoadSaveManager<GameDataModel>().LoadJsonGameDataObject(GameConstants::DefaultGameLayout);
+    if (!catalogue || !catalogue->EpisodeList) return levels;
+    for (const auto& episode : *catalogue->EpisodeList) {
+        if (!episode || !episode->LevelList) continue;
+        for (const auto& level : *episode->LevelList) {
+            if (!level) continue;
+            LevelId id{episode->EpisodeNumber, level->LevelNumber};
+            if (std::filesystem::exists(InputRecording::SolutionFile(id))) levels.push_back(id);
+        }
+    }
+    return levels;
+}
+
+LevelCheckResult LevelCheck::Play(LevelId level) {
+    LevelCheckResult result;
+    result.level = level;
+    InputRecording solution;
+    try {
+        solution = InputRecording::Load(InputRecording::SolutionFile(level));
+    } catch (const InputRecordingError& e) {
+        result.problem = e.what();
+        return result;
+    }
+    engine::EngineHarness h(solution.seed);
+    if (auto problem = LevelScreen::Open(h.engine(), level)) {
+        result.problem = *problem;
+        return result;
+    }
+    try {
+        ReplayDriver driver(h.engine(), std::move(solution));
+        driver.Play(h, [&] { return LevelScreen::Outcome(h.engine()).has_value(); }, kLongestPlaySeconds);
+    } catch (const InputRecordingError& e) {
+        result.problem = e.what();
+        return result;
+    }
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    if (!screen) {
+        result.problem = "the level screen closed before the level ended";
+        return result;
+    }
+    result.won = screen->winPanel && screen->winPanel->activeInHierarchy();
+    result.timeLeft = result.won ? screen->timeRemaining : 0;
+    result.stars = result.won ? GamePlayScreenManager::StarsFor(screen->timeRemaining) : 0;
+    return result;
+}
+
+}  // namespace huefall

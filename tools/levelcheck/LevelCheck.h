@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/LevelId.h"
+
+namespace huefall {
+
+// What one headless play of a level with its recorded solution came to.
+struct LevelCheckResult {
+    LevelId level;
+    bool won = false;
+    float timeLeft = 0;
+    int stars = 0;
+    std::string problem;  // why the level could not be played; empty when it was
+
+    std::string ToJson() const;
+    std::string ToLine() const;
+};
+
+// Plays levels as a fresh player would, in a fresh engine each, with memory-only preferences.
+class LevelCheck {
+public:
+    // Every level of the packed catalogue that has a recorded solution, in catalogue order.
+    static std::vector<LevelId> LevelsWithSolutions();
+    static LevelCheckResult Play(LevelId level);
+};
+
+}  // namespace huefall
