@@ -1,0 +1,149 @@
+// A level screen under load: one frame (physics steps and every behaviour's Update) with 100, 300
+// and 520 of the game's own balls alive, against a bare Box2D world holding copies of the same
+// bodies, stepped in the same run; and a whole level played headless with its recorded solution,
+// as a multiple of real time.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "app/InputRecording.h"
+#include "app/LevelScreen.h"
+#include "app/ReplayDriver.h"
+#include "data/GameConstants.h"
+#include "engine/Behaviour.h"
+#include "engine/EngineHarness.h"
+#include "engine/Objects.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "level/GamePlayScreenManager.h"
+#include "scenes/BallTemplates.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using huefall::GameConstants;
+constexpr int kWarmUpFrames = 30;
+constexpr float kTop = 4.5f, kBottom = -6.0f;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Keeps the load steady: a ball that falls out of the world comes back at the top.
+class Recycle : public engine::Behaviour {
+public:
+    void Update() override {
+        if (transform().position().y > kBottom) return;
+        transform().SetPosition({transform().position().x, kTop});
+        if (auto* body = gameObject().GetComponent<engine::Rigidbody2D>()) body->SetVelocity({0, 0});
+    }
+};
+
+// Copies of every body and fixture of a world, as plain Box2D.
+class BareCopy {
+public:
+    explicit BareCopy(b2World& from) : world_(from.GetGravity()) {
+        for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef def;
+            def.type = b->GetType();
+            def.position = b->GetPosition();
+            def.angle = b->GetAngle();
+            def.linearVelocity = b->GetLinearVelocity();
+            def.angularDamping = b->GetAngularDamping();
+            def.linearDamping = b->GetLinearDamping();
+            def.gravityScale = b->GetGravityScale();
+            def.bullet = b->IsBullet();
+            def.fixedRotation = b->IsFixedRotation();
+            def.enabled = b->IsEnabled();
+            b2Body* copy = world_.CreateBody(&def);
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.density = f->GetDensity();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.isSensor = f->IsSensor();
+                fd.filter = f->GetFilterData();
+                copy->CreateFixture(&fd);
+            }
+            b2MassData mass;
+            b->GetMassData(&mass);
+            if (def.type == b2_dynamicBody) copy->SetMassData(&mass);
+            if (def.type == b2_dynamicBody) balls_.push_back(copy);
+        }
+    }
+    void Frame() {
+        world_.Step(engine::PhysicsSystem::kStepSeconds, engine::PhysicsSystem::kVelocityIterations,
+                    engine::PhysicsSystem::kPositionIterations);
+        for (b2Body* b : balls_) {
+            if (b->GetPosition().y > kBottom) continue;
+            b->SetTransform({b->GetPosition().x, kTop}, b->GetAngle());
+            b->SetLinearVelocity({0, 0});
+        }
+    }
+
+private:
+    b2World world_;
+    std::vector<b2Body*> balls_;
+};
+
+void BM_LevelFrame(benchmark::State& state) {
+    engine::EngineHarness h;
+    if (auto problem = huefall::LevelScreen::Open(h.engine(), {0, 7})) {
+        state.SkipWithError(problem->c_str());
+        return;
+    }
+    const auto ball = huefall::BallTemplate(GameConstants::SpriteColorType::Red);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        float x = -2.7f + 0.32f * static_cast<float>(i % 17), y = kTop - 0.35f * static_cast<float>(i / 17);
+        engine::Instantiate(ball, engine::Vector3{x, y})->AddComponent<Recycle>();
+    }
+    h.Step(kWarmUpFrames);
+    BareCopy bare(h.physics().world());
+    double frameSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        h.Step();
+        auto t1 = Clock::now();
+        bare.Frame();
+        auto t2 = Clock::now();
+        frameSeconds += Seconds(t1 - t0);
+        bareSeconds += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
+    }
+    double n = static_cast<double>(state.iterations());
+    state.counters["balls"] = count;
+    state.counters["frame_ms"] = 1e3 * frameSeconds / n;
+    state.counters["bare_step_ms"] = 1e3 * bareSeconds / n;
+    state.counters["ratio"] = frameSeconds / bareSeconds;
+}
+BENCHMARK(BM_LevelFrame)->Arg(100)->Arg(300)->Arg(520)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first level with a recorded solution, played from its start to its end.
+void BM_LevelWithSolution(benchmark::State& state) {
+    const huefall::LevelId level{0, 0};
+    const auto file = huefall::InputRecording::SolutionFile(level);
+    if (!std::filesystem::exists(file)) {
+        state.SkipWithError("no recorded solution for level 0:0");
+        return;
+    }
+    const auto solution = huefall::InputRecording::Load(file);
+    double played = 0, wall = 0;
+    for (auto _ : state) {
+        engine::EngineHarness h(solution.seed);
+        huefall::LevelScreen::Open(h.engine(), level);
+        huefall::ReplayDriver driver(h.engine(), solution);
+        const float startedAt = h.Time();
+        auto t0 = Clock::now();
+        driver.Play(h, [&] { return huefall::LevelScreen::Outcome(h.engine()).has_value(); }, 200);
+        wall += Seconds(Clock::now() - t0);
+        played += h.Time() - startedAt;
+    }
+    state.counters["game_s"] = played / static_cast<double>(state.iterations());
+    state.counters["x_real_time"] = played / wall;
+}
+BENCHMARK(BM_LevelWithSolution)->Unit(benchmark::kMillisecond);
+
+}  // namespace
