@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/GameLauncher.h"
 #include "app/StartupReport.h"
 #include "engine/DataDir.h"
 #include "engine/Prefs.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << " Choose another place with --data-dir.\n";
         return 1;
     }
+    if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr);
     std::cout << huefall::StartupReport::Describe(dataDir);
     return 0;
 }

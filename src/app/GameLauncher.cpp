@@ -1,0 +1,63 @@
+#include "app/GameLauncher.h"
+
+#include <ostream>
+#include <random>
+
+#include <SDL.h>
+
+#include "app/GameSession.h"
+#include "app/InputRecordingError.h"
+#include "app/LevelScreen.h"
+#include "app/VideoDriver.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/StandardSystems.h"
+#include "text/GameFonts.h"
+
+namespace huefall {
+int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    GameSession::Plan plan;
+    if (options.replay) {
+        try {
+            plan.replay = InputRecording::Load(*options.replay);
+        } catch (const InputRecordingError& e) {
+            err << e.what() << '\n';
+            return 1;
+        }
+    }
+    const std::optional<LevelId> level = options.level ? options.level : plan.replay ? plan.replay->level : std::nullopt;
+    if (!level) {
+        err << "Say which level to play with --level E:L (like --level 0:3).\n";
+        return 2;
+    }
+    if (plan.replay && options.seed && *options.seed != plan.replay->seed) {
+        err << "The recording was made with seed " << plan.replay->seed << "; leave --seed out or give that seed.\n";
+        return 2;
+    }
+    plan.level = *level;
+    plan.record = options.record;
+    plan.screenshot = options.screenshot;
+    plan.frames = options.frames;
+    plan.window = !options.headless && !options.screenshot;
+    if (plan.window && !VideoDriver::OpenDisplay()) {
+        out << "No display found: running headless.\n";
+        plan.window = false;
+    }
+    if (!plan.window) VideoDriver::UseOffscreen();
+    // A window without a seed gets a fresh game each time; a headless run is the same each time.
+    plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
+
+    engine::Engine world;
+    world.MakeCurrent();
+    engine::InstallStandardSystems(world);
+    engine::Random::InitState(plan.seed);
+    GameFonts fonts;
+    fonts.Load();
+    for (const std::string& problem : fonts.Errors()) err << problem << '\n';
+    GameSession session(world, fonts, {LevelScreen::Open, LevelScreen::Outcome});
+    const int code = session.Run(plan, out, err);
+    if (plan.window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return code;
+}
+
+}  // namespace huefall

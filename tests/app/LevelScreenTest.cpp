@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "app/LevelScreen.h"
+#include "engine/EngineHarness.h"
+#include "flow/GameManager.h"
+#include "level/GamePlayScreenManager.h"
+
+using namespace huefall;
+
+namespace {
+
+TEST(LevelScreen, OpensTheChosenLevelWithThePackedRecordsAndItsFont) {
+    engine::EngineHarness h;
+    ASSERT_EQ(LevelScreen::Open(h.engine(), {0, 3}), std::nullopt);
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->EpisodeActiveNumber, 0);
+    EXPECT_EQ(manager->LevelActiveNumber, 3);
+    EXPECT_EQ(manager->LoadedFontAsset, "Latin");
+    ASSERT_NE(GameManager::DataModelInstance, nullptr);
+    ASSERT_NE(GamePlayScreenManager::Instance(), nullptr);
+    h.Step();
+    EXPECT_EQ(LevelScreen::Outcome(h.engine()), std::nullopt);  // the opening panel waits for Play
+}
+
+TEST(LevelScreen, TheOutcomeLineComesWithTheLossPanel) {
+    engine::EngineHarness h;
+    ASSERT_EQ(LevelScreen::Open(h.engine(), {0, 5}), std::nullopt);
+    h.Step();
+    GamePlayScreenManager::Instance()->StartGame();  // Play pressed, and no line drawn
+    ASSERT_TRUE(h.StepUntil([&] { return LevelScreen::Outcome(h.engine()).has_value(); }, 200));
+    EXPECT_EQ(LevelScreen::Outcome(h.engine()), "0:5 lost");
+    EXPECT_GT(h.Time(), 180);
+}
+
+TEST(LevelScreen, ALevelOutsideTheCatalogueIsASentence) {
+    engine::EngineHarness h;
+    EXPECT_EQ(LevelScreen::Open(h.engine(), {0, 40}),
+              "There is no level 0:40: episode 0 has 40 levels, counted from 0.");
+    EXPECT_EQ(LevelScreen::Open(h.engine(), {4, 0}), "There is no level 4:0: the catalogue has 4 episodes, counted from 0.");
+}
+
+}  // namespace
