@@ -1,6 +1,9 @@
 #include "app/GameLauncher.h"
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <random>
 
 #include <SDL.h>
@@ -15,6 +18,22 @@
 #include "text/GameFonts.h"
 
 namespace huefall {
+namespace {
+// Without a display nobody can play, so the level shows its recorded solution, if it has one.
+std::optional<std::string> UseRecordedSolution(GameSession::Plan& plan, std::ostream& out) {
+    if (plan.replay || plan.record) return std::nullopt;
+    const auto file = InputRecording::SolutionFile(plan.level);
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    try {
+        plan.replay = InputRecording::Load(file);
+    } catch (const InputRecordingError& e) {
+        return std::string(e.what());
+    }
+    out << "Playing " << plan.level.ToString() << " with its recorded solution.\n";
+    return std::nullopt;
+}
+}  // namespace
+
 int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostream& err) {
     GameSession::Plan plan;
     if (options.replay) {
@@ -42,6 +61,10 @@ int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostre
     if (plan.window && !VideoDriver::OpenDisplay()) {
         out << "No display found: running headless.\n";
         plan.window = false;
+        if (auto problem = UseRecordedSolution(plan, out)) {
+            err << *problem << '\n';
+            return 1;
+        }
     }
     if (!plan.window) VideoDriver::UseOffscreen();
     // A window without a seed gets a fresh game each time; a headless run is the same each time.
