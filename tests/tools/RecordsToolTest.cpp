@@ -6,6 +6,7 @@
 
 #include "data/DataEncryptDecrypt.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameDataModel.h"
 #include "data/crypto/Base64.h"
 #include "data/UserDataModel.h"
 #include "data/UserUpdation.h"
@@ -75,7 +76,7 @@ TEST_F(RecordsToolTest, HelpNamesEveryCommandAndOption) {
     ToolRun run = Run({"--help"});
     EXPECT_EQ(run.status, 0);
     for (const char* word : {"Usage: huefall-records", "list", "show KEY", "decrypt", "encrypt", "export DIR",
-                             "import DIR", "--data-dir", "--pass-phrase", "HUEFALL_PASS_PHRASE"}) {
+                             "import DIR", "format KIND FILE", "--data-dir", "--pass-phrase", "HUEFALL_PASS_PHRASE"}) {
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
     }
 }
@@ -171,6 +172,27 @@ TEST_F(RecordsToolTest, ImportChecksEveryFileBeforeWritingAny) {
         EXPECT_NE(run.err.find("huefall-records: nothing was imported: 1 file in"), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(target / "prefs.sqlite3")) << c.file;
     }
+}
+
+TEST_F(RecordsToolTest, FormatRewritesAPlainCatalogueInTheGamesWrittenForm) {
+    // Property bags only, on one line: the views (SpawnXPosition, XPosition, ...) are left out.
+    const std::string plain =
+        "{\"DefaultGameStateVersion\":\"5.6\",\"EpisodeList\":[{\"EpisodeNumber\":0,\"LevelList\":[{"
+        "\"LevelNumber\":0,\"ItemsList\":{\"Spawnee\":[{\"SpawnItemProperties\":{\"type\":\"0\",\"color\":\"1\","
+        "\"spawneeXpos\":\"-2\",\"spawneeYpos\":\"3\"}}]},\"GameLayout\":{\"NonBoosters\":[{"
+        "\"NonBoosterProperties\":{\"type\":\"11\",\"positonX\":\"1.8\",\"positonY\":\"-3\"}}]}}]}]}";
+    std::filesystem::create_directories(dir_);
+    const auto file = dir_ / "catalogue.json";
+    std::ofstream(file, std::ios::binary) << plain;
+    ToolRun run = Run({"format", "catalogue", file.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string written = ReadFile(file);
+    EXPECT_EQ(written, Json(Json::parse(plain).get<GameDataModel>()).dump(2) + "\n");
+    for (const char* view : {"\"SpawnXPosition\": -2", "\"SpawnBallColor\": 1", "\"Type\": 11", "\"XPosition\": 1.8"}) {
+        EXPECT_NE(written.find(view), std::string::npos) << view;
+    }
+    EXPECT_EQ(Run({"format", "catalogue", file.string()}).status, 0);
+    EXPECT_EQ(ReadFile(file), written) << "the written form is a fixed point";
 }
 
 TEST_F(RecordsToolTest, UnreadableValuesGiveOneLineAndStatus1) {

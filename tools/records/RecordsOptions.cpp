@@ -12,7 +12,7 @@ namespace {
 // Each command and how many arguments it takes.
 const std::map<std::string, std::size_t>& Commands() {
     static const std::map<std::string, std::size_t> commands = {
-        {"list", 0}, {"show", 1}, {"decrypt", 0}, {"encrypt", 0}, {"export", 1}, {"import", 1}};
+        {"list", 0}, {"show", 1}, {"decrypt", 0}, {"encrypt", 0}, {"export", 1}, {"import", 1}, {"format", 2}};
     return commands;
 }
 
@@ -67,8 +67,8 @@ RecordsOptions RecordsOptions::Parse(int argc, char** argv) {
 std::filesystem::path RecordsOptions::PrefsFile() const { return engine::DataDir::PrefsFile(dataDir); }
 
 const char* RecordsOptions::Usage() {
-    return "Usage: huefall-records [options] COMMAND [ARGUMENT]\n"
-           "Reads and writes the encrypted records of a Huefall data dir.\n"
+    return "Usage: huefall-records [options] COMMAND [ARGUMENTS]\n"
+           "Reads and writes the encrypted records of a Huefall data dir, and formats record files.\n"
            "\n"
            "Commands:\n"
            "  list          every stored key with its kind (text or int) and size\n"
@@ -78,6 +78,10 @@ const char* RecordsOptions::Usage() {
            "  export DIR    write every record as DIR/<key>, plain JSON\n"
            "  import DIR    store every file DIR/<key> as the encrypted record <key>; every file is\n"
            "                checked first, and nothing is written unless all of them are good\n"
+           "  format KIND FILE\n"
+           "                rewrite FILE, plain JSON of a record, in the form the game writes it\n"
+           "                (indented, members in order, the views of the property bags filled\n"
+           "                in); KIND is catalogue, presets, profile or updates; no data dir is used\n"
            "\n"
            "Options:\n"
            "  --data-dir DIR      the data dir (default $XDG_DATA_HOME/huefall, else\n"

@@ -9,7 +9,7 @@ namespace huefall::records {
 // What the command line asks for.
 struct RecordsOptions {
     bool help = false;
-    std::string command;                    // list, show, decrypt, encrypt, export, import
+    std::string command;                    // list, show, decrypt, encrypt, export, import, format
     std::vector<std::string> arguments;     // the command's own arguments
     std::filesystem::path dataDir;          // --data-dir, else the default data dir
     std::optional<std::string> passPhrase;  // --pass-phrase, else HUEFALL_PASS_PHRASE, else the setting

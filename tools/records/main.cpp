@@ -4,6 +4,7 @@
 #include "EncryptCommand.h"
 #include "ErrorText.h"
 #include "ExportCommand.h"
+#include "FormatCommand.h"
 #include "ImportCommand.h"
 #include "ListCommand.h"
 #include "RecordsOptions.h"
@@ -21,6 +22,7 @@ int Dispatch(const RecordsOptions& options) {
     if (options.command == "decrypt") return DecryptCommand::Run(options);
     if (options.command == "encrypt") return EncryptCommand::Run(options);
     if (options.command == "export") return ExportCommand::Run(options);
+    if (options.command == "format") return FormatCommand::Run(options);
     return ImportCommand::Run(options);
 }
 
