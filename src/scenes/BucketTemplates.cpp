@@ -92,6 +92,7 @@ engine::Template BucketTemplate(GameConstants::ThemeType theme, Colour colour) {
         auto* picture = root.AddComponent<engine::SpriteRenderer>();
         picture->sprite = "bucket_" + themeWord + "_" + hue.word;
         picture->color = hue.color;
+        picture->color.a = F::kBucketPictureAlpha;  // balls of its own colour stay visible inside
         picture->size = {2 * kHalfWidth, F::kBucketHeight};
         picture->sortingOrder = 1;
         // The inside, above the floor: a ball counts once it is in.

@@ -35,6 +35,7 @@ inline constexpr float kBucketWallThickness = 0.08f;
 inline constexpr float kBucketFriction = 0.3f;
 inline constexpr float kBucketCounterLift = 0.3f;  // above the rim
 inline constexpr float kBucketBubbleLift = 0.9f;
+inline constexpr float kBucketPictureAlpha = 0.45f;
 
 // ---- Filters, gears, pipes, bars ----
 inline constexpr engine::Vector2 kFilterSize{1.0f, 0.25f};
