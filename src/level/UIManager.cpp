@@ -118,7 +118,12 @@ engine::Task UIManager::PlayInstructionAnimation(T type) {
         case T::FirstDrawLine: co_await FirstDrawLine(); break;
         case T::DrawingWaitProcess: SetStep(2); break;
         case T::SecondDrawLine: co_await SecondDrawLine(); break;
-        case T::ShieldInstruction: co_await ShowHeldText(UiTexts() ? UiTexts()->ShieldInstruction : std::nullopt, 4.0f); break;
+        case T::ShieldInstruction: {
+            // Named first: g++ 12 frees a temporary built inside a co_await operand twice.
+            std::optional<std::string> text = UiTexts() ? UiTexts()->ShieldInstruction : std::nullopt;
+            co_await ShowHeldText(std::move(text), 4.0f);
+            break;
+        }
         case T::TimerCapsuleInstruction:
             ShowPicture(2);
             ShowGuide(true);

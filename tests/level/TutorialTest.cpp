@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "engine/Debug.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -106,6 +107,39 @@ TEST_F(TutorialTest, Level25OfTheFirstEpisodeRunsAtOnceAndTheTapOnlyHidesTheGuid
     Guide().SetActive(true);
     level.h.PressButton("Canvas/Guide");
     EXPECT_FALSE(Guide().activeSelf());
+}
+
+}  // namespace
+}  // namespace huefall::test
+
+namespace huefall::test {
+namespace {
+
+// Every step the guide knows plays through on a pending level without a failure or a crash.
+TEST(TutorialEveryStepTest, EachInstructionTypePlaysWithoutFailing) {
+    for (int value = 1; value <= static_cast<int>(Type::FirstdrawLineTwo); ++value) {
+        SCOPED_TRACE("instruction type " + std::to_string(value));
+        std::vector<std::string> errors;
+        engine::Debug::SetSink([&](bool isError, const std::string& line) {
+            if (isError) errors.push_back(line);
+        });
+        {
+            LevelHarness level;
+            Level& record = LevelAt(*level.catalogue, 0, 7);
+            record.InstructionMode = Mode::Enable;
+            record.InstructionType = static_cast<Type>(value);
+            record.ItemsList->Spawnee->push_back(Spawn(Colour::Basic, 0, 3));
+            level.Open(0, 7).StartGame();
+            level.h.StepSeconds(10);
+            if (auto* guide = level.h.Find("Canvas/Guide")) {
+                auto* button = guide->GetComponent<engine::Button>();
+                if (button && button->interactable && button->enabled()) level.h.PressButton("Canvas/Guide");
+            }
+            level.h.StepSeconds(2);
+        }
+        engine::Debug::SetSink(nullptr);
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ constexpr double kLongestPlaySeconds = 200.0;
 
 std::string LevelCheckResult::ToJson() const {
     nlohmann::ordered_json j{{"episode", level.episode}, {"level", level.level}, {"won", won},
-                             {"timeLeft", std::round(timeLeft * 10.0f) / 10.0f}, {"stars", stars}};
+                             {"timeLeft", std::round(double(timeLeft) * 10.0) / 10.0}, {"stars", stars}};
     if (!problem.empty()) j["problem"] = problem;
     return j.dump();
 }
