@@ -38,7 +38,7 @@ void AddCounter(GameObject& root) {
     counter->transform().localPosition = {0, kHalfHeight + F::kBucketCounterLift, 0};
     auto* text = counter->AddComponent<engine::TextMesh>();
     text->fontSize = 3;
-    text->color = engine::Color::white();
+    text->color = engine::Color{0.2f, 0.22f, 0.28f, 1.0f};  // dark on the light play area
 }
 
 void AddFillMeBubble(GameObject& root) {

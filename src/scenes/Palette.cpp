@@ -7,7 +7,7 @@ namespace {
 using C = engine::Color;
 // By SpriteColorType value.
 const std::array<Hue, 9> kHues{{
-    {"basic", GameConstants::BasicTag, C(0.92f, 0.92f, 0.92f)},
+    {"basic", GameConstants::BasicTag, C(0.55f, 0.57f, 0.62f)},
     {"red", GameConstants::RedTag, C(1, 0, 0)},
     {"yellow", GameConstants::YellowTag, C(1, 0.92156863f, 0.015686275f)},
     {"green", GameConstants::GreenTag, C(0, 1, 0)},
