@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,7 +20,8 @@ using Language = GameConstants::Language;
 class LocalisationSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(::testing::TempDir()) / "huefall-localisation-test";
+        // One folder per process: the tests of this program may run side by side.
+        dir_ = std::filesystem::path(::testing::TempDir()) / ("huefall-localisation-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         engine::Resources::SetAssetsDir(dir_);
         LocalisationSystem::Reset();
@@ -32,7 +35,8 @@ protected:
         engine::Resources::SetAssetsDir({});
         LocalisationSystem::Reset();
         LocalisationSystem::language = Language::English;
-        std::filesystem::remove_all(dir_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
     }
     void Write(const std::string& csv) { std::ofstream(dir_ / "localisation.csv", std::ios::binary) << csv; }
 
