@@ -27,11 +27,11 @@ FontAsset::FontAsset(int slot, std::filesystem::path primary, std::filesystem::p
     : slot_(slot), primaryFile_(std::move(primary)), fallbackFile_(std::move(fallback)) {}
 
 std::shared_ptr<FontAsset> FontAsset::Load(int slot, std::string* error) {
-    const FontSlots::Slot& spec = FontSlots::Get(slot);
-    auto primary = FontLocator::Find(spec.family, error);
+    const FontSlots::Slot& wanted = FontSlots::Get(slot);
+    auto primary = FontLocator::Find(wanted.family, error);
     if (!primary) return nullptr;
     std::filesystem::path fallback;
-    if (spec.family != FontSlots::kFallbackFamily) {
+    if (wanted.family != FontSlots::kFallbackFamily) {
         auto latin = FontLocator::Find(FontSlots::kFallbackFamily, error);
         if (!latin) return nullptr;
         fallback = *latin;
