@@ -1,7 +1,10 @@
 // Loading the localisation table and answering lookups, as the screens do when they set texts.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "text/ButtonAndPanelText.h"
+#include "text/CSVFileLoader.h"
 #include "text/LocalisationSystem.h"
 #include "text/ModifyHindiText.h"
 
@@ -43,5 +46,20 @@ void BM_EnglishLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EnglishLookup)->Unit(benchmark::kMicrosecond);
+
+// A hostile table: 50 lines of 4 096 commas and quotes each, the pattern that makes a
+// backtracking split slow. A table of this size must read as fast as an ordinary one.
+void BM_HostileTableLines(benchmark::State& state) {
+    std::string line;
+    for (int i = 0; i < 2048; ++i) line += ",\"";
+    huefall::CSVFileLoader loader;
+    loader.csvFile = "key,en\n";
+    for (int i = 0; i < 50; ++i) loader.csvFile += line + "\n";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loader.GetDictionaryValues("en").size());
+    }
+    state.counters["bytes"] = static_cast<double>(loader.csvFile.size());
+}
+BENCHMARK(BM_HostileTableLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

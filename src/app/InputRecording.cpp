@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "app/InputRecordingError.h"
 #include "data/Json.h"
+#include "engine/LimitedRead.h"
 #include "engine/Resources.h"
 
 namespace huefall {
@@ -70,14 +70,22 @@ std::filesystem::path InputRecording::SolutionFile(LevelId level) {
 }
 
 InputRecording InputRecording::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw InputRecordingError("Cannot read the recording " + file.string() + ": " + std::strerror(errno) + ".");
-    std::ostringstream text;
-    text << in.rdbuf();
+    using Problem = engine::LimitedRead::Problem;
+    const engine::LimitedRead read = engine::LimitedRead::From(file, kLargestFile);
+    const std::string name = file.string();
+    switch (read.problem) {
+        case Problem::None: break;
+        case Problem::Folder: throw InputRecordingError(name + " is a folder, not a recording file.");
+        case Problem::TooLarge:
+            throw InputRecordingError("The recording " + name + " is larger than " + std::to_string(kLargestFile >> 20) +
+                                      " MB, far larger than a recording can be; it is not read.");
+        case Problem::CannotOpen:
+        case Problem::ReadFailed: throw InputRecordingError("Cannot read the recording " + name + ": " + read.reason + ".");
+    }
     try {
-        return Parse(text.str());
+        return Parse(read.text);
     } catch (const InputRecordingError& e) {
-        throw InputRecordingError(file.string() + ": " + e.what());
+        throw InputRecordingError(name + ": " + e.what());
     }
 }
 

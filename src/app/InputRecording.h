@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,12 @@ class InputRecording {
 public:
     static constexpr int kFormat = 1;
     static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Recordings are shared and edited by hand, so reading one is bounded: a three-minute level
+    // with a touch moving every frame writes well under 1 MB, and a recording nests three deep
+    // (the file, its events, an event); the room above that lets a stray list get its own sentence.
+    static constexpr std::size_t kLargestFile = 8u << 20;
+    static constexpr int kDeepestNesting = 8;
+    static constexpr std::int64_t kLastFrame = 2147483647;  // over a year of frames
 
     std::uint32_t seed = 1;
     std::optional<LevelId> level;

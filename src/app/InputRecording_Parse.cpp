@@ -5,6 +5,7 @@
 #include "app/InputRecording.h"
 #include "app/InputRecordingError.h"
 #include "data/Json.h"
+#include "engine/JsonNesting.h"
 
 namespace huefall {
 namespace {
@@ -13,7 +14,21 @@ using Type = RecordedEvent::Type;
 
 [[noreturn]] void Fail(const std::string& sentence) { throw InputRecordingError(sentence); }
 
-std::string Quoted(const Json& value) { return value.dump(); }
+// A value as a message may show it: short texts and numbers as written, long texts clipped,
+// objects and lists by kind only (a file may hold them nested thousands deep).
+std::string Shown(const Json& value) {
+    constexpr size_t kLongest = 40;
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list";
+    if (!value.is_string()) return value.dump();
+    std::string text = value.get<std::string>();
+    if (text.size() <= kLongest) return value.dump();
+    size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+    text.resize(cut);
+    std::string shown = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return shown.insert(shown.size() - 1, "...");
+}
 
 void ReadFormat(const Json& root) {
     const auto it = root.find("format");
@@ -36,7 +51,7 @@ std::optional<LevelId> ReadLevel(const Json& root) {
     const auto it = root.find("level");
     if (it == root.end() || it->is_null()) return std::nullopt;
     std::optional<LevelId> level = it->is_string() ? LevelId::Parse(it->get<std::string>()) : std::nullopt;
-    if (!level) Fail("The recording's \"level\" must be written E:L, like \"0:3\", not " + Quoted(*it) + ".");
+    if (!level) Fail("The recording's \"level\" must be written E:L, like \"0:3\", not " + Shown(*it) + ".");
     return level;
 }
 
@@ -44,7 +59,7 @@ void ReadFrameSeconds(const Json& root) {
     const auto it = root.find("frameSeconds");
     if (it == root.end()) return;
     if (!it->is_number() || std::abs(it->get<double>() - InputRecording::kFrameSeconds) > 1e-9) {
-        Fail("The recording's \"frameSeconds\" is " + Quoted(*it) +
+        Fail("The recording's \"frameSeconds\" is " + Shown(*it) +
              "; only recordings of 1/60 s frames (0.016666666666666666) replay exactly.");
     }
 }
@@ -73,7 +88,7 @@ void ReadPointer(const Json& e, RecordedEvent& out, const std::string& which) {
     out.y = Coordinate(e, "y", which);
     const auto space = e.find("space");
     if (space == e.end() || *space == "world") return;
-    if (*space != "screen") Fail(which + " has the space " + Quoted(*space) + "; use \"world\" or \"screen\".");
+    if (*space != "screen") Fail(which + " has the space " + Shown(*space) + "; use \"world\" or \"screen\".");
     out.space = RecordedEvent::Space::Screen;
 }
 
@@ -91,6 +106,10 @@ RecordedEvent ReadEvent(const Json& e, size_t index, std::int64_t previousFrame)
     if (frame == e.end() || !frame->is_number_integer() || *frame < 1) {
         Fail(which + " needs a whole-number \"frame\" from 1 on.");
     }
+    if (frame->get<std::uint64_t>() > static_cast<std::uint64_t>(InputRecording::kLastFrame)) {
+        Fail(which + " is at frame " + frame->dump() + ", past the last frame a recording can reach (" +
+             std::to_string(InputRecording::kLastFrame) + ").");
+    }
     out.frame = frame->get<std::int64_t>();
     if (out.frame < previousFrame) {
         Fail(which + " is at frame " + std::to_string(out.frame) + ", before frame " + std::to_string(previousFrame) +
@@ -99,7 +118,7 @@ RecordedEvent ReadEvent(const Json& e, size_t index, std::int64_t previousFrame)
     const auto type = e.find("type");
     const std::optional<Type> t = type != e.end() && type->is_string() ? TypeNamed(type->get<std::string>()) : std::nullopt;
     if (!t) {
-        Fail(which + " has the type " + (type == e.end() ? std::string("(none)") : Quoted(*type)) +
+        Fail(which + " has the type " + (type == e.end() ? std::string("(none)") : Shown(*type)) +
              "; the types are down, move, up, cancel, keydown, keyup and text.");
     }
     out.type = *t;
@@ -109,15 +128,25 @@ RecordedEvent ReadEvent(const Json& e, size_t index, std::int64_t previousFrame)
     return out;
 }
 
+Json ParseRoot(std::string_view text) {
+    try {
+        return engine::ParseJsonNestedAtMost<Json>(text, InputRecording::kDeepestNesting);
+    } catch (const Json::parse_error& e) {
+        Fail("The recording is not JSON (the error is at byte " + std::to_string(e.byte) + ").");
+    } catch (const Json::out_of_range&) {
+        Fail("The recording holds a number too large to read; its numbers are frames, seeds and coordinates.");
+    } catch (const Json::exception&) {
+        Fail("The recording cannot be read as JSON.");
+    } catch (const engine::JsonTooDeep&) {
+        Fail("The recording nests lists or objects more than " + std::to_string(InputRecording::kDeepestNesting) +
+             " deep; a recording nests three deep.");
+    }
+}
+
 }  // namespace
 
 InputRecording InputRecording::Parse(std::string_view text) {
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        Fail("The recording is not JSON (the error is at byte " + std::to_string(e.byte) + ").");
-    }
+    const Json root = ParseRoot(text);
     if (!root.is_object()) Fail("The recording must be a JSON object.");
     ReadFormat(root);
     InputRecording recording;

@@ -1,5 +1,7 @@
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameLauncher.h"
@@ -22,10 +24,12 @@ int main(int argc, char** argv) {
     }
     engine::Settings::LoadDefaults();
     if (!options.settingsFile.empty()) {
-        if (auto error = engine::Settings::Overlay(options.settingsFile)) {
+        std::vector<std::string> ignored;
+        if (auto error = engine::Settings::Overlay(options.settingsFile, ignored)) {
             std::cerr << *error << '\n';
             return 2;
         }
+        for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
     if (options.seed) engine::Random::InitState(*options.seed);
     auto dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;

@@ -1,40 +1,105 @@
 #include "engine/Settings.h"
 
-#include <fstream>
+#include <utility>
 
+#include "engine/JsonNesting.h"
+#include "engine/LimitedRead.h"
 #include "engine/Resources.h"
 
 namespace engine {
 namespace {
-nlohmann::json& Root() {
-    static nlohmann::json root = nlohmann::json::object();
+
+using Json = nlohmann::json;
+
+Json& Root() {
+    static Json root = Json::object();
     return root;
 }
 
-void Merge(nlohmann::json& into, const nlohmann::json& from) {
-    for (auto it = from.begin(); it != from.end(); ++it) {
-        if (it->is_object() && into.contains(it.key()) && into[it.key()].is_object()) {
-            Merge(into[it.key()], *it);
-        } else {
-            into[it.key()] = *it;
+// What a setting holds, in the words of a message; whole and fractional numbers are one kind.
+const char* KindOf(const Json& value) {
+    if (value.is_object()) return "a group of settings";
+    if (value.is_array()) return "a list";
+    if (value.is_string()) return "text";
+    if (value.is_number()) return "a number";
+    if (value.is_boolean()) return "true or false";
+    return "null";
+}
+
+// Lays `from` over `into` key by key, going into groups both have, without recursion. A value
+// whose kind differs from a value already in place (not null) is left out, with a sentence.
+void Merge(Json& into, const Json& from, const std::string& source, std::vector<std::string>* ignored) {
+    struct Level {
+        Json* into;
+        const Json* from;
+        std::string prefix;
+    };
+    std::vector<Level> pending{{&into, &from, ""}};
+    while (!pending.empty()) {
+        Level level = std::move(pending.back());
+        pending.pop_back();
+        for (auto it = level.from->begin(); it != level.from->end(); ++it) {
+            const std::string key = level.prefix + it.key();
+            const auto there = level.into->find(it.key());
+            if (there == level.into->end() || there->is_null()) {
+                (*level.into)[it.key()] = *it;
+            } else if (std::string(KindOf(*there)) != KindOf(*it)) {
+                if (ignored) {
+                    ignored->push_back("The setting " + key + " in " + source + " is ignored: it must be " +
+                                       KindOf(*there) + ", not " + KindOf(*it) + "; the default stays.");
+                }
+            } else if (it->is_object()) {
+                pending.push_back({&*there, &*it, key + "."});
+            } else {
+                *there = *it;
+            }
         }
     }
 }
+
+// The sentence for a settings file that cannot be used, or nothing with `parsed` filled in.
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file, Json& parsed) {
+    using Problem = LimitedRead::Problem;
+    const std::string name = file.string();
+    const LimitedRead read = LimitedRead::From(file, Settings::kLargestFile);
+    switch (read.problem) {
+        case Problem::None: break;
+        case Problem::Folder: return name + " is a folder, not a settings file.";
+        case Problem::TooLarge:
+            return "The settings file " + name + " is larger than " + std::to_string(Settings::kLargestFile >> 20) +
+                   " MB, far larger than settings can be; it is not read.";
+        case Problem::CannotOpen:
+        case Problem::ReadFailed: return "Cannot read the settings file " + name + ": " + read.reason + ".";
+    }
+    try {
+        parsed = ParseJsonNestedAtMost<Json>(read.text, Settings::kDeepestNesting);
+    } catch (const Json::parse_error& e) {
+        return "The settings file " + name + " is not JSON (the error is at byte " + std::to_string(e.byte) + ").";
+    } catch (const Json::out_of_range&) {
+        return "The settings file " + name + " holds a number too large to read.";
+    } catch (const Json::exception&) {
+        return "The settings file " + name + " cannot be read as JSON.";
+    } catch (const JsonTooDeep&) {
+        return "The settings file " + name + " nests more than " + std::to_string(Settings::kDeepestNesting) +
+               " levels deep; settings are only a few levels deep.";
+    }
+    if (!parsed.is_object()) return "The settings file " + name + " is not a JSON object.";
+    return std::nullopt;
+}
+
 }  // namespace
 
 void Settings::LoadDefaults() {
     auto text = Resources::LoadText("settings");
     if (!text) return;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_object()) Merge(Root(), parsed);
+    auto parsed = Json::parse(*text, nullptr, false);
+    if (parsed.is_object()) Merge(Root(), parsed, "the packed settings", nullptr);
 }
 
-std::optional<std::string> Settings::Overlay(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return "Cannot read the settings file " + file.string() + ".";
-    auto parsed = nlohmann::json::parse(in, nullptr, false);
-    if (!parsed.is_object()) return "The settings file " + file.string() + " is not a JSON object.";
-    Merge(Root(), parsed);
+std::optional<std::string> Settings::Overlay(const std::filesystem::path& file, std::vector<std::string>& ignored) {
+    Json parsed;
+    if (auto error = ReadSettingsFile(file, parsed)) return error;
+    Merge(Root(), parsed, file.string(), &ignored);
     return std::nullopt;
 }
 

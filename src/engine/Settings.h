@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,8 +13,16 @@ namespace engine {
 // Keys are dotted paths ("store.passPhrase").
 class Settings {
 public:
-    static void LoadDefaults();                                   // packed settings.json, if any
-    static std::optional<std::string> Overlay(const std::filesystem::path& file);  // error text on failure
+    // A settings file is small and a few levels deep; anything past these is refused unread.
+    static constexpr std::size_t kLargestFile = 1u << 20;
+    static constexpr int kDeepestNesting = 8;
+
+    static void LoadDefaults();  // packed settings.json, if any
+    // Lays a settings file over the settings in place. Returns the error sentence when the file
+    // cannot be used at all; a setting whose kind differs from the one in place (text where a
+    // number belongs, a value where a group belongs) keeps what was there and gets a sentence in
+    // `ignored`.
+    static std::optional<std::string> Overlay(const std::filesystem::path& file, std::vector<std::string>& ignored);
     static void Set(const std::string& key, nlohmann::json value);
     static std::string GetString(const std::string& key, const std::string& fallback);
     static double GetNumber(const std::string& key, double fallback);

@@ -1,20 +1,11 @@
-// GCC 12 reports a false "may be used uninitialized" inside <regex> under the sanitizers.
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-
 #include "text/CSVFileLoader.h"
 
-#include <regex>
+#include <algorithm>
 
 #include "engine/Resources.h"
 
 namespace huefall {
 namespace {
-
-// A comma followed by an even number of quotes up to the end of the line: one outside quotes.
-const std::regex& FieldSplitter() {
-    static const std::regex splitter(R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re", std::regex::ECMAScript);
-    return splitter;
-}
 
 std::vector<std::string> SplitAt(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
@@ -54,48 +45,20 @@ int CSVFileLoader::ColumnIndex(std::string_view attributeId) const {
     return -1;
 }
 
-// std::regex matches recursively, one stack frame per character: past this many commas and
-// quotes a line is split by counting quotes instead, which finds exactly the same commas.
-constexpr size_t kRegexMarkLimit = 4096;
-
-// Like a regular-expression split: the text between matches, a trailing empty field included.
-// The expression tells quotes from all other characters and matches commas only, so it runs over
-// the line's commas and quotes alone: the same commas match, and the cost no longer grows with
-// the square of the text's length (as the expression's backtracking does on whole lines).
+// The table format splits a line at each comma followed by an even number of quotes up to the
+// end of the line, ,(?=(?:[^"]*"[^"]*")*(?![^"]*")) as a regular expression: a comma outside
+// quotes. Counting the quotes once gives the same cuts in one pass, for lines of any length; the
+// expression itself backtracks to the end of the line at every comma.
 std::vector<std::string> CSVFileLoader::SplitFields(const std::string& line) {
-    std::string marks;
-    std::vector<size_t> original;  // position in line of each mark
+    size_t quotesAfter = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
+    std::vector<std::string> fields;
+    size_t from = 0;
     for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == ',' || line[i] == '"') {
-            marks += line[i];
-            original.push_back(i);
+        if (line[i] == '"') --quotesAfter;
+        if (line[i] == ',' && quotesAfter % 2 == 0) {
+            fields.emplace_back(line, from, i - from);
+            from = i + 1;
         }
-    }
-    if (marks.size() > kRegexMarkLimit) return SplitAtEvenQuotes(line);
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (std::sregex_iterator it(marks.begin(), marks.end(), FieldSplitter()), end; it != end; ++it) {
-        size_t at = original[static_cast<size_t>(it->position())];
-        fields.emplace_back(line, from, at - from);
-        from = at + 1;
-    }
-    fields.emplace_back(line, from);
-    return fields;
-}
-
-// A comma splits when an even number of quotes follows it up to the end of the line.
-std::vector<std::string> CSVFileLoader::SplitAtEvenQuotes(const std::string& line) {
-    std::vector<size_t> cuts;
-    size_t quotesAfter = 0;
-    for (size_t i = line.size(); i-- > 0;) {
-        if (line[i] == '"') ++quotesAfter;
-        if (line[i] == ',' && quotesAfter % 2 == 0) cuts.push_back(i);
-    }
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (auto it = cuts.rbegin(); it != cuts.rend(); ++it) {
-        fields.emplace_back(line, from, *it - from);
-        from = *it + 1;
     }
     fields.emplace_back(line, from);
     return fields;

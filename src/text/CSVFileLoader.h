@@ -29,7 +29,6 @@ public:
     std::vector<std::string> HeaderFields() const;
     int ColumnIndex(std::string_view attributeId) const;  // -1 when no header field holds it
     static std::vector<std::string> SplitFields(const std::string& line);
-    static std::vector<std::string> SplitAtEvenQuotes(const std::string& line);  // same cuts, no regex
     static std::string CleanField(std::string_view field);
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <regex>
 #include <string>
@@ -101,7 +102,6 @@ TEST(CSVFileLoader, SplitsAtCommasOutsideQuotes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(CSVFileLoader::SplitFields(c.line), c.fields);
-        EXPECT_EQ(CSVFileLoader::SplitAtEvenQuotes(c.line), c.fields);
     }
 }
 
@@ -118,20 +118,43 @@ std::vector<std::string> SplitWholeLine(const std::string& line) {
     return fields;
 }
 
-// The loader runs the expression over commas and quotes only, and counts quotes on very long
-// lines; both must cut exactly where the expression cuts the whole line.
+// The split must cut exactly where the expression cuts the whole line.
 TEST(CSVFileLoader, SplitsExactlyLikeTheExpressionOnTheWholeLine) {
     std::mt19937 random(7);
     const char alphabet[] = {',', '"', 'a', ' ', '\xE0'};
     for (int round = 0; round < 3000; ++round) {
         std::string line;
-        for (int n = static_cast<int>(random() % 30); n > 0; --n) line += alphabet[random() % 5];
-        auto expected = SplitWholeLine(line);
-        ASSERT_EQ(CSVFileLoader::SplitFields(line), expected) << line;
-        ASSERT_EQ(CSVFileLoader::SplitAtEvenQuotes(line), expected) << line;
+        for (int n = static_cast<int>(random() % (round < 2000 ? 30 : 300)); n > 0; --n) line += alphabet[random() % 5];
+        ASSERT_EQ(CSVFileLoader::SplitFields(line), SplitWholeLine(line)) << line;
     }
-    std::string longLine = "k,\"" + std::string(100000, ',') + "\",z";
-    auto fields = CSVFileLoader::SplitFields(longLine);
+}
+
+// Past the lengths the expression can be run on: each comma looked at on its own, by counting
+// the quotes after it.
+std::vector<std::string> SplitByDefinition(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ',' && std::count(line.begin() + static_cast<long>(i), line.end(), '"') % 2 == 0) {
+            fields.emplace_back(line, from, i - from);
+            from = i + 1;
+        }
+    }
+    fields.emplace_back(line, from);
+    return fields;
+}
+
+TEST(CSVFileLoader, SplitsLongHostileLinesLikeShortOnes) {
+    std::string pairs = "k";
+    for (int i = 0; i < 5000; ++i) pairs += ",\"";
+    std::string mixed;
+    std::mt19937 random(11);
+    for (int i = 0; i < 20000; ++i) mixed += ",\"a"[random() % 3];
+    for (const std::string& line : {pairs, pairs + "\"", mixed}) {
+        EXPECT_EQ(CSVFileLoader::SplitFields(line), SplitByDefinition(line));
+    }
+    std::string quoted = "k,\"" + std::string(100000, ',') + "\",z";
+    auto fields = CSVFileLoader::SplitFields(quoted);
     ASSERT_EQ(fields.size(), 3u);
     EXPECT_EQ(fields[2], "z");
 }
