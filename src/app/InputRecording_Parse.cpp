@@ -103,7 +103,10 @@ RecordedEvent ReadEvent(const Json& e, size_t index, std::int64_t previousFrame)
     if (!e.is_object()) Fail(which + " is not a JSON object.");
     RecordedEvent out;
     const auto frame = e.find("frame");
-    if (frame == e.end() || !frame->is_number_integer() || *frame < 1) {
+    // Compared by its own sign: the JSON library compares a huge unsigned number as a negative one.
+    const bool positive = frame != e.end() && frame->is_number_integer() &&
+                          (frame->is_number_unsigned() ? frame->get<std::uint64_t>() >= 1 : frame->get<std::int64_t>() >= 1);
+    if (!positive) {
         Fail(which + " needs a whole-number \"frame\" from 1 on.");
     }
     if (frame->get<std::uint64_t>() > static_cast<std::uint64_t>(InputRecording::kLastFrame)) {

@@ -26,12 +26,13 @@ const char* KindOf(const Json& value) {
     return "null";
 }
 
-// Lays `from` over `into` key by key, going into groups both have, without recursion. A value
-// whose kind differs from a value already in place (not null) is left out, with a sentence.
-void Merge(Json& into, const Json& from, const std::string& source, std::vector<std::string>* ignored) {
+// Lays `from` over `into` key by key, going into groups both have. Values move over rather than
+// being copied, and groups are walked without recursion: neither recurses however deep `from` is.
+// A value whose kind differs from a value already in place (not null) is left out, with a sentence.
+void Merge(Json& into, Json from, const std::string& source, std::vector<std::string>* ignored) {
     struct Level {
         Json* into;
-        const Json* from;
+        Json* from;
         std::string prefix;
     };
     std::vector<Level> pending{{&into, &from, ""}};
@@ -42,7 +43,7 @@ void Merge(Json& into, const Json& from, const std::string& source, std::vector<
             const std::string key = level.prefix + it.key();
             const auto there = level.into->find(it.key());
             if (there == level.into->end() || there->is_null()) {
-                (*level.into)[it.key()] = *it;
+                (*level.into)[it.key()] = std::move(*it);
             } else if (std::string(KindOf(*there)) != KindOf(*it)) {
                 if (ignored) {
                     ignored->push_back("The setting " + key + " in " + source + " is ignored: it must be " +
@@ -51,7 +52,7 @@ void Merge(Json& into, const Json& from, const std::string& source, std::vector<
             } else if (it->is_object()) {
                 pending.push_back({&*there, &*it, key + "."});
             } else {
-                *there = *it;
+                *there = std::move(*it);
             }
         }
     }
@@ -93,13 +94,13 @@ void Settings::LoadDefaults() {
     auto text = Resources::LoadText("settings");
     if (!text) return;
     auto parsed = Json::parse(*text, nullptr, false);
-    if (parsed.is_object()) Merge(Root(), parsed, "the packed settings", nullptr);
+    if (parsed.is_object()) Merge(Root(), std::move(parsed), "the packed settings", nullptr);
 }
 
 std::optional<std::string> Settings::Overlay(const std::filesystem::path& file, std::vector<std::string>& ignored) {
     Json parsed;
     if (auto error = ReadSettingsFile(file, parsed)) return error;
-    Merge(Root(), parsed, file.string(), &ignored);
+    Merge(Root(), std::move(parsed), file.string(), &ignored);
     return std::nullopt;
 }
 

@@ -105,11 +105,63 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TextCoordinate", HEAD "[{\"frame\":1,\"type\":\"down\",\"x\":\"1\",\"y\":0}]}", "needs numbers for \"x\" and \"y\""},
         BadFile{"MissingY", HEAD "[{\"frame\":1,\"type\":\"move\",\"x\":1}]}", "needs numbers for \"x\" and \"y\""},
         BadFile{"HugeCoordinate", HEAD "[{\"frame\":1,\"type\":\"move\",\"x\":1e300,\"y\":0}]}", "needs numbers"},
+        BadFile{"CoordinatePastADouble", HEAD "[{\"frame\":1,\"type\":\"move\",\"x\":1e999,\"y\":0}]}",
+                "The recording holds a number too large to read"},
+        BadFile{"SeedPastADouble", "{\"format\":1,\"seed\":-1e999,\"events\":[]}", "holds a number too large"},
+        BadFile{"UnreadMemberPastADouble", "{\"format\":1,\"seed\":1,\"note\":[1E+400],\"events\":[]}",
+                "holds a number too large"},
+        BadFile{"FramePastTheLast", HEAD "[{\"frame\":2147483648,\"type\":\"cancel\"}]}",
+                "Event 1 of the recording is at frame 2147483648, past the last frame a recording can reach (2147483647)"},
+        BadFile{"FramePastAnInteger", HEAD "[{\"frame\":18446744073709551615,\"type\":\"cancel\"}]}",
+                "is at frame 18446744073709551615, past the last frame"},
+        BadFile{"LevelAList", "{\"format\":1,\"seed\":1,\"level\":[[\"0:3\"]],\"events\":[]}",
+                "\"level\" must be written E:L, like \"0:3\", not a list."},
+        BadFile{"TypeAnObject", HEAD "[{\"frame\":1,\"type\":{\"down\":[1]}}]}", "has the type an object; the types are"},
         BadFile{"UnknownSpace", HEAD "[{\"frame\":1,\"type\":\"up\",\"x\":1,\"y\":0,\"space\":\"canvas\"}]}", "use \"world\" or \"screen\""},
         BadFile{"KeyWithoutName", HEAD "[{\"frame\":1,\"type\":\"keydown\"}]}", "needs its text in \"key\""},
         BadFile{"TextWithoutText", HEAD "[{\"frame\":1,\"type\":\"text\",\"key\":\"a\"}]}", "needs its text in \"text\""}),
     [](const auto& info) { return std::string(info.param.name); });
-#undef HEAD
+
+std::string ParseError(const std::string& json) {
+    try {
+        InputRecording::Parse(json);
+    } catch (const InputRecordingError& e) {
+        return e.what();
+    }
+    return "(accepted)";
+}
+
+std::string NestedLists(int depth, const std::string& inside) {
+    return std::string(static_cast<size_t>(depth), '[') + inside + std::string(static_cast<size_t>(depth), ']');
+}
+
+// A message never prints a value whole: it may nest thousands deep or run for megabytes.
+TEST(InputRecording, DeepOrLongValuesAreRefusedWithAShortSentence) {
+    const std::string deep = NestedLists(60000, "");
+    struct Case {
+        std::string json;
+        const char* sentence;
+    } cases[] = {
+        {"{\"format\":1,\"seed\":1,\"level\":" + deep + ",\"events\":[]}", "nests lists or objects more than 8 deep"},
+        {HEAD "[{\"frame\":1,\"type\":" + deep + "}]}", "nests lists or objects more than 8 deep"},
+        {HEAD + deep + "}", "nests lists or objects more than 8 deep"},
+        {"{\"format\":1,\"seed\":1,\"level\":\"" + std::string(1000000, '7') + "\",\"events\":[]}",
+         "not \"7777777777777777777777777777777777777777...\"."},
+        // Clipped at a whole character: 39 letters, then a two-byte letter across the cut.
+        {HEAD "[{\"frame\":1,\"type\":\"" + std::string(39, 'a') + "\u00e9\u00e9\"}]}",
+         "has the type \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\"; the types"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        const std::string message = ParseError(c.json);
+        EXPECT_NE(message.find(c.sentence), std::string::npos) << message;
+        EXPECT_LT(message.size(), 200u) << message;
+    }
+    // As deep as a recording may nest is still read, to say what is wrong with it.
+    const std::string deepest = "{\"format\":1,\"seed\":1,\"level\":" +
+                                NestedLists(InputRecording::kDeepestNesting - 1, "") + ",\"events\":[]}";
+    EXPECT_NE(ParseError(deepest).find("not a list"), std::string::npos) << ParseError(deepest);
+}
 
 TEST(InputRecording, ALevelsSolutionIsPackedUnderItsNumbers) {
     EXPECT_EQ(InputRecording::SolutionFile({0, 3}), engine::Resources::AssetsDir() / "solutions" / "0-3.json");
@@ -127,6 +179,35 @@ TEST(InputRecording, LoadNamesTheFileInItsError) {
     }
     std::filesystem::remove(file);
     EXPECT_THROW(InputRecording::Load(file), InputRecordingError);
+}
+
+std::string LoadError(const std::filesystem::path& file) {
+    try {
+        InputRecording::Load(file);
+    } catch (const InputRecordingError& e) {
+        return e.what();
+    }
+    return "(loaded)";
+}
+
+// Files are read up to the size limit and no further; a folder or a device is named as such.
+TEST(InputRecording, LoadRefusesFoldersAndFilesPastTheSizeLimit) {
+    const auto dir = TempFile("folder");
+    std::filesystem::create_directories(dir);
+    EXPECT_EQ(LoadError(dir), dir.string() + " is a folder, not a recording file.");
+    std::filesystem::remove(dir);
+    const std::string tooLarge = " is larger than 8 MB, far larger than a recording can be; it is not read.";
+    EXPECT_EQ(LoadError("/dev/zero"), "The recording /dev/zero" + tooLarge);
+
+    // A real recording padded with spaces to the limit still loads; one byte more does not.
+    const auto file = TempFile("padded.json");
+    std::string text = Sample().ToJson();
+    text.resize(InputRecording::kLargestFile, ' ');
+    std::ofstream(file, std::ios::binary) << text;
+    EXPECT_EQ(InputRecording::Load(file), Sample());
+    std::ofstream(file, std::ios::binary | std::ios::app) << ' ';
+    EXPECT_EQ(LoadError(file), "The recording " + file.string() + tooLarge);
+    std::filesystem::remove(file);
 }
 
 }  // namespace
