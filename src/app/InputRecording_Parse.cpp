@@ -21,12 +21,11 @@ std::string Shown(const Json& value) {
     if (value.is_object()) return "an object";
     if (value.is_array()) return "a list";
     if (!value.is_string()) return value.dump();
-    std::string text = value.get<std::string>();
+    const std::string& text = value.get_ref<const std::string&>();
     if (text.size() <= kLongest) return value.dump();
     size_t cut = kLongest;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-    text.resize(cut);
-    std::string shown = Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string shown = Json(text.substr(0, cut)).dump(-1, ' ', false, Json::error_handler_t::replace);
     return shown.insert(shown.size() - 1, "...");
 }
 
