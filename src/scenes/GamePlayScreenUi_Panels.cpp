@@ -22,8 +22,8 @@ using Screen = GamePlayScreenManager;
 const engine::Color kDim(0, 0, 0, 0.6f);
 const engine::Color kCard(1, 1, 1);
 constexpr int kGuideSteps = 31;
-constexpr float kCloseSize = 40;
-constexpr float kCloseInset = 10;
+constexpr float kCloseSize = 36;
+constexpr float kCloseInset = 8;
 
 // A hidden full-screen panel with its card at child 0; returns the card.
 engine::GameObject* Panel(engine::GameObject* canvas, const std::string& name, Vector2 cardSize,
@@ -116,7 +116,7 @@ void Parts::BuildEndPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
 
 void Parts::BuildOfferPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::GameObject* brush = Panel(canvas, "BrushPanel", {360, 360}, ui.brushPanel, ui);
-    Slot(ui, 23, UiKit::Label(brush, "Notice", {0, 110}, {320, 80}, "", 20));
+    Slot(ui, 23, UiKit::Label(brush, "Notice", {0, 100}, {260, 80}, "", 20));  // clear of the close cross
     Slot(ui, 21, ButtonWithLabel(brush, "WatchAd", {0, 10}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForBrush(); }), "Watch"));
     Slot(ui, 22, ButtonWithLabel(brush, "Cancel", {0, -60}, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }), "Cancel"));
     CloseButton(brush, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }));
