@@ -19,8 +19,9 @@ bool InFourthEpisode() {
 
 void Ball::OnTriggerEnter2D(engine::Collider2D& other) { Contact(other.gameObject()); }
 
+// Outside the fourth episode balls touching balls do nothing, so they are not even noted.
 void Ball::OnCollisionEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().layer == GameConstants::BallLayer) Contact(other.gameObject());
+    if (other.gameObject().layer == GameConstants::BallLayer && InFourthEpisode()) Contact(other.gameObject());
 }
 
 bool Ball::HasHit(const engine::GameObject& other) const {

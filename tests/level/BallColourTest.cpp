@@ -190,7 +190,8 @@ TEST_P(BallTouchTest, FirstBallAfterTouchingTheOther) {
     ball.gameObject().GetComponent<engine::SpriteRenderer>()->sprite = kStale;
     BodyOf(ball).SetVelocity({2, 0});
     BodyOf(other).SetVelocity({-2, 0});
-    ASSERT_TRUE(level.h.StepUntil([&] { return ball.HasHit(other.gameObject()); }, 1.0));
+    level.h.StepUntil([&] { return ball.HasHit(other.gameObject()); }, 1.0);
+    EXPECT_EQ(ball.HasHit(other.gameObject()), GetParam().episode == 3) << "only the fourth episode notes balls it touches";
     EXPECT_EQ(ball.gameObject().tag, GetParam().tag);
     EXPECT_EQ(ball.gameObject().GetComponent<engine::SpriteRenderer>()->sprite, GetParam().picture);
 }
