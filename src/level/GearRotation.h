@@ -5,10 +5,14 @@
 
 namespace huefall {
 
-// A spinning gear; its spin factor comes from its record's angle.
+// A spinning gear: rotateSide x 150 degrees a second about z, counter-clockwise when positive.
+// Its spin factor comes from its record's angle.
 class GearRotation : public NonBoosterBehaviour {
 public:
     int32_t rotateSide = 0;
+
+    void Start() override;
+    void Update() override;
 };
 
 }  // namespace huefall

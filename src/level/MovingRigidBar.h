@@ -9,6 +9,9 @@ public:
     bool IsLineRemovaleActive() const { return isLineRemovaleActive; }
     void IsLineRemovaleActive(bool value) { isLineRemovaleActive = value; }
 
+    void Start() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+
 private:
     bool isLineRemovaleActive = false;
 };

@@ -21,12 +21,17 @@ engine::Task NonBoosterBehaviour::MoveObject() {
 
 engine::Task NonBoosterBehaviour::MovingPosition(engine::Transform& thisTransform, engine::Vector3 source,
                                                  engine::Vector3 destination, float time) {
-    float t = 0;
-    const float rate = 1.0f / time;
+    // Summed in double with a little slack: 150 float steps of 1/150 end just short of 1, and a
+    // leg would take one frame too many and drift against the clock.
+    constexpr double kSlack = 1e-9;
+    double t = 0;
+    const double rate = 1.0 / time;
     do {
-        t += engine::Time::deltaTime() * rate;
-        const float k = std::clamp(t, 0.0f, 1.0f);
-        thisTransform.SetPosition(source + (destination - source) * k);
+        t += static_cast<double>(engine::Time::deltaTime()) * rate;
+        if (t >= 1 - kSlack) t = 1;
+        const float k = static_cast<float>(std::clamp(t, 0.0, 1.0));
+        // a + (b - a) * 1 need not be b in floats: the last step sets b itself.
+        thisTransform.SetPosition(t >= 1 ? destination : source + (destination - source) * k);
         co_await engine::NextFrame{};
     } while (t < 1);
 }

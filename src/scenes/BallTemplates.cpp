@@ -12,16 +12,18 @@ namespace huefall {
 namespace {
 using Colour = GameConstants::SpriteColorType;
 
-// The ball's pictures by colour when it changes colour: red, blue, green, yellow, cyan, black,
-// magenta, orange, then the small ball.
-std::vector<std::string> BallPictures() {
-    std::vector<std::string> pictures;
+const engine::Color kSmallBallColour(0.3f, 0.3f, 0.35f);
+
+// The ball's pictures by colour when it changes colour, with the tint each is drawn in: red,
+// blue, green, yellow, cyan, black, magenta, orange, then the small ball.
+void GiveBallPictures(Ball& ball) {
     for (Colour c : {Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Cyan, Colour::Black, Colour::Magenta,
                      Colour::Orange}) {
-        pictures.push_back(std::string("ball_") + HueOf(c).word);
+        ball.ballImage.push_back(std::string("ball_") + HueOf(c).word);
+        ball.ballImageColour.push_back(HueOf(c).color);
     }
-    pictures.emplace_back("ball_small");
-    return pictures;
+    ball.ballImage.emplace_back("ball_small");
+    ball.ballImageColour.push_back(kSmallBallColour);
 }
 }  // namespace
 
@@ -43,7 +45,10 @@ engine::Template BallTemplate(Colour colour) {
         auto* shape = root.AddComponent<engine::CircleCollider2D>();
         shape->SetRadius(PlayFeel::kBallRadius);
         shape->SetSharedMaterial({PlayFeel::kBallFriction, PlayFeel::kBallBounciness});
-        root.AddComponent<Ball>()->ballImage = BallPictures();
+        auto* ball = root.AddComponent<Ball>();
+        GiveBallPictures(*ball);
+        ball->smallBallScale = PlayFeel::kSmallBallScale;
+        ball->smallBallRadius = PlayFeel::kSmallBallRadius;
     });
 }
 

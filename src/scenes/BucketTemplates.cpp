@@ -19,6 +19,9 @@ namespace F = PlayFeel;
 
 constexpr float kHalfWidth = F::kBucketInnerWidth / 2 + F::kBucketWallThickness;
 constexpr float kHalfHeight = F::kBucketHeight / 2;
+constexpr Vector2 kBubbleSize{1.4f, 0.6f};
+constexpr float kBubbleSlide = 0.45f;
+constexpr float kBubbleOpenSeconds = 0.3f;
 
 void AddFilledEffect(GameObject& root, const std::string& theme) {
     GameObject* holder = engine::CreateGameObject("Filled", &root);
@@ -46,13 +49,15 @@ void AddFillMeBubble(GameObject& root) {
     bubble->transform().localPosition = {0, kHalfHeight + F::kBucketBubbleLift, 0};
     auto* picture = bubble->AddComponent<engine::SpriteRenderer>();
     picture->sprite = "fillme_bubble";
-    picture->size = {1.4f, 0.6f};
+    picture->size = kBubbleSize;
     picture->sortingOrder = 5;
+    // 1 is given to buckets from the middle rightwards, 2 to buckets on the left: each opens
+    // towards the middle, far enough to stay inside the play area even on a large bucket.
     auto* animator = bubble->AddComponent<engine::Animator>();
     animator->AddClip(engine::AnimatorCondition::IntEquals(GameConstants::FilMeAnimation, 1),
-                      engine::AnimationClip::Slide("OpenRight", {0, 0}, {0.5f, 0}, 0.3f));
+                      engine::AnimationClip::Slide("OpenLeft", {0, 0}, {-kBubbleSlide, 0}, kBubbleOpenSeconds));
     animator->AddClip(engine::AnimatorCondition::IntEquals(GameConstants::FilMeAnimation, 2),
-                      engine::AnimationClip::Slide("OpenLeft", {0, 0}, {-0.5f, 0}, 0.3f));
+                      engine::AnimationClip::Slide("OpenRight", {0, 0}, {kBubbleSlide, 0}, kBubbleOpenSeconds));
     GameObject* text = engine::CreateGameObject("Text", bubble);
     auto* words = text->AddComponent<engine::TextMesh>();
     words->fontSize = 2;
@@ -61,7 +66,7 @@ void AddFillMeBubble(GameObject& root) {
     bubble->SetActive(false);
 }
 
-// Two side walls and a floor, around the inside of the bucket.
+// Two side walls and a floor around the inside of the bucket, and the trigger over all of it.
 void AddWalls(GameObject& root) {
     GameObject* walls = engine::CreateGameObject("Walls", &root);
     walls->tag = GameConstants::BucketTag;
@@ -76,6 +81,11 @@ void AddWalls(GameObject& root) {
     wall({-(kHalfWidth - t / 2), 0}, {t, F::kBucketHeight});
     wall({kHalfWidth - t / 2, 0}, {t, F::kBucketHeight});
     wall({0, -(kHalfHeight - t / 2)}, {2 * kHalfWidth, t});
+    // The whole bucket, its open inside too, is what a drawn line runs into and what the colour
+    // changer's tap finds.
+    auto* whole = walls->AddComponent<engine::BoxCollider2D>();
+    whole->SetSize({2 * kHalfWidth, F::kBucketHeight});
+    whole->SetIsTrigger(true);
 }
 }  // namespace
 

@@ -11,7 +11,8 @@ namespace huefall {
 //   0 the filled effect holder, whose child 0 has the effect's sprite renderer and animator;
 //   1 the counter (a text mesh);
 //   2 the fill-me bubble (inactive; animator with "FillmeAnimation"; text at its child 0);
-//   3 the walls, tagged "Bucket", which balls rest on and the colour changer's tap finds.
+//   3 the walls, tagged "Bucket", which balls rest on, with a trigger over the whole bucket that
+//     drawn lines run into and the colour changer's tap finds.
 // The root sits at the bucket's centre.
 engine::Template BucketTemplate(GameConstants::ThemeType theme, GameConstants::SpriteColorType colour);
 // In bucket order: plain, red, blue, green, yellow, magenta, cyan, black, orange.

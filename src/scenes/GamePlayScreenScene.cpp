@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "flow/ThemeSetting.h"
+#include "level/BallDisableZone.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/UIManager.h"
@@ -43,6 +44,7 @@ void BuildPlayArea() {
     auto* box = zone->AddComponent<engine::BoxCollider2D>();
     box->SetSize(F::kDisableZoneSize);
     box->SetIsTrigger(true);
+    zone->AddComponent<BallDisableZone>();
 }
 
 void BuildThemeSetting(const GamePlayScreenUi& ui) {

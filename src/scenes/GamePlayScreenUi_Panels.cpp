@@ -6,6 +6,7 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
@@ -21,6 +22,8 @@ using Screen = GamePlayScreenManager;
 const engine::Color kDim(0, 0, 0, 0.6f);
 const engine::Color kCard(1, 1, 1);
 constexpr int kGuideSteps = 31;
+constexpr float kCloseSize = 36;
+constexpr float kCloseInset = 8;
 
 // A hidden full-screen panel with its card at child 0; returns the card.
 engine::GameObject* Panel(engine::GameObject* canvas, const std::string& name, Vector2 cardSize,
@@ -39,6 +42,17 @@ engine::Text* ButtonWithLabel(engine::GameObject* parent, const std::string& nam
     engine::Text* label = UiKit::Label(&button->gameObject(), "Text", {0, 0}, {180, 50}, text, 20);
     label->color = engine::Color::white();
     return label;
+}
+
+// A small cross in the card's top right corner. The cross is no label of the screen (label 11,
+// a second "Cancel", has no place on this screen): no text is put on it, so it stays a cross
+// inside the card whatever the language.
+void CloseButton(engine::GameObject* card, std::function<void()> onClick) {
+    const Vector2 cardSize = engine::RectTransform::Of(*card).sizeDelta;
+    const Vector2 at{cardSize.x / 2 - kCloseInset - kCloseSize / 2, cardSize.y / 2 - kCloseInset - kCloseSize / 2};
+    engine::Button* button = UiKit::MakeButton(card, "Close", at, {kCloseSize, kCloseSize}, std::move(onClick));
+    engine::Text* cross = UiKit::Label(&button->gameObject(), "Text", {0, 0}, {kCloseSize, kCloseSize}, "X", 20);
+    cross->color = engine::Color::white();
 }
 
 // A group whose child 0 shows a number.
@@ -102,10 +116,10 @@ void Parts::BuildEndPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
 
 void Parts::BuildOfferPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::GameObject* brush = Panel(canvas, "BrushPanel", {360, 360}, ui.brushPanel, ui);
-    Slot(ui, 23, UiKit::Label(brush, "Notice", {0, 110}, {320, 80}, "", 20));
+    Slot(ui, 23, UiKit::Label(brush, "Notice", {0, 100}, {260, 80}, "", 20));  // clear of the close cross
     Slot(ui, 21, ButtonWithLabel(brush, "WatchAd", {0, 10}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForBrush(); }), "Watch"));
     Slot(ui, 22, ButtonWithLabel(brush, "Cancel", {0, -60}, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }), "Cancel"));
-    Slot(ui, 11, ButtonWithLabel(brush, "Close", {140, 150}, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }), "X"));
+    CloseButton(brush, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }));
 
     engine::GameObject* undo = Panel(canvas, "UndoPanel", {360, 360}, ui.undoPanel, ui);
     Slot(ui, 12, UiKit::Label(undo, "Title", {0, 140}, {320, 40}, "", 24));

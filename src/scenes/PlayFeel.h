@@ -21,6 +21,10 @@ inline constexpr float kBallMass = 1.0f;
 inline constexpr float kBallFriction = 0.1f;
 inline constexpr float kBallBounciness = 0.15f;
 inline constexpr float kBallLinearDrag = 0.05f;
+// A plain ball that touches a gear in the fourth episode shrinks: local scale and the local
+// radius of its circle (0.1 in the world, two thirds of a ball).
+inline constexpr float kSmallBallScale = 0.04f;
+inline constexpr float kSmallBallRadius = 2.5f;
 
 // ---- Drawn lines ----
 inline constexpr float kLineWidth = 0.08f;

@@ -79,8 +79,10 @@ TEST_P(DrawLineTunnelTest, BallMeetsTheLineAndStaysAboveIt) {
     const auto* body = ball->GetComponent<engine::Rigidbody2D>();
     float lowest = 100;
     bool falling = false, stopped = false;
+    const engine::Handle<engine::GameObject> alive(ball);
     for (int frame = 0; frame < 150; ++frame) {
         level.h.Step();
+        if (!alive.Alive()) break;  // fell off the span and out of the play area
         const engine::Vector3 p = ball->transform().position();
         if (std::abs(p.x) >= kHalfSpan) continue;
         lowest = std::min(lowest, p.y - LineY(p.x));

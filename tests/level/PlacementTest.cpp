@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
 #include "level/OutLoaderPipe.h"
+#include "engine/Time.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace huefall::test {
@@ -42,6 +43,9 @@ TEST_P(PlacementTest, KindIsPlacedFromItsTemplateAtTheRecordsPlaceAndAngle) {
     auto& layout = *LevelAt(*level.catalogue, 0, 7).GameLayout->NonBoosters;
     layout.push_back(Piece(static_cast<NonBoosterType>(GetParam().type), 1.25f, -2.5f, GameConstants::HintsType::None, 30));
     level.Player().CurrentActiveTheme = GameConstants::ThemeType::Space;
+    // Held still, so that a gear has not turned away from its placed angle yet.
+    level.h.engine().MakeCurrent();
+    engine::Time::SetTimeScale(0);
     level.Open(0, 7);
 
     const auto placed = level.Named(GetParam().templateName);

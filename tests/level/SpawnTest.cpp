@@ -38,6 +38,10 @@ std::vector<Dropped> FirstTick(LevelHarness& level) {
     return BallsIn(level);
 }
 
+// With the removal zone below the play area switched off, every ball that came is still there
+// to be counted.
+void KeepBallsInView(LevelHarness& level) { level.h.Require("PlayArea/BallDisableZone").SetActive(false); }
+
 struct SpawnCase {
     const char* name;
     int pipes;
@@ -84,6 +88,7 @@ TEST(SpawnTest, TheFirstBallComesAtTwoPointSevenSecondsAndThenEverySevenTenths) 
     LevelHarness level;
     LevelAt(*level.catalogue, 0, 7).ItemsList->Spawnee->push_back(Spawn(Colour::Basic, 0, 3));
     GamePlayScreenManager& screen = level.Open(0, 7);
+    KeepBallsInView(level);
     const float pressed = level.h.Time();
     screen.StartGame();
     EXPECT_TRUE(level.h.StepUntil([&] { return screen.isTimerRunning; }, 3.0));
@@ -101,6 +106,7 @@ TEST(SpawnTest, ASecondPressDuringTheStartWaitKeepsOneRhythm) {
     LevelHarness level;
     LevelAt(*level.catalogue, 0, 7).ItemsList->Spawnee->push_back(Spawn(Colour::Basic, 0, 3));
     GamePlayScreenManager& screen = level.Open(0, 7);
+    KeepBallsInView(level);
     screen.StartGame();
     level.h.StepSeconds(1);
     screen.StartGame();
@@ -121,6 +127,7 @@ TEST(SpawnTest, TheBallsSpreadALittleFromTheSameSpot) {
     LevelHarness level;
     LevelAt(*level.catalogue, 0, 7).ItemsList->Spawnee->push_back(Spawn(Colour::Basic, 0, 3));
     level.Open(0, 7);
+    KeepBallsInView(level);
     level.Screen().StartGame();
     level.h.StepSeconds(2.7 + 0.7 * 2 + 0.2);
     const auto balls = BallsIn(level);

@@ -1,0 +1,9 @@
+#include "level/ColorFilters.h"
+
+namespace huefall {
+
+void ColorFilters::Start() {
+    if (gameNonBoosters && gameNonBoosters->IsMovingEnable()) StartCoroutine(MoveObject());
+}
+
+}  // namespace huefall
