@@ -146,6 +146,12 @@ void BuildScene(int scribblePoints) {
     Fill({-2.7f, -4.5f}, {2.8f, 12.0f}, kBalls);
 }
 
+int DynamicBodies(b2World& world) {
+    int n = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) n += b->GetType() == b2_dynamicBody ? 1 : 0;
+    return n;
+}
+
 // New balls for the ones the buckets took, spread along the top.
 void Replace(int count, engine::EngineHarness& h, std::vector<bench::BareWorld*> copies) {
     static int column = 0;
@@ -178,6 +184,7 @@ void BM_PileFrame(benchmark::State& state) {
     BuildScene(static_cast<int>(state.range(0)));
     h.Step(kSettleFrames);
     b2World& world = h.physics().world();
+    Replace(kBalls - DynamicBodies(world), h, {});  // for those the buckets took while settling
     bench::BareWorld plain(world, true, kTop, kBottom);
     bench::BareWorld discrete(world, false, kTop, kBottom);
     std::vector<double> frame, plainStep, discreteStep;
