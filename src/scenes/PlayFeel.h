@@ -21,6 +21,10 @@ inline constexpr float kBallMass = 1.0f;
 inline constexpr float kBallFriction = 0.1f;
 inline constexpr float kBallBounciness = 0.15f;
 inline constexpr float kBallLinearDrag = 0.05f;
+// The fastest a ball is ever sent, in metres per second: an entry pipe gives its exit ball half its
+// own velocity and a gear turns at up to 300 degrees a second, both well under this. Lines and bars
+// must hold balls at this speed.
+inline constexpr float kFastestBallSpeed = 25.0f;
 
 // ---- Drawn lines ----
 inline constexpr float kLineWidth = 0.08f;
