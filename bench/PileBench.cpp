@@ -130,7 +130,9 @@ int Fill(Vector2 from, Vector2 to, int count) {
 // The game's objects around the level's own bars, pipes and buckets, then the balls in a grid
 // over the whole width: they pile up on the bars, in the buckets and in the trough.
 void BuildScene(int scribblePoints) {
-    if (scribblePoints > 0) {
+    if (scribblePoints < 0) {
+        // the trough comes later
+    } else if (scribblePoints > 0) {
         Line(Scribble(scribblePoints));
     } else {
         const float top = kTroughBottom + 4 * kScribbleRows;
@@ -219,6 +221,45 @@ void BM_PileFrame(benchmark::State& state) {
     state.counters["x_bare_discrete"] = f / d;
     state.counters["swept_stops"] = static_cast<double>(h.physics().sweptStops());
 }
-BENCHMARK(BM_PileFrame)->Arg(0)->Arg(3000)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PileFrame)->Arg(0)->Arg(459)->Arg(918)->Arg(3000)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The scribble drawn a point a frame, as a finger draws it, while the balls pile up on it: the
+// frame must cost no more at the 3000th point than at the first ones.
+void BM_ScribbleWhileDrawn(benchmark::State& state) {
+    constexpr int kPoints = 3000, kWindow = 300;
+    std::vector<double> early, late;
+    for (auto _ : state) {
+        engine::EngineHarness h;
+        if (auto problem = huefall::LevelScreen::Open(h.engine(), {0, 7})) {
+            state.SkipWithError(problem->c_str());
+            return;
+        }
+        h.Step();
+        BuildScene(-1);
+        h.Step(kSettleFrames);
+        const auto points = Scribble(kPoints);
+        auto* edge = engine::Instantiate(huefall::LineTemplate(), Vector3{})->GetComponent<engine::EdgeCollider2D>();
+        std::vector<Vector2> drawn{points.front(), points.front()};
+        for (int i = 1; i < kPoints; ++i) {
+            drawn.push_back(points[static_cast<size_t>(i)]);
+            auto t0 = Clock::now();
+            edge->SetPoints(drawn);  // the stroke hands over a fresh copy of every point
+            h.Step();
+            const double ms = Ms(Clock::now() - t0);
+            if (i <= kWindow) early.push_back(ms);
+            if (i > kPoints - kWindow) late.push_back(ms);
+        }
+        state.SetIterationTime(1e-3 * Median(late));
+        state.counters["segments"] = static_cast<double>(edge->fixtures().size());
+    }
+    state.counters["first_points_ms"] = Median(early);
+    state.counters["last_points_ms"] = Median(late);
+    state.counters["x_first"] = Median(late) / Median(early);
+}
+BENCHMARK(BM_ScribbleWhileDrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
