@@ -33,6 +33,8 @@ class Transform;
 // when a frame is long, at most kMaxStepsPerFrame). Before each step, transforms moved by code
 // and changed colliders go into the world; after it, moving bodies' poses go back to their
 // transforms, then contacts are told to behaviours, who may create and destroy freely.
+// Box2D steps discretely; bodies that moved far in a step are then swept against the still shapes
+// (PhysicsSettings), which costs a few bodies where Box2D's own pass costs every resting pile.
 class PhysicsSystem : public EngineSystem {
 public:
     static constexpr std::int64_t kStepTicks = Clock::kTicksPerSecond / 60;
