@@ -1,14 +1,15 @@
 // A level screen under load: one frame (physics steps and every behaviour's Update) with 100, 300
-// and 520 of the game's own balls alive, against a bare Box2D world holding copies of the same
-// bodies, stepped in the same run; and a whole level played headless with its recorded solution,
+// and 520 of the game's own balls at the start, against a bare Box2D world holding copies of the
+// same bodies stepped the plain way in the same run (balls the buckets destroy leave it too; "balls"
+// is how many are left); and a whole level played headless with its recorded solution,
 // as a multiple of real time.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <chrono>
 #include <filesystem>
 #include <vector>
 
+#include "BareWorld.h"
 #include "app/InputRecording.h"
 #include "app/LevelScreen.h"
 #include "app/ReplayDriver.h"
@@ -40,54 +41,6 @@ public:
     }
 };
 
-// Copies of every body and fixture of a world, as plain Box2D.
-class BareCopy {
-public:
-    explicit BareCopy(b2World& from) : world_(from.GetGravity()) {
-        for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-            b2BodyDef def;
-            def.type = b->GetType();
-            def.position = b->GetPosition();
-            def.angle = b->GetAngle();
-            def.linearVelocity = b->GetLinearVelocity();
-            def.angularDamping = b->GetAngularDamping();
-            def.linearDamping = b->GetLinearDamping();
-            def.gravityScale = b->GetGravityScale();
-            def.bullet = b->IsBullet();
-            def.fixedRotation = b->IsFixedRotation();
-            def.enabled = b->IsEnabled();
-            b2Body* copy = world_.CreateBody(&def);
-            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-                b2FixtureDef fd;
-                fd.shape = f->GetShape();
-                fd.density = f->GetDensity();
-                fd.friction = f->GetFriction();
-                fd.restitution = f->GetRestitution();
-                fd.isSensor = f->IsSensor();
-                fd.filter = f->GetFilterData();
-                copy->CreateFixture(&fd);
-            }
-            b2MassData mass;
-            b->GetMassData(&mass);
-            if (def.type == b2_dynamicBody) copy->SetMassData(&mass);
-            if (def.type == b2_dynamicBody) balls_.push_back(copy);
-        }
-    }
-    void Frame() {
-        world_.Step(engine::PhysicsSystem::kStepSeconds, engine::PhysicsSystem::kVelocityIterations,
-                    engine::PhysicsSystem::kPositionIterations);
-        for (b2Body* b : balls_) {
-            if (b->GetPosition().y > kBottom) continue;
-            b->SetTransform({b->GetPosition().x, kTop}, b->GetAngle());
-            b->SetLinearVelocity({0, 0});
-        }
-    }
-
-private:
-    b2World world_;
-    std::vector<b2Body*> balls_;
-};
-
 void BM_LevelFrame(benchmark::State& state) {
     engine::EngineHarness h;
     if (auto problem = huefall::LevelScreen::Open(h.engine(), {0, 7})) {
@@ -101,7 +54,7 @@ void BM_LevelFrame(benchmark::State& state) {
         engine::Instantiate(ball, engine::Vector3{x, y})->AddComponent<Recycle>();
     }
     h.Step(kWarmUpFrames);
-    BareCopy bare(h.physics().world());
+    bench::BareWorld bare(h.physics().world(), true, kTop, kBottom);
     double frameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -109,12 +62,13 @@ void BM_LevelFrame(benchmark::State& state) {
         auto t1 = Clock::now();
         bare.Frame();
         auto t2 = Clock::now();
+        bare.DropDestroyed();  // what the buckets destroyed leaves the copy too
         frameSeconds += Seconds(t1 - t0);
         bareSeconds += Seconds(t2 - t1);
         state.SetIterationTime(Seconds(t1 - t0));
     }
     double n = static_cast<double>(state.iterations());
-    state.counters["balls"] = count;
+    state.counters["balls"] = bare.balls();
     state.counters["frame_ms"] = 1e3 * frameSeconds / n;
     state.counters["bare_step_ms"] = 1e3 * bareSeconds / n;
     state.counters["ratio"] = frameSeconds / bareSeconds;

@@ -1,6 +1,7 @@
 // Cost of one engine frame (physics step, contact dispatch and every Update) with many awake
 // balls, against a bare Box2D world holding the same bodies stepped with the same parameters in
-// the same run. The ratio is the engine's overhead over Box2D itself.
+// the same run: discretely, as the engine steps Box2D before it sweeps its fast bodies. The ratio
+// is the engine's overhead over Box2D itself, the sweep included.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -93,6 +94,7 @@ std::vector<engine::GameObject*> BuildEngineScene(const std::vector<Vector2>& st
 class BareWorld {
 public:
     explicit BareWorld(const std::vector<Vector2>& starts) : world_({0, -9.81f}) {
+        world_.SetContinuousPhysics(false);
         for (Vector2 at : starts) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
@@ -186,7 +188,8 @@ void BM_PhysicsFrame(benchmark::State& state) {
     state.counters["frame_ms"] = 1e3 * frameSeconds / n;
     state.counters["bare_step_ms"] = 1e3 * bareSeconds / n;
     state.counters["ratio"] = frameSeconds / bareSeconds;
-    // How far the two worlds have drifted apart: 0 when the engine feeds Box2D exactly the same.
+    // How far the two worlds have drifted apart: 0 when the engine feeds Box2D exactly the same and
+    // its sweep stopped no ball.
     float drift = 0;
     for (size_t i = 0; i < balls.size(); ++i) {
         b2Vec2 p = bare.balls()[i]->GetPosition();

@@ -25,6 +25,10 @@ inline constexpr float kBallLinearDrag = 0.05f;
 // radius of its circle (0.1 in the world, two thirds of a ball).
 inline constexpr float kSmallBallScale = 0.04f;
 inline constexpr float kSmallBallRadius = 2.5f;
+// The fastest a ball is ever sent, in metres per second: an entry pipe gives its exit ball half its
+// own velocity and a gear turns at up to 300 degrees a second, both well under this. Lines and bars
+// must hold balls at this speed.
+inline constexpr float kFastestBallSpeed = 25.0f;
 
 // ---- Drawn lines ----
 inline constexpr float kLineWidth = 0.08f;

@@ -1,3 +1,5 @@
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,6 +159,42 @@ TEST(PhysicsEdge, NewPointsRebuildTheLineAndADisabledLineLetsBallsThrough) {
     edge->SetEnabled(false);
     h.StepSeconds(1);
     EXPECT_LT(Y(ball), -4.0f);
+}
+
+// A line being drawn grows a point at a time: the segments already in the world stay, only the new
+// ones are added, a point too close to the last one waits for the next, and balls meet both.
+TEST(PhysicsEdge, ExtendedPointsAddOnlyTheNewSegments) {
+    EngineHarness h;
+    std::vector<Vector2> points{{-3, 0}, {-1, 0}};
+    EdgeCollider2D* edge = MakeEdge("line", points);
+    h.Step();
+    ASSERT_EQ(edge->fixtures().size(), 1u);
+    const b2Fixture* first = edge->fixtures().front();
+    struct Grow {
+        Vector2 point;
+        size_t segments;
+    };
+    for (Grow g : {Grow{{1, 0}, 2}, Grow{{1.002f, 0}, 2}, Grow{{3, 0}, 3}}) {
+        points.push_back(g.point);
+        edge->SetPoints(points);
+        h.Step();
+        ASSERT_EQ(edge->fixtures().size(), g.segments) << "after " << g.point.x;
+        EXPECT_EQ(edge->fixtures().front(), first);
+    }
+    const auto* last = static_cast<const b2EdgeShape*>(edge->fixtures().back()->GetShape());
+    EXPECT_EQ(last->m_vertex1, b2Vec2(1, 0));  // from the last point used, not the one skipped
+    GameObject* onOld = MakeBall("onOld", {-2, 1});
+    GameObject* onNew = MakeBall("onNew", {2, 1});
+    h.StepSeconds(1.5);
+    EXPECT_NEAR(Y(onOld), kRest, 0.02f);
+    EXPECT_NEAR(Y(onNew), kRest, 0.02f);
+
+    points.front() = {-3, -1};  // not an extension: the whole line is built again
+    edge->SetPoints(points);
+    h.Step();
+    EXPECT_EQ(edge->fixtures().size(), 3u);
+    const auto* rebuilt = static_cast<const b2EdgeShape*>(edge->fixtures().front()->GetShape());
+    EXPECT_EQ(rebuilt->m_vertex1, b2Vec2(-3, -1));
 }
 
 TEST(PhysicsEdge, ResetLeavesOneUnitEdgeAtTheObject) {

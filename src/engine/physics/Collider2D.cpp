@@ -42,6 +42,8 @@ void Collider2D::SetSharedMaterial(PhysicsMaterial2D material) {
     }
 }
 
+void Collider2D::AppendNewShapes(const ShapeFrame&, std::vector<std::unique_ptr<b2Shape>>&) const {}
+
 Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
 
 bool Collider2D::OverlapPoint(Vector2 world) const {

@@ -56,8 +56,12 @@ protected:
     Collider2D();
     // Call when the geometry changes, so the fixtures are built again before the next step.
     void ShapeChanged() { shapeDirty_ = true; }
+    // Call when shapes were only added, so the built ones stay and AppendNewShapes gives the rest.
+    void ShapeGrown() { shapeGrown_ = true; }
     // The Box2D shapes of this collider, its local points mapped through the frame.
     virtual void AppendShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+    // The shapes added since the last build in the same frame; only called after ShapeGrown.
+    virtual void AppendNewShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const;
 
 private:
     friend class PhysicsSystem;
@@ -79,6 +83,7 @@ private:
     std::vector<b2Fixture*> fixtures_;
     bool built_ = false;
     bool shapeDirty_ = true;
+    bool shapeGrown_ = false;
     ShapeFrame builtFrame_;
     int filterLayer_ = 0;
     std::uint64_t layerEpoch_ = 0;

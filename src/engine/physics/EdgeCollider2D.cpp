@@ -2,6 +2,7 @@
 
 #include <box2d/b2_edge_shape.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -13,8 +14,14 @@ EdgeCollider2D::EdgeCollider2D() : points_(kUnitEdge) {}
 
 bool EdgeCollider2D::SetPoints(std::vector<Vector2> points) {
     if (points.size() < 2) return false;
+    const bool extends = points.size() > points_.size() && std::equal(points_.begin(), points_.end(), points.begin());
+    const bool same = points == points_;
     points_ = std::move(points);
-    ShapeChanged();
+    if (extends) {
+        ShapeGrown();
+    } else if (!same) {
+        ShapeChanged();
+    }
     return true;
 }
 
@@ -32,27 +39,34 @@ void EdgeCollider2D::Reset() {
     ShapeChanged();
 }
 
+void EdgeCollider2D::AppendShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    built_ = {};
+    AppendSegments(frame, out);
+}
+
+void EdgeCollider2D::AppendNewShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    AppendSegments(frame, out);
+}
+
 // Box2D's chains collide on one side only, and Box2D aborts on points closer than its linear slop,
 // so the line is two-sided segments between points at least that far apart (in the body's frame,
-// after scaling).
-void EdgeCollider2D::AppendShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
-    float radius = b2_polygonRadius + edgeRadius_ * frame.MaxScale();
-    bool started = false;
-    b2Vec2 last{};
-    for (Vector2 p : points_) {
-        b2Vec2 v = ToB2(frame.ToBody(p + offset()));
+// after scaling). Building goes on from where the last build ended.
+void EdgeCollider2D::AppendSegments(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+    const float radius = b2_polygonRadius + edgeRadius_ * frame.MaxScale();
+    for (; built_.points < points_.size(); ++built_.points) {
+        const b2Vec2 v = ToB2(frame.ToBody(points_[built_.points] + offset()));
         if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
-        if (!started) {
-            last = v;
-            started = true;
+        if (!built_.started) {
+            built_.last = v;
+            built_.started = true;
             continue;
         }
-        if (b2Distance(last, v) < b2_linearSlop) continue;
+        if (b2Distance(built_.last, v) < b2_linearSlop) continue;
         auto edge = std::make_unique<b2EdgeShape>();
-        edge->SetTwoSided(last, v);
+        edge->SetTwoSided(built_.last, v);
         edge->m_radius = radius;
         out.push_back(std::move(edge));
-        last = v;
+        built_.last = v;
     }
 }
 

@@ -22,6 +22,9 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) { return System().GetIgnoreLayerCollision(layerA, layerB); }
 
+PhysicsSettings Physics2D::settings() { return System().settings(); }
+void Physics2D::SetSettings(const PhysicsSettings& settings) { System().SetSettings(settings); }
+
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) { return System().OverlapPoint(point, layerMask); }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Vector.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ public:
     static void SetGravity(Vector2 gravity);
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);
+    static PhysicsSettings settings();
+    static void SetSettings(const PhysicsSettings& settings);
 
     // The earliest created collider (triggers too) containing the point, or null.
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);

@@ -25,6 +25,7 @@ void PhysicsSystem::SwapRemove(std::vector<T*>& list, T& item) {
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactListener(&recorder_);
     world_->SetContactFilter(&filter_);
+    SetSettings(settings_);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -131,7 +132,10 @@ void PhysicsSystem::BeforeUpdate(Engine& engine) {
 void PhysicsSystem::Step() {
     Sync();
     BeginMoves();
+    const bool sweepFast = settings_.continuous == ContinuousCollision::FastBodies;
+    if (sweepFast) sweep_.Begin(*world_);
     world_->Step(kStepSeconds, kVelocityIterations, kPositionIterations);
+    if (sweepFast) sweptStops_ += sweep_.Finish(filter_, settings_.sweepTravel);
     ++steps_;
     EndMoves();
     WriteBack();
@@ -144,6 +148,11 @@ void PhysicsSystem::Step() {
 Vector2 PhysicsSystem::gravity() const { return FromB2(world_->GetGravity()); }
 
 void PhysicsSystem::SetGravity(Vector2 gravity) { world_->SetGravity(ToB2(gravity)); }
+
+void PhysicsSystem::SetSettings(const PhysicsSettings& settings) {
+    settings_ = settings;
+    world_->SetContinuousPhysics(settings.continuous == ContinuousCollision::Box2D);
+}
 
 void PhysicsSystem::IgnoreLayerCollision(int a, int b, bool ignore) { layers_.Ignore(a, b, ignore); }
 

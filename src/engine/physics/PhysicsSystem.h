@@ -1,20 +1,24 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/Clock.h"
 #include "engine/EngineSystem.h"
 #include "engine/Vector.h"
 #include "engine/physics/ContactRecorder.h"
+#include "engine/physics/FastBodySweep.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/LayerContactFilter.h"
 #include "engine/physics/NonDynamicOverlaps.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/ShapeFrame.h"
 
 class b2Body;
 class b2Fixture;
+class b2Shape;
 class b2World;
 
 namespace engine {
@@ -29,6 +33,8 @@ class Transform;
 // when a frame is long, at most kMaxStepsPerFrame). Before each step, transforms moved by code
 // and changed colliders go into the world; after it, moving bodies' poses go back to their
 // transforms, then contacts are told to behaviours, who may create and destroy freely.
+// Box2D steps discretely; bodies that moved far in a step are then swept against the still shapes
+// (PhysicsSettings), which costs a few bodies where Box2D's own pass costs every resting pile.
 class PhysicsSystem : public EngineSystem {
 public:
     static constexpr std::int64_t kStepTicks = Clock::kTicksPerSecond / 60;
@@ -50,6 +56,8 @@ public:
     void SetGravity(Vector2 gravity);
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     bool GetIgnoreLayerCollision(int a, int b) const { return layers_.Ignored(a, b); }
+    const PhysicsSettings& settings() const { return settings_; }
+    void SetSettings(const PhysicsSettings& settings);
 
     // Queries see the world as the transforms are now; triggers count. A layer mask has bit L set
     // for layer L. Among several hits the earliest created collider wins.
@@ -65,6 +73,8 @@ public:
     int rigidbodyCount() const { return static_cast<int>(rigidbodies_.size()); }
     int colliderCount() const { return static_cast<int>(colliders_.size()); }
     long long stepCount() const { return steps_; }
+    // Bodies the fast-body sweep has stopped where they met a shape, since the start.
+    long long sweptStops() const { return sweptStops_; }
 
     // Called by the components when they are destroyed without the engine telling the system.
     void Forget(Rigidbody2D& rigidbody);
@@ -80,8 +90,10 @@ private:
     b2Body& OwnBody(Collider2D& collider);
     ShapeFrame FrameOf(const Collider2D& collider) const;
     void Rebuild(Collider2D& collider, b2Body& body, const ShapeFrame& frame);
+    void Grow(Collider2D& collider, b2Body& body, const ShapeFrame& frame);
+    void AddFixtures(Collider2D& collider, b2Body& body, const std::vector<std::unique_ptr<b2Shape>>& shapes);
     void DestroyFixtures(Collider2D& collider);
-    void WakeAround(const std::vector<b2Fixture*>& fixtures);
+    void WakeAround(std::span<b2Fixture* const> fixtures);
     void Detach(Collider2D& collider);
     void BeginMoves();
     void EndMoves();
@@ -96,12 +108,15 @@ private:
     LayerContactFilter filter_{layers_};
     ContactRecorder recorder_;
     NonDynamicOverlaps overlaps_;
+    PhysicsSettings settings_;
+    FastBodySweep sweep_;
     std::unique_ptr<b2World> world_;
     std::vector<Rigidbody2D*> rigidbodies_;
     std::vector<Collider2D*> colliders_;
     std::vector<Handle<Behaviour>> receivers_;  // scratch list of Notify
     std::int64_t accumulatorTicks_ = 0;
     long long steps_ = 0;
+    long long sweptStops_ = 0;
     std::uint64_t attachEpoch_ = 1;  // rises when a rigidbody comes or goes
 };
 

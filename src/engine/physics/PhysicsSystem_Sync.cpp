@@ -62,9 +62,12 @@ void PhysicsSystem::SyncCollider(Collider2D& c) {
     ShapeFrame frame = FrameOf(c);
     if (!c.built_ || c.shapeDirty_ || c.body_ != &body || !(frame == c.builtFrame_)) {
         Rebuild(c, body, frame);
-    } else if (refilter) {
+        return;
+    }
+    if (refilter) {
         for (b2Fixture* f : c.fixtures_) f->Refilter();
     }
+    if (c.shapeGrown_) Grow(c, body, frame);
 }
 
 void PhysicsSystem::Reattach(Collider2D& c) {
@@ -132,28 +135,43 @@ void PhysicsSystem::Rebuild(Collider2D& c, b2Body& body, const ShapeFrame& frame
     DestroyFixtures(c);
     std::vector<std::unique_ptr<b2Shape>> shapes;
     c.AppendShapes(frame, shapes);
+    c.body_ = &body;
+    c.builtFrame_ = frame;
+    c.built_ = true;
+    c.shapeDirty_ = false;
+    AddFixtures(c, body, shapes);
+}
+
+// A line being drawn gains a segment at a time: only the new ones go into the world, so a long
+// stroke costs nothing more per point than a short one.
+void PhysicsSystem::Grow(Collider2D& c, b2Body& body, const ShapeFrame& frame) {
+    std::vector<std::unique_ptr<b2Shape>> shapes;
+    c.AppendNewShapes(frame, shapes);
+    AddFixtures(c, body, shapes);
+}
+
+void PhysicsSystem::AddFixtures(Collider2D& c, b2Body& body, const std::vector<std::unique_ptr<b2Shape>>& shapes) {
+    c.shapeGrown_ = false;
+    if (shapes.empty()) return;
     b2FixtureDef def;
     def.density = 1;
     def.friction = c.material_.friction;
     def.restitution = c.material_.bounciness;
     def.isSensor = c.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-    c.fixtures_.reserve(shapes.size());
+    const size_t first = c.fixtures_.size();
+    c.fixtures_.reserve(first + shapes.size());
     for (const auto& shape : shapes) {
         def.shape = shape.get();
         c.fixtures_.push_back(body.CreateFixture(&def));
     }
-    c.body_ = &body;
-    c.builtFrame_ = frame;
-    c.built_ = true;
-    c.shapeDirty_ = false;
     if (c.rigidbody_) c.rigidbody_->massDirty_ = true;
-    if (body.GetType() != b2_dynamicBody) WakeAround(c.fixtures_);
+    if (body.GetType() != b2_dynamicBody) WakeAround(std::span(c.fixtures_).subspan(first));
 }
 
 // Box2D only updates contacts where a body is awake: a line drawn or moved onto sleeping balls
 // (two bodies at rest) would pass them by.
-void PhysicsSystem::WakeAround(const std::vector<b2Fixture*>& fixtures) {
+void PhysicsSystem::WakeAround(std::span<b2Fixture* const> fixtures) {
     QueryCallback wake([](b2Fixture* f) {
         if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
         return true;

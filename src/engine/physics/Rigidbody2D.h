@@ -49,6 +49,8 @@ public:
     // A body that is not simulated takes no part at all, as if its object were inactive.
     bool simulated() const { return simulated_; }
     void SetSimulated(bool value);
+    // Continuous bodies are swept against still shapes at any speed, not only when fast (under
+    // ContinuousCollision::Box2D they are its bullets).
     CollisionDetectionMode2D collisionDetection() const { return collisionDetection_; }
     void SetCollisionDetection(CollisionDetectionMode2D mode);
 
