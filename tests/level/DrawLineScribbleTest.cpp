@@ -49,15 +49,23 @@ TEST(DrawLineScribble, EachAcceptedPointAddsOneSegmentAndKeepsTheOthers) {
     level.h.TouchUpWorld(points.back());
     ASSERT_EQ(Lines().lineRendererList.size(), 1u);
 
-    std::vector<engine::GameObject*> balls;
+    std::vector<engine::Handle<engine::GameObject>> balls;
     for (int i = 0; i < 20; ++i) {
         const Vector2 at{-2.3f + 0.31f * static_cast<float>(i % 5), -0.4f + 0.31f * static_cast<float>(i / 5)};
-        balls.push_back(engine::Engine::Current().Instantiate(BallTemplate(GameConstants::SpriteColorType::Basic),
-                                                              engine::Vector3{at.x, at.y, 0}, {}));
+        balls.emplace_back(engine::Engine::Current().Instantiate(BallTemplate(GameConstants::SpriteColorType::Basic),
+                                                                 engine::Vector3{at.x, at.y, 0}, {}));
     }
-    level.h.Step(180);
-    for (engine::GameObject* ball : balls) {
-        const Vector2 at = ball->transform().position().xy();
+    // Balls that roll off the ends fall out and are removed below the screen: judge each by where
+    // it was last seen, so one that sank through the scribble is caught even after it is gone.
+    std::vector<Vector2> lastSeen(balls.size());
+    for (int frame = 0; frame < 180; ++frame) {
+        for (size_t k = 0; k < balls.size(); ++k) {
+            if (balls[k].Alive()) lastSeen[k] = balls[k]->transform().position().xy();
+        }
+        level.h.Step();
+    }
+    for (size_t k = 0; k < balls.size(); ++k) {
+        const Vector2 at = balls[k].Alive() ? balls[k]->transform().position().xy() : lastSeen[k];
         if (at.x > -2.4f && at.x < -0.9f) {
             EXPECT_GT(at.y, -1.0f) << "a ball sank into the scribble at x " << at.x;
         }

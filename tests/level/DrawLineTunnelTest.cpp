@@ -177,7 +177,8 @@ struct Track {
     }
 };
 
-engine::GameObject* Ball(Vector2 at, Vector2 velocity) {
+// A handle: a ball that bounces out of the play area is removed below the screen.
+engine::Handle<engine::GameObject> Ball(Vector2 at, Vector2 velocity) {
     engine::GameObject* ball = engine::Engine::Current().Instantiate(BallTemplate(GameConstants::SpriteColorType::Basic),
                                                                      engine::Vector3{at.x, at.y, 0}, {});
     ball->GetComponent<engine::Rigidbody2D>()->SetVelocity(velocity);
@@ -224,11 +225,11 @@ protected:
 TEST_P(ObstacleTunnelTest, BallMeetsTheObstacleAndNeverGoesThrough) {
     const ObstacleCase& c = GetParam();
     const auto core = Place(c);
-    engine::GameObject* ball = Ball(c.ballAt, c.velocity);
+    const auto ball = Ball(c.ballAt, c.velocity);
     Track track{c.ballAt};
-    for (int frame = 0; frame < 150; ++frame) {
+    for (int frame = 0; frame < 150 && ball.Alive(); ++frame) {
         level.h.Step();
-        track.Follow(ball->transform().position().xy(), core());
+        if (ball.Alive()) track.Follow(ball->transform().position().xy(), core());
     }
     const float touch = core().touch;
     EXPECT_FALSE(track.crossed) << "the ball went through";
@@ -247,7 +248,7 @@ TEST(PileTunnelTest, NoBallOfARestingPileOrHittingItGoesThroughTheLineUnderIt) {
     level.StartPlay();
     const Polyline line{{{-2.5f, -1.2f}, {-1.6f, -2.2f}, {-0.7f, -1.2f}}, PlayFeel::kBallRadius + PlayFeel::kLineEdgeRadius};
     DrawStroke(level, line.points);
-    std::vector<std::pair<engine::GameObject*, Track>> balls;
+    std::vector<std::pair<engine::Handle<engine::GameObject>, Track>> balls;
     for (int row = 0; row < 6; ++row) {
         for (int col = 0; col < 5; ++col) {
             const Vector2 at{-2.2f + 0.31f * static_cast<float>(col), -1.0f + 0.31f * static_cast<float>(row)};
@@ -257,7 +258,9 @@ TEST(PileTunnelTest, NoBallOfARestingPileOrHittingItGoesThroughTheLineUnderIt) {
     auto follow = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             level.h.Step();
-            for (auto& [ball, track] : balls) track.Follow(ball->transform().position().xy(), line);
+            for (auto& [ball, track] : balls) {
+                if (ball.Alive()) track.Follow(ball->transform().position().xy(), line);
+            }
         }
     };
     follow(240);
