@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 
 #include <chrono>
+#include <cstdio>
 #include <regex>
 
 #include <httplib.h>
@@ -49,7 +50,9 @@ HttpClient::Result HttpClient::Get(const std::string& url, const Limits& limits)
     if (tooLarge) {
         result.error = "the answer was larger than " + std::to_string(limits.maxBytes) + " bytes";
     } else if (tooSlow || (!response && Clock::now() >= deadline)) {
-        result.error = "no answer within " + std::to_string(limits.seconds) + " s";
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", limits.seconds);
+        result.error = "no answer within " + std::string(seconds) + " s";
     } else if (!response) {
         result.error = httplib::to_string(response.error());
     } else if (response->status < 200 || response->status > 299) {
