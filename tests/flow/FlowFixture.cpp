@@ -9,6 +9,7 @@
 #include "engine/Settings.h"
 #include "platform/LocationService.h"
 #include "platform/Permission.h"
+#include "scenes/GameScenes.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall::test {
@@ -44,6 +45,12 @@ void FlowFixture::Start() {
     h_ = std::make_unique<engine::EngineHarness>(1, prefs_);
     auto problem = GameStart::Open(h_->engine());
     ASSERT_FALSE(problem) << *problem;
+}
+
+void FlowFixture::Serve() {
+    h_ = std::make_unique<engine::EngineHarness>(1, prefs_);
+    RegisterGameScenes(h_->engine());
+    CreateLongLivedObjects();
 }
 
 void FlowFixture::CloseEngine() {

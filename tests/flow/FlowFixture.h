@@ -21,6 +21,8 @@ protected:
 
     // Opens the start scene; its game manager starts up from the next frame on.
     void Start();
+    // An engine with the long-lived objects only: a game manager that serves without starting up.
+    void Serve();
     // Ends the run as quitting would (records saved), then closes and reopens the preferences.
     void Restart();
     void CloseEngine();
