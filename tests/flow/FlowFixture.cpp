@@ -67,6 +67,7 @@ void FlowFixture::Restart() {
     engine::Prefs::UseBackend(nullptr);
     prefs_.reset();
     prefs_ = std::make_shared<engine::SqlitePrefs>(dir_ / "prefs.sqlite3");
+    engine::Prefs::UseBackend(prefs_);
     LocalisationSystem::language = GameConstants::Language::English;
 }
 
