@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -210,7 +211,8 @@ private:
 
     static inline engine::Handle<GameManager> instance_;
     std::vector<std::string> startupNotices_;
-    std::string lastSaveError_;  // the sentence of the last save that failed, until taken
+    std::string lastSaveError_;
+    std::map<std::string, std::string> savedText_;  // key -> the record's JSON as last stored this run  // the sentence of the last save that failed, until taken
     bool nothingToPlay_ = false;
     bool started_ = false;
 };

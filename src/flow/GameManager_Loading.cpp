@@ -1,6 +1,7 @@
 // The records of the run: loading (stored, else packed), the release merges, saving, the
 // returning-player schedule, the earlier-release check and the level swap.
 #include <chrono>
+#include <map>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -27,13 +28,25 @@ std::string WhereDataLives() {
     return "the preferences of this run";
 }
 
+// A record is written only when its text differs from what this run stored last under the key:
+// each write is a durable transaction, and pause and quit often find nothing new.
 template <class T>
-void SaveRecord(const std::shared_ptr<T>& record, const char* key, std::string& error) {
+void SaveRecord(const std::shared_ptr<T>& record, const char* key, std::map<std::string, std::string>& saved, std::string& error) {
     if (!record) return;
+    std::string text;
+    try {
+        text = Json(*record).dump();
+    } catch (const std::exception&) {
+        text.clear();  // Save reports it
+    }
+    auto it = saved.find(key);
+    if (!text.empty() && it != saved.end() && it->second == text) return;
     if (auto problem = DataLoadSaveManager<T>().Save(*record, key)) {
         error = "Your progress could not be saved (" + std::string(key) + ": " + *problem + ").";
         engine::Debug::LogError(error);
+        return;
     }
+    saved[key] = std::move(text);
 }
 
 // The returning-player buckets: whole days past due → days until the next due date, and the
@@ -89,7 +102,7 @@ void GameManager::LoadUserUpdate() {
     if (engine::Prefs::HasKey(GameConstants::PreviousUpdateKey)) engine::Prefs::DeleteKey(GameConstants::PreviousUpdateKey);
 }
 
-void GameManager::SaveUserUpdate() { SaveRecord(UserUpdationJsonData, GameConstants::UserAfterUpdates, lastSaveError_); }
+void GameManager::SaveUserUpdate() { SaveRecord(UserUpdationJsonData, GameConstants::UserAfterUpdates, savedText_, lastSaveError_); }
 
 void GameManager::LoadGameObjectProperties() {
     if (auto presets = DataLoadSaveManager<GameObjectProperties>().LoadJsonGameDataObject(GameConstants::DefaultGameObjectProperties)) {
@@ -127,7 +140,7 @@ std::shared_ptr<UserDataModel> GameManager::MergingUserDataModel(std::shared_ptr
     return userData;
 }
 
-void GameManager::SaveUserDataModel() { SaveRecord(UserDataModelInstance, GameConstants::UserDataModelState, lastSaveError_); }
+void GameManager::SaveUserDataModel() { SaveRecord(UserDataModelInstance, GameConstants::UserDataModelState, savedText_, lastSaveError_); }
 
 void GameManager::LoadingInitialLevelData() {
     if (!engine::Prefs::HasKey(GameConstants::ReturningUser)) {
@@ -183,7 +196,7 @@ std::shared_ptr<GameDataModel> GameManager::MergingGameDataModel(const GameDataM
     return fresh;
 }
 
-void GameManager::SaveGameDataModel() { SaveRecord(DataModelInstance, GameConstants::GameObjectState, lastSaveError_); }
+void GameManager::SaveGameDataModel() { SaveRecord(DataModelInstance, GameConstants::GameObjectState, savedText_, lastSaveError_); }
 
 void GameManager::ReturningUserAfterDays() {
     const auto due = LocalDateTime::Parse(engine::Prefs::GetString(GameConstants::ReturningUser));
