@@ -24,6 +24,19 @@ std::shared_ptr<Level> FirstLevelWith(const Episode& episode, ProgressStatus sta
     return nullptr;
 }
 
+// The profile's members the snapshot holds, paired, for both directions.
+template <class F>
+void ForEachProfileMember(GameUserState& state, UserDataModel& user, F&& f) {
+    f(state.UserNickName, user.UserNickName);
+    f(state.UserGoldCoins, user.GoldCoins);
+    f(state.UserRank, user.Rank);
+    f(state.UserPoints, user.UserGamePoints);
+    f(state.Avatar, user.Avatar);
+    f(state.PrivacyInstructionMode, user.PrivacyInstructionMode);
+    f(state.MainScreenInstructionMode, user.MainScreenInstructionMode);
+    f(state.CurrentActiveTheme, user.CurrentActiveTheme);
+}
+
 // The snapshot's 14 counts and the catalogue's booster record, in one list so both directions
 // copy the same members.
 template <class F>
@@ -76,15 +89,7 @@ void GameManager::SaveGameUserState() {
     if (!UserStateInstance) UserStateInstance = std::make_shared<GameUserState>();
     GameUserState& state = *UserStateInstance;
     if (UserDataModelInstance) {
-        const UserDataModel& user = *UserDataModelInstance;
-        state.UserNickName = user.UserNickName;
-        state.UserGoldCoins = user.GoldCoins;
-        state.UserRank = user.Rank;
-        state.UserPoints = user.UserGamePoints;
-        state.Avatar = user.Avatar;
-        state.PrivacyInstructionMode = user.PrivacyInstructionMode;
-        state.MainScreenInstructionMode = user.MainScreenInstructionMode;
-        state.CurrentActiveTheme = user.CurrentActiveTheme;
+        ForEachProfileMember(state, *UserDataModelInstance, [](auto& snapshot, auto& profile) { snapshot = profile; });
     }
     try {
         state.ThemesDataList = GetThemeData();
@@ -152,17 +157,8 @@ void GameManager::UpdateBoosterDataToUserState() {
 
 void GameManager::MergingUserDatatoLocalData() {
     if (!UserStateInstance) return;
-    const GameUserState& state = *UserStateInstance;
     if (UserDataModelInstance) {
-        UserDataModel& user = *UserDataModelInstance;
-        user.UserNickName = state.UserNickName;
-        user.GoldCoins = state.UserGoldCoins;
-        user.Rank = state.UserRank;
-        user.UserGamePoints = state.UserPoints;
-        user.Avatar = state.Avatar;
-        user.PrivacyInstructionMode = state.PrivacyInstructionMode;
-        user.MainScreenInstructionMode = state.MainScreenInstructionMode;
-        user.CurrentActiveTheme = state.CurrentActiveTheme;
+        ForEachProfileMember(*UserStateInstance, *UserDataModelInstance, [](auto& snapshot, auto& profile) { profile = snapshot; });
     }
     try {
         UpdateThemeData();
