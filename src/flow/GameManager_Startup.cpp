@@ -78,6 +78,7 @@ engine::Task GameManager::StartUpSequence() {
     } else if (IsNetWorkAvailable()) {
         FlowReports::NetStatus("Net_Available");
         ApplyTheme();
+        // The remote starting theme ("CurrentActiveTheme") needs remote configuration, not built yet.
         if (!Permission::HasUserAuthorizedPermission(Permission::FineLocation)) {
             Permission::RequestUserPermission(Permission::FineLocation);
             Permission::RequestUserPermission(Permission::CoarseLocation);
