@@ -28,6 +28,16 @@ std::string WhereDataLives() {
     return "the preferences of this run";
 }
 
+// What a record loaded from the store reads as, so that saving it unchanged writes nothing.
+template <class T>
+void Remember(const T& record, const char* key, std::map<std::string, std::string>& saved) {
+    try {
+        saved[key] = Json(record).dump();
+    } catch (const std::exception&) {
+        saved.erase(key);
+    }
+}
+
 // A record is written only when its text differs from what this run stored last under the key:
 // each write is a durable transaction, and pause and quit often find nothing new.
 template <class T>
@@ -98,7 +108,10 @@ std::shared_ptr<SystemAlertMessage> GameManager::GetHelperTextUi() {
 void GameManager::LoadUserUpdate() {
     DataLoadSaveManager<UserUpdation> store;
     const char* key = engine::Prefs::HasKey(GameConstants::UserAfterUpdates) ? GameConstants::UserAfterUpdates : GameConstants::UserUpdates;
-    if (auto flags = store.LoadJsonGameDataObject(key)) UserUpdationJsonData = flags;
+    if (auto flags = store.LoadJsonGameDataObject(key)) {
+        UserUpdationJsonData = flags;
+        if (key == GameConstants::UserAfterUpdates) Remember(*flags, key, savedText_);
+    }
     if (engine::Prefs::HasKey(GameConstants::PreviousUpdateKey)) engine::Prefs::DeleteKey(GameConstants::PreviousUpdateKey);
 }
 
@@ -116,6 +129,7 @@ void GameManager::LoadUserDataModel() {
         std::shared_ptr<UserDataModel> profile;
         if (engine::Prefs::HasKey(GameConstants::UserDataModelState)) {
             profile = store.LoadJsonGameDataObject(GameConstants::UserDataModelState);
+            if (profile) Remember(*profile, GameConstants::UserDataModelState, savedText_);
             if (profile && UserUpdationJsonData && UserUpdationJsonData->IsUserDataUpdateAvailable) {
                 profile = MergingUserDataModel(profile);
                 UserUpdationJsonData->IsUserDataUpdateAvailable = false;
@@ -152,6 +166,7 @@ void GameManager::LoadingInitialLevelData() {
         if (engine::Prefs::HasKey(GameConstants::GameObjectState)) {
             auto stored = store.LoadJsonGameDataObject(GameConstants::GameObjectState);
             if (!stored) return;
+            Remember(*stored, GameConstants::GameObjectState, savedText_);
             if (UserUpdationJsonData && UserUpdationJsonData->IsNewUpdateAvailable) {
                 DataModelInstance = MergingGameDataModel(*stored);
                 UserUpdationJsonData->IsNewUpdateAvailable = false;
