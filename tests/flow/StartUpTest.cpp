@@ -97,6 +97,31 @@ TEST_F(StartUpTest, QuittingDuringTheGreetingAsksForTheTermsAgain) {
     StepUntil([&] { return Showing(kTerms); }, 10, "the terms panel at the next start");
 }
 
+TEST_F(StartUpTest, DebugModeSkipsTheTermsAndTheGreeting) {
+    Start();
+    Manager().debugModeEnabled = true;
+    bool termsSeen = false;
+    StepUntil([&] {
+        termsSeen = termsSeen || Showing(kTerms);
+        return Scene() == GameConstants::MainScreen;
+    }, 20, "the main screen");
+    EXPECT_FALSE(termsSeen);
+    EXPECT_NEAR(h_->Time(), 4.25 + 2, 0.05);
+    EXPECT_EQ(Manager().UserDataModelInstance->MainScreenInstructionMode, GameConstants::CheckStatus::Disable);
+}
+
+TEST_F(StartUpTest, AnsweringAnUpdateNoticeNotesItAndOpensTheMainScreen) {
+    Start();
+    StepUntil([&] { return Showing(kTerms); }, 10, "the terms panel");
+    Manager().UserUpdationJsonData->IsNewUpdateAvailable = true;
+    Manager().UserDataModelInstance->PrivacyInstructionMode = GameConstants::CheckStatus::Disable;
+    Manager().IsUserAcceptingUpdate(true);
+    EXPECT_TRUE(GameManager::IsNewerLevelAvailable);
+    EXPECT_FALSE(Manager().UserUpdationJsonData->IsNewUpdateAvailable);
+    h_->Step();
+    EXPECT_EQ(Scene(), GameConstants::MainScreen);
+}
+
 TEST_F(StartUpTest, DisagreeingReportsAndQuits) {
     Start();
     StepUntil([&] { return Showing(kTerms); }, 10, "the terms panel");
