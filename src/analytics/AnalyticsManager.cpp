@@ -69,4 +69,51 @@ void AnalyticsManager::EventForPanelButtonClickedShown(const std::string& eventR
     RaiseIfHeard(UserPanelSeenButtonClicked, eventReason);
 }
 
+// ---- Start-up and flow ----
+
+void AnalyticsManager::EventSignIn() {
+    Note("UserFirstLogin", {});
+    RaiseIfHeard(UserFirstLogin);
+}
+
+void AnalyticsManager::EventUserNotAcceptingTermsConditions() {
+    Note("UserNotAcceptingTermsConditions", {});
+    RaiseIfHeard(UserNotAcceptingTermsConditions);
+}
+
+void AnalyticsManager::EventUserRunApp() {
+    Note("UserRunTheApp", {});
+    RaiseIfHeard(UserRunTheApp);
+}
+
+void AnalyticsManager::EventNewUserPlay() {
+    Note("NewUserPlay", {});
+    RaiseIfHeard(NewUserPlay);
+}
+
+void AnalyticsManager::EventReturingUser() {
+    Note("UserReturn", {});
+    RaiseIfHeard(UserReturn);
+}
+
+void AnalyticsManager::EventUserHasNotInternet(const std::string& netStatus) {
+    Note("UserHasNotInternet", {{"netStatus", netStatus}});
+    RaiseIfHeard(UserHasNotInternet, netStatus);
+}
+
+void AnalyticsManager::EventOnUserLanguageOptionShown(const std::string& userLangOptionShown) {
+    Note("UserSelectedLanguage", {{"islanguagePresented", userLangOptionShown}});
+    RaiseIfHeard(UserSelectedLanguage, userLangOptionShown);
+}
+
+void AnalyticsManager::EventOnUserPreferedLanguage(const std::string& userLanguage) {
+    Note("UserPreferedLanguage", {{"userSelected", userLanguage}});
+    RaiseIfHeard(UserPreferedLanguage, userLanguage);
+}
+
+void AnalyticsManager::EventReturningUserAfterDays(int32_t daycount) {
+    Note("ReturningUserAfterDays", {{"dayCount", Text(daycount)}});
+    RaiseIfHeard(ReturningUserAfterDays, daycount);
+}
+
 }  // namespace huefall

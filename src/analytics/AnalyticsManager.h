@@ -28,6 +28,27 @@ public:
     engine::UiEvent<std::string> RatingPanelStatus;                      // OnRatingPanelShown(ratingStatus)
     engine::UiEvent<std::string> UserPanelSeenButtonClicked;             // OnUserShownPanelButtonClicked(reasonForEvent)
 
+    // ---- Start-up and flow ----
+    engine::UiEvent<> UserFirstLogin;                                    // OnLoginSuccess()
+    engine::UiEvent<> UserNotAcceptingTermsConditions;                   // OnUserNotAcceptingTerms()
+    engine::UiEvent<> UserRunTheApp;                                     // OnUserOpenApp()
+    engine::UiEvent<> NewUserPlay;                                       // OnNewUser()
+    engine::UiEvent<> UserReturn;                                        // OnReturningUser()
+    engine::UiEvent<std::string> UserHasNotInternet;                     // OnInternetAvailablity(netStatus)
+    engine::UiEvent<std::string> UserSelectedLanguage;                   // OnUserLanguageSelection(islanguagePresented)
+    engine::UiEvent<std::string> UserPreferedLanguage;                   // OnUserPreferedLanguage(userSelected)
+    engine::UiEvent<int32_t> ReturningUserAfterDays;                     // OnUserReturningAfterDay(dayCount)
+
+    void EventSignIn();
+    void EventUserNotAcceptingTermsConditions();
+    void EventUserRunApp();
+    void EventNewUserPlay();
+    void EventReturingUser();
+    void EventUserHasNotInternet(const std::string& netStatus);
+    void EventOnUserLanguageOptionShown(const std::string& userLangOptionShown);
+    void EventOnUserPreferedLanguage(const std::string& userLanguage);
+    void EventReturningUserAfterDays(int32_t daycount);
+
     void EventEpisodeAllData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus);
     void EventUserPlayedAfterWon(int32_t episodeNo, int32_t levelno);
     void EventUserPlayedAfterLoss(int32_t episodeNo, int32_t levelno);

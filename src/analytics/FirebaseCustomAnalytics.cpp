@@ -55,4 +55,32 @@ void FirebaseCustomAnalytics::FirebaseEventRatingPanelShown(const std::string& r
 
 void FirebaseCustomAnalytics::FirebaseEventClickedShown(const std::string& eventReason) { Log(eventReason); }
 
+// ---- Start-up and flow ----
+
+void FirebaseCustomAnalytics::FirebaseEventAppOpen() {
+    Log("app_open");
+    Log("AppLaunchEvent");
+}
+
+void FirebaseCustomAnalytics::FirebaseEventInterNetAvailable(const std::string& netStatus) { Log(netStatus); }
+
+void FirebaseCustomAnalytics::FirebaseEventSignIn() { Log("LoginSuccess"); }
+
+void FirebaseCustomAnalytics::FirebaseEventNewUserPlay() { Log("New_Users"); }
+
+void FirebaseCustomAnalytics::FirebaseEventReturingUser() { Log("Returning_Users"); }
+
+engine::Task FirebaseCustomAnalytics::FirebaseEventReturningUserAfterDays(int32_t days) {
+    co_await engine::WaitForSeconds{2};
+    Log("returning_usersDays_" + std::to_string(days));
+}
+
+void FirebaseCustomAnalytics::FirebaseEventLanguageOptionShown(const std::string& userlangOptionShown) {
+    Log(userlangOptionShown);
+}
+
+void FirebaseCustomAnalytics::FirebaseEventPreferedLanguage(const std::string& userLanguage) {
+    Log("user_selected_language_" + userLanguage);
+}
+
 }  // namespace huefall

@@ -6,6 +6,7 @@
 #include "analytics/AnalyticsEvent.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
+#include "engine/Task.h"
 
 namespace huefall {
 
@@ -24,6 +25,17 @@ public:
     void FirebaseEventFailedReason(int32_t episodeNo, int32_t levelNo, const std::string& reason);
     void FirebaseEventRatingPanelShown(const std::string& ratingStatus);
     void FirebaseEventClickedShown(const std::string& eventReason);
+
+    // ---- Start-up and flow ----
+    void FirebaseEventAppOpen();  // "app_open", then "AppLaunchEvent"
+    void FirebaseEventInterNetAvailable(const std::string& netStatus);
+    void FirebaseEventSignIn();
+    void FirebaseEventNewUserPlay();
+    void FirebaseEventReturingUser();
+    // A timed sequence for the caller to run: waits 2 s, then logs the day count.
+    engine::Task FirebaseEventReturningUserAfterDays(int32_t days);
+    void FirebaseEventLanguageOptionShown(const std::string& userlangOptionShown);
+    void FirebaseEventPreferedLanguage(const std::string& userLanguage);
 
     const std::vector<AnalyticsEvent>& Logged() const { return logged_; }
 

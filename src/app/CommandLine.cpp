@@ -36,12 +36,16 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
         out.record = v;
     } else if (flag == "--replay") {
         out.replay = v;
+    } else if (flag == "--play-next") {
+        int count = 0;
+        if (!WholeNumber(v, count) || count < 1) return "The number of levels to play must be a whole number from 1 on, not \"" + v + "\".";
+        out.playNext = count;
     }
     return std::nullopt;
 }
 
 bool HasValue(const std::string& flag) {
-    for (const char* f : {"--data-dir", "--settings", "--seed", "--level", "--frames", "--screenshot", "--record", "--replay"}) {
+    for (const char* f : {"--data-dir", "--settings", "--seed", "--level", "--frames", "--screenshot", "--record", "--replay", "--play-next"}) {
         if (flag == f) return true;
     }
     return false;
@@ -56,6 +60,10 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             out.help = true;
         } else if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--report") {
+            out.report = true;
+        } else if (a == "--accept-terms") {
+            out.acceptTerms = true;
         } else if (HasValue(a)) {
             if (i + 1 >= args.size()) return NeedsValue(a);
             if (auto problem = Take(a, args[++i], out)) return problem;
@@ -63,11 +71,17 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             return "Unknown option \"" + a + "\". Run huefall --help for the options.";
         }
     }
+    if (out.playNext && out.PlaysALevel()) return std::string("--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot.");
     return std::nullopt;
 }
 
 std::string CommandLine::Usage() {
     return "Usage: huefall [options]\n"
+           "  (no level)         start the game at its start scene, in a window\n"
+           "  --report           print what start-up loads (catalogue, profile, update flags) and exit\n"
+           "  --play-next N      headless autoplay: play the next N levels with their recorded solutions,\n"
+           "                     one JSON line per level; progress is saved as on quit\n"
+           "  --accept-terms     autoplay: agree to the terms when they are asked\n"
            "  --level E:L        play that level (episode and level from 0, like 0:3) in a window\n"
            "  --headless         run without a window, as fast as the machine allows\n"
            "  --replay FILE      play a recorded input back (its level unless --level says so)\n"
@@ -78,7 +92,7 @@ std::string CommandLine::Usage() {
            "  --settings FILE    deployment settings over the packed defaults (JSON)\n"
            "  --seed N           seed of the game's random numbers (default: 1 headless, fresh in a window)\n"
            "  --help             this text\n"
-           "Without a level it prints what it loaded and exits.\n";
+           "Without a display the game runs headless: the autoplay of --play-next (1 level unless told).\n";
 }
 
 }  // namespace huefall

@@ -21,8 +21,11 @@ struct CommandLine {
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
     std::optional<long long> frames;
+    bool report = false;       // print what start-up loads and exit
+    bool acceptTerms = false;  // headless: agree to the terms when the panel shows
+    std::optional<int> playNext;  // headless: play this many next levels with their solutions
 
-    // Whether a level is to be played (else the start-up report is printed).
+    // Whether one level is played straight away (else the game starts at its start scene).
     bool PlaysALevel() const { return level || screenshot || record || replay; }
 
     // Parses argv; on a mistake returns the sentence to show and leaves `out` partly filled.

@@ -8,7 +8,10 @@
 
 #include <SDL.h>
 
+#include "app/AutoPlay.h"
 #include "app/GameSession.h"
+#include "app/GameStart.h"
+#include "app/SdlFrontEnd.h"
 #include "app/InputRecordingError.h"
 #include "app/LevelScreen.h"
 #include "app/VideoDriver.h"
@@ -32,7 +35,43 @@ std::optional<std::string> UseRecordedSolution(GameSession::Plan& plan, std::ost
     out << "Playing " << plan.level.ToString() << " with its recorded solution.\n";
     return std::nullopt;
 }
+
+int RunWindow(engine::Engine& world, std::ostream& err) {
+    GameFonts fonts;
+    fonts.Load();
+    for (const std::string& problem : fonts.Errors()) err << problem << '\n';
+    try {
+        SdlFrontEnd front(world, fonts, {});
+        front.Run({});
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 1;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+}
 }  // namespace
+
+int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostream& err) {
+    bool window = !options.headless && !options.playNext;
+    if (window && !VideoDriver::OpenDisplay()) {
+        out << "No display found: running headless.\n";
+        window = false;
+    }
+    if (!window) VideoDriver::UseOffscreen();
+    engine::Engine world;
+    world.MakeCurrent();
+    engine::InstallStandardSystems(world);
+    engine::Random::InitState(options.seed.value_or(window ? std::random_device{}() : 1u));
+    if (auto problem = GameStart::Open(world)) {
+        err << *problem << '\n';
+        return 1;
+    }
+    if (window) return RunWindow(world, err);
+    AutoPlay autoplay(world, {options.playNext.value_or(1), options.acceptTerms});
+    return autoplay.Run(out, err);
+}
 
 int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostream& err) {
     GameSession::Plan plan;

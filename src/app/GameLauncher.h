@@ -13,6 +13,9 @@ class GameLauncher {
 public:
     // Returns the exit code: 0 done, 1 failed, 2 the options do not fit together.
     static int Play(const CommandLine& options, std::ostream& out, std::ostream& err);
+    // Starts the game at its start scene: in a window, or headless as the autoplay of
+    // --play-next (without a display, or with --headless).
+    static int Start(const CommandLine& options, std::ostream& out, std::ostream& err);
 };
 
 }  // namespace huefall

@@ -9,6 +9,7 @@
 #include "data/UserDataModel.h"
 #include "engine/Engine.h"
 #include "flow/GameManager.h"
+#include "flow/PlayableLevel.h"
 #include "level/GamePlayScreenManager.h"
 #include "scenes/GameScenes.h"
 #include "text/FontSlots.h"
@@ -30,6 +31,9 @@ std::optional<std::string> CheckLevelExists(const GameDataModel& catalogue, Leve
     if (id.level < 0 || static_cast<size_t>(id.level) >= levelCount) {
         return "There is no level " + id.ToString() + ": episode " + std::to_string(id.episode) + " has " +
                std::to_string(levelCount) + " levels, counted from 0.";
+    }
+    if (!PlayableLevel::IsPlayable(catalogue, id.episode, id.level)) {
+        return "Level " + id.ToString() + " has no layout yet, so it cannot be played.";
     }
     return std::nullopt;
 }

@@ -39,7 +39,10 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << " Choose another place with --data-dir.\n";
         return 1;
     }
+    if (options.report) {
+        std::cout << huefall::StartupReport::Describe(dataDir);
+        return 0;
+    }
     if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr);
-    std::cout << huefall::StartupReport::Describe(dataDir);
-    return 0;
+    return huefall::GameLauncher::Start(options, std::cout, std::cerr);
 }

@@ -1,10 +1,18 @@
 #include "flow/GameManager.h"
 
 #include "ads/GameAdManager.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
+#include "engine/SceneManager.h"
+#include "engine/Settings.h"
 
 namespace huefall {
+namespace {
+// Where the privacy-policy page is configured.
+constexpr const char* kPrivacyPageSetting = "links.privacyPage";
+}  // namespace
 
 void GameManager::InitializeDefaultRemoteConfigValue() {
     AdPlayingLevel = 0;  // chosen by country at start-up
@@ -42,6 +50,7 @@ void GameManager::InitializeDefaultRemoteConfigValue() {
 
 void GameManager::Awake() {
     InitializeDefaultRemoteConfigValue();
+    checkIfNewUser = IsUserNew();
     if (instance_.Get() && instance_.Get() != this) {
         engine::Destroy(&gameObject());
         return;
@@ -52,6 +61,13 @@ void GameManager::Awake() {
     GameAdManager::SetResultSink([](AdsStatus status) {
         if (GameManager* manager = Instance()) manager->AdStatusCallback(status);
     });
+    SetHindiButtonLabel();
+}
+
+void GameManager::Start() {
+    if (!IsInstance() || !runsStartUp || started_) return;
+    started_ = true;
+    StartCoroutine(StartUpSequence());
 }
 
 void GameManager::OnDestroy() {
@@ -59,5 +75,39 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::AdStatusCallback(AdsStatus adsStatus) { AdCalling.Invoke(adsStatus); }
+
+bool GameManager::IsNetWorkAvailable() {
+    return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+
+void GameManager::TermsAndConditionsWebsite() {
+    const std::string page = engine::Settings::GetString(kPrivacyPageSetting, "");
+    if (page.empty()) {
+        engine::Debug::Log("No privacy-policy page is configured (" + std::string(kPrivacyPageSetting) + ").");
+        return;
+    }
+    engine::Application::OpenURL(page);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused && IsInstance()) (void)SaveRecords();
+}
+
+void GameManager::OnApplicationQuit() {
+    if (IsInstance()) (void)SaveRecords();
+}
+
+std::vector<std::string> GameManager::SaveRecords() {
+    if (engine::SceneManager::GetActiveScene().name == GameConstants::GamePlayScreen && levelScreenCatalogue) {
+        if (auto catalogue = levelScreenCatalogue()) DataModelInstance = catalogue;
+    }
+    std::vector<std::string> problems;
+    for (auto save : {&GameManager::SaveGameDataModel, &GameManager::SaveUserDataModel, &GameManager::SaveUserUpdate}) {
+        (this->*save)();
+        if (!lastSaveError_.empty()) problems.push_back(std::move(lastSaveError_));
+        lastSaveError_.clear();
+    }
+    return problems;
+}
 
 }  // namespace huefall

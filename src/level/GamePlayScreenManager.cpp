@@ -9,7 +9,15 @@
 
 namespace huefall {
 
-void GamePlayScreenManager::Awake() { SetUp(); }
+void GamePlayScreenManager::Awake() {
+    SetUp();
+    // Pause and quit save the catalogue this screen plays on.
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->levelScreenCatalogue = [self = engine::Handle<GamePlayScreenManager>(this)]() -> std::shared_ptr<GameDataModel> {
+            return self.Get() ? self.Get()->loadedGameData : nullptr;
+        };
+    }
+}
 
 // The level does not run yet: the opening panel stays up until the start button.
 void GamePlayScreenManager::Start() {

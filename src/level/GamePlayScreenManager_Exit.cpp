@@ -3,6 +3,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "flow/GameManager.h"
+#include "flow/PlayableLevel.h"
 #include "level/GamePlayScreenManager.h"
 
 namespace huefall {
@@ -49,12 +50,16 @@ void GamePlayScreenManager::Quit() {
     engine::Application::Quit();
 }
 
-// Next (true) plays the level the win chose; home (false) returns to the main screen, except in
-// a completed episode, where the first press only reopens the episode.
+// Next (true) plays the level the win chose, or returns to the main screen when that level has
+// no layout yet; home (false) returns to the main screen, except in a completed episode, where
+// the first press only reopens the episode.
 void GamePlayScreenManager::LoadScene(bool isLevelcompleted) {
     PlaySound(GameConstants::ButtonSound, 3);
     if (isLevelcompleted) {
-        engine::SceneManager::LoadScene(GameConstants::GamePlayScreen);
+        GameManager* manager = GameManager::Instance();
+        const bool playable = manager && loadedGameData &&
+                              PlayableLevel::IsPlayable(*loadedGameData, manager->EpisodeActiveNumber, manager->LevelActiveNumber);
+        engine::SceneManager::LoadScene(playable ? GameConstants::GamePlayScreen : GameConstants::MainScreen);
         return;
     }
     auto& episode = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber));

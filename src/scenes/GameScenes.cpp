@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "scenes/GamePlayScreenScene.h"
 #include "scenes/MainScreenScene.h"
+#include "scenes/StartScene.h"
 #include "services/AudioManager.h"
 
 namespace huefall {
@@ -21,6 +22,7 @@ void Ensure(const char* name) {
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(GameConstants::GamePlayScreen, BuildGamePlayScreen);
     engine.RegisterScene(GameConstants::MainScreen, BuildMainScreen);
+    engine.RegisterScene(GameConstants::LoginScreen, BuildStartScene);
 }
 
 void CreateLongLivedObjects() {

@@ -3,7 +3,8 @@
 
 namespace huefall {
 
-// Registers the game's scenes by name: "GamePlayScreen" and "MainScreen".
+// Registers the game's scenes by name: "LoginScreen" (the start scene), "MainScreen" and
+// "GamePlayScreen".
 void RegisterGameScenes(engine::Engine& engine);
 
 // Creates the objects that live across scenes (game manager, sound, both analytics fronts,

@@ -25,10 +25,19 @@ TEST(CommandLine, LevelPlayOptionsAreRead) {
     EXPECT_TRUE(c.PlaysALevel());
 }
 
-TEST(CommandLine, WithoutLevelOptionsItIsTheStartUpReport) {
+TEST(CommandLine, WithoutLevelOptionsTheGameStartsAtItsStartScene) {
     CommandLine c;
     ASSERT_EQ(CommandLine::Parse({"--headless", "--data-dir", "/tmp/x"}, c), std::nullopt);
     EXPECT_FALSE(c.PlaysALevel());
+    EXPECT_FALSE(c.report);
+}
+
+TEST(CommandLine, AutoplayAndReportOptionsAreRead) {
+    CommandLine c;
+    ASSERT_EQ(CommandLine::Parse({"--headless", "--accept-terms", "--play-next", "3", "--report"}, c), std::nullopt);
+    EXPECT_TRUE(c.acceptTerms);
+    EXPECT_EQ(c.playNext, 3);
+    EXPECT_TRUE(c.report);
 }
 
 struct Mistake {
@@ -56,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{{"--frames", "2x"}, "The number of frames must be a whole number from 1 on, not \"2x\"."},
         Mistake{{"--seed", "-1"}, "The seed must be a whole number from 0 to 4294967295, not \"-1\"."},
         Mistake{{"--replay"}, "The option --replay needs a value."},
+        Mistake{{"--play-next", "0"}, "The number of levels to play must be a whole number from 1 on, not \"0\"."},
+        Mistake{{"--play-next", "2", "--level", "0:1"},
+                "--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot."},
         Mistake{{"--window"}, "Unknown option \"--window\". Run huefall --help for the options."}));
 
 }  // namespace

@@ -40,4 +40,10 @@ TEST(LevelScreen, ALevelOutsideTheCatalogueIsASentence) {
     EXPECT_EQ(LevelScreen::Open(h.engine(), {4, 0}), "There is no level 4:0: the catalogue has 4 episodes, counted from 0.");
 }
 
+TEST(LevelScreen, ALevelWithoutALayoutIsASentenceNotAnEmptyField) {
+    engine::EngineHarness h;
+    EXPECT_EQ(LevelScreen::Open(h.engine(), {0, 10}), "Level 0:10 has no layout yet, so it cannot be played.");
+    EXPECT_NE(h.engine().GetActiveScene().name, GameConstants::GamePlayScreen);
+}
+
 }  // namespace

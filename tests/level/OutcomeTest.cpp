@@ -203,6 +203,8 @@ TEST(ProgressionTest, AnEpisodesLastLevelReportsTheEpisodeOnlyOnce) {
 
 TEST(ProgressionTest, TheNextButtonPlaysTheLevelTheWinChose) {
     LevelHarness level;
+    // Next only opens a level that has a layout.
+    LevelAt(*level.catalogue, 1, 0).GameLayout->NonBoosters->push_back(Piece(NonBoosterType::Bucket, 0, -3));
     GamePlayScreenManager& screen = level.Open(0, 39);
     screen.timeRemaining = 100;
     screen.LevelWon();

@@ -1,0 +1,264 @@
+// The records of the run: loading (stored, else packed), the release merges, saving, the
+// returning-player schedule, the earlier-release check and the level swap.
+#include <chrono>
+#include <map>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "data/BallPresetMerge.h"
+#include "data/DataLoadSaveManager.h"
+#include "data/TextParse.h"
+#include "engine/Debug.h"
+#include "engine/Prefs.h"
+#include "engine/SqlitePrefs.h"
+#include "flow/FlowReports.h"
+#include "flow/GameManager.h"
+#include "flow/LocalDateTime.h"
+
+namespace huefall {
+namespace {
+using namespace std::chrono_literals;
+using Days = std::chrono::duration<double, std::ratio<86400>>;
+
+std::string WhereDataLives() {
+    if (auto* sqlite = dynamic_cast<const engine::SqlitePrefs*>(&engine::Prefs::Backend())) {
+        return sqlite->File().parent_path().string();
+    }
+    return "the preferences of this run";
+}
+
+// What a record loaded from the store reads as, so that saving it unchanged writes nothing.
+template <class T>
+void Remember(const T& record, const char* key, std::map<std::string, std::string>& saved) {
+    try {
+        saved[key] = Json(record).dump();
+    } catch (const std::exception&) {
+        saved.erase(key);
+    }
+}
+
+// A record is written only when its text differs from what this run stored last under the key:
+// each write is a durable transaction, and pause and quit often find nothing new.
+template <class T>
+void SaveRecord(const std::shared_ptr<T>& record, const char* key, std::map<std::string, std::string>& saved, std::string& error) {
+    if (!record) return;
+    std::string text;
+    try {
+        text = Json(*record).dump();
+    } catch (const std::exception&) {
+        text.clear();  // Save reports it
+    }
+    auto it = saved.find(key);
+    if (!text.empty() && it != saved.end() && it->second == text) return;
+    if (auto problem = DataLoadSaveManager<T>().Save(*record, key)) {
+        error = "Your progress could not be saved (" + std::string(key) + ": " + *problem + ").";
+        engine::Debug::LogError(error);
+        return;
+    }
+    saved[key] = std::move(text);
+}
+
+// The returning-player buckets: whole days past due → days until the next due date, and the
+// day count reported. 0 means the bucket does not report.
+struct ReturnBucket {
+    int fromDays, toDays, nextDueDays, reported;
+};
+// The entry at a position of a stored list, or null when the list is shorter or lacks it.
+template <class T>
+std::shared_ptr<T> StoredAt(const RecordList<T>& list, int32_t index) {
+    if (!list || index < 0 || static_cast<size_t>(index) >= list->size()) return nullptr;
+    return (*list)[static_cast<size_t>(index)];
+}
+
+constexpr ReturnBucket kReturnBuckets[] = {{1, 2, 3, 1}, {3, 4, 5, 3}, {5, 6, 7, 5},
+                                           {7, 14, 15, 7}, {15, 29, 30, 15}, {30, 44, 45, 30}};
+}  // namespace
+
+// A stored record that cannot be read is moved aside before anything loads, so that the packed
+// default stands in for it and no later save overwrites it unnoticed. All the store's verdicts
+// on damage meet here.
+void GameManager::QuarantineDamagedRecords() {
+    auto note = [this](const char* what, std::optional<std::string> movedTo) {
+        if (!movedTo) return;
+        startupNotices_.push_back("Your saved " + std::string(what) + " could not be read; it was kept as \"" + *movedTo +
+                                  "\" in " + WhereDataLives() + " and the game goes on from the start.");
+    };
+    note("update flags", DataLoadSaveManager<UserUpdation>().QuarantineDamaged(GameConstants::UserAfterUpdates));
+    note("profile", DataLoadSaveManager<UserDataModel>().QuarantineDamaged(GameConstants::UserDataModelState));
+    note("level progress", DataLoadSaveManager<GameDataModel>().QuarantineDamaged(GameConstants::GameObjectState));
+}
+
+void GameManager::CheckSomethingToPlay() {
+    const bool noCatalogue = !DataModelInstance || !DataModelInstance->EpisodeList || DataModelInstance->EpisodeList->empty();
+    if (!noCatalogue && UserDataModelInstance) return;
+    nothingToPlay_ = true;
+    startupNotices_.push_back(std::string("The game cannot start: neither the saved nor the packed ") +
+                              (noCatalogue ? "level catalogue" : "profile") + " could be read (saved data in " +
+                              WhereDataLives() + "); reinstall the game or set HUEFALL_ASSETS to its assets folder.");
+}
+
+std::shared_ptr<SystemAlertMessage> GameManager::GetHelperTextUi() {
+    if (auto texts = DataLoadSaveManager<SystemAlertMessage>().LoadJsonGameDataObject(GameConstants::GameUiHelpProperties)) {
+        SystemUiTextMessage = texts;
+    }
+    return SystemUiTextMessage;
+}
+
+void GameManager::LoadUserUpdate() {
+    DataLoadSaveManager<UserUpdation> store;
+    const char* key = engine::Prefs::HasKey(GameConstants::UserAfterUpdates) ? GameConstants::UserAfterUpdates : GameConstants::UserUpdates;
+    if (auto flags = store.LoadJsonGameDataObject(key)) {
+        UserUpdationJsonData = flags;
+        if (key == GameConstants::UserAfterUpdates) Remember(*flags, key, savedText_);
+    }
+    if (engine::Prefs::HasKey(GameConstants::PreviousUpdateKey)) engine::Prefs::DeleteKey(GameConstants::PreviousUpdateKey);
+}
+
+void GameManager::SaveUserUpdate() { SaveRecord(UserUpdationJsonData, GameConstants::UserAfterUpdates, savedText_, lastSaveError_); }
+
+void GameManager::LoadGameObjectProperties() {
+    if (auto presets = DataLoadSaveManager<GameObjectProperties>().LoadJsonGameDataObject(GameConstants::DefaultGameObjectProperties)) {
+        GamePropertiesInstance = presets;
+    }
+}
+
+void GameManager::LoadUserDataModel() {
+    try {
+        DataLoadSaveManager<UserDataModel> store;
+        std::shared_ptr<UserDataModel> profile;
+        if (engine::Prefs::HasKey(GameConstants::UserDataModelState)) {
+            profile = store.LoadJsonGameDataObject(GameConstants::UserDataModelState);
+            if (profile) Remember(*profile, GameConstants::UserDataModelState, savedText_);
+            if (profile && UserUpdationJsonData && UserUpdationJsonData->IsUserDataUpdateAvailable) {
+                profile = MergingUserDataModel(profile);
+                UserUpdationJsonData->IsUserDataUpdateAvailable = false;
+            }
+        } else {
+            if (UserUpdationJsonData) UserUpdationJsonData->IsUserDataUpdateAvailable = false;
+            profile = store.LoadJsonGameDataObject(GameConstants::DefaultUserDataModel);
+        }
+        if (profile) UserDataModelInstance = profile;
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("The profile did not load: ") + e.what());
+    }
+}
+
+// Only the release's version and bundle number reach a stored profile.
+std::shared_ptr<UserDataModel> GameManager::MergingUserDataModel(std::shared_ptr<UserDataModel> userData) {
+    auto fresh = DataLoadSaveManager<UserDataModel>().LoadJsonGameDataObject(GameConstants::DefaultUserDataModel);
+    if (fresh && userData) {
+        userData->AppVersion = fresh->AppVersion;
+        userData->AppBundleIdentifier = fresh->AppBundleIdentifier;
+    }
+    return userData;
+}
+
+void GameManager::SaveUserDataModel() { SaveRecord(UserDataModelInstance, GameConstants::UserDataModelState, savedText_, lastSaveError_); }
+
+void GameManager::LoadingInitialLevelData() {
+    if (!engine::Prefs::HasKey(GameConstants::ReturningUser)) {
+        engine::Prefs::SetString(GameConstants::ReturningUser, LocalDateTime::Format(LocalDateTime::Now() + 24h));
+    }
+    IsNewerLevelAvailable = false;
+    try {
+        DataLoadSaveManager<GameDataModel> store;
+        if (engine::Prefs::HasKey(GameConstants::GameObjectState)) {
+            auto stored = store.LoadJsonGameDataObject(GameConstants::GameObjectState);
+            if (!stored) return;
+            Remember(*stored, GameConstants::GameObjectState, savedText_);
+            if (UserUpdationJsonData && UserUpdationJsonData->IsNewUpdateAvailable) {
+                DataModelInstance = MergingGameDataModel(*stored);
+                UserUpdationJsonData->IsNewUpdateAvailable = false;
+            } else {
+                DataModelInstance = stored;
+            }
+            FlowReports::ReturningUser();
+            ReturningUserAfterDays();
+        } else {
+            if (UserUpdationJsonData) UserUpdationJsonData->IsNewUpdateAvailable = false;
+            auto packed = store.LoadJsonGameDataObject(GameConstants::DefaultGameLayout);
+            if (!packed) return;
+            DataModelInstance = packed;
+            if (GamePropertiesInstance) (void)MergeBallPresets(*DataModelInstance, *GamePropertiesInstance);
+            FlowReports::NewUser();
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("The catalogue load stopped early: ") + e.what());
+    }
+}
+
+// The release's catalogue with the player's statuses, instruction steps and boosters.
+std::shared_ptr<GameDataModel> GameManager::MergingGameDataModel(const GameDataModel& gamedata) {
+    auto fresh = DataLoadSaveManager<GameDataModel>().LoadJsonGameDataObject(GameConstants::DefaultGameLayout);
+    if (!fresh) throw std::runtime_error("the packed catalogue cannot be read");
+    if (GamePropertiesInstance) (void)MergeBallPresets(*fresh, *GamePropertiesInstance);
+    if (!fresh->EpisodeList) return fresh;
+    for (const auto& e : *fresh->EpisodeList) {
+        auto s = StoredAt(gamedata.EpisodeList, e ? e->EpisodeNumber : -1);
+        if (!s) continue;  // content the stored catalogue lacks keeps the release's values
+        e->EpisodeStatus = s->EpisodeStatus;
+        if (!e->LevelList) continue;
+        for (const auto& p : *e->LevelList) {
+            auto q = StoredAt(s->LevelList, p ? p->LevelNumber : -1);
+            if (!q) continue;
+            p->LevelStatus = q->LevelStatus;
+            p->InstructionMode = q->InstructionMode;
+            p->InstructionType = q->InstructionType;
+            p->Boosters = q->Boosters;
+        }
+    }
+    return fresh;
+}
+
+void GameManager::SaveGameDataModel() { SaveRecord(DataModelInstance, GameConstants::GameObjectState, savedText_, lastSaveError_); }
+
+void GameManager::ReturningUserAfterDays() {
+    const auto due = LocalDateTime::Parse(engine::Prefs::GetString(GameConstants::ReturningUser));
+    if (!due) return;
+    const auto now = LocalDateTime::Now();
+    if (!(*due < now)) return;
+    const int days = static_cast<int>(std::abs(std::trunc(Days(now - *due).count())));
+    for (const ReturnBucket& bucket : kReturnBuckets) {
+        if (days < bucket.fromDays || days > bucket.toDays) continue;
+        engine::Prefs::SetString(GameConstants::ReturningUser, LocalDateTime::Format(now + std::chrono::hours(24 * bucket.nextDueDays)));
+        FlowReports::ReturningAfterDays(bucket.reported, *this);
+        return;
+    }
+}
+
+bool GameManager::IsUserNew() {
+    if (!engine::Prefs::HasKey(GameConstants::LineDrawn)) return false;
+    engine::Prefs::DeleteKey(GameConstants::LineDrawn);
+    return true;
+}
+
+void GameManager::LevelSwap() {
+    if (GameLayoutLevelChangeConfigOn != 1 || !UserDataModelInstance || !DataModelInstance) return;
+    const auto version = ParseFloatText(UserDataModelInstance->AppVersion.value_or(""));
+    if (!version || *version != GameLayoutLevelConfigChangeForVersion) return;
+    try {
+        auto& episode = DataModelInstance->EpisodeList.value().at(static_cast<size_t>(GameLayoutEpisodeNumber));
+        auto& levels = episode->LevelList.value();
+        int a = -1, b = -1;
+        for (const auto& level : std::vector(levels)) {
+            if (!level) continue;
+            if (level->LevelNumber == GameLayoutLevelChangeValA) b = GameLayoutLevelChangeValB - 1;
+            if (level->LevelNumber == GameLayoutLevelChangeValB) a = GameLayoutLevelChangeValA - 1;
+        }
+        if (a < 0 || b < 0) return;
+        std::swap(levels.at(static_cast<size_t>(a)), levels.at(static_cast<size_t>(b)));
+        levels[static_cast<size_t>(a)]->LevelNumber = a;
+        levels[static_cast<size_t>(b)]->LevelNumber = b;
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("The level swap did not apply: ") + e.what());
+    }
+}
+
+void GameManager::IsUserAcceptingUpdate(bool isUpdateOkay) {
+    IsNewerLevelAvailable = isUpdateOkay;
+    if (UserUpdationJsonData) UserUpdationJsonData->IsNewUpdateAvailable = false;
+    StartCoroutine(LoadLevelAsynchronously(0));
+}
+
+}  // namespace huefall

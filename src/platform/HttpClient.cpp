@@ -1,0 +1,72 @@
+#include "platform/HttpClient.h"
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+
+#include <httplib.h>
+
+namespace huefall {
+namespace {
+struct Address {
+    std::string origin;  // scheme://host[:port]
+    std::string path;
+};
+
+std::optional<Address> Split(const std::string& url) {
+    static const std::regex form(R"(^(https?://[^/?#\s]+)([^#\s]*)$)", std::regex::icase);
+    std::smatch m;
+    if (!std::regex_match(url, m, form)) return std::nullopt;
+    std::string path = m[2].str();
+    if (path.empty() || path[0] != '/') path.insert(path.begin(), '/');
+    return Address{m[1].str(), path};
+}
+}  // namespace
+
+HttpClient::Result HttpClient::Get(const std::string& url, const Limits& limits) {
+    Result result;
+    auto address = Split(url);
+    if (!address) {
+        result.error = "\"" + url + "\" is not an http or https address";
+        return result;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.seconds));
+    const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(limits.seconds));
+
+    httplib::Client client(address->origin);
+    client.set_connection_timeout(timeout);
+    client.set_read_timeout(timeout);
+    client.set_write_timeout(timeout);
+    client.set_follow_location(false);
+    std::string body;
+    bool tooLarge = false, tooSlow = false;
+    auto response = client.Get(address->path, [&](const char* data, size_t length) {
+        if (Clock::now() > deadline) return !(tooSlow = true);
+        if (body.size() + length > limits.maxBytes) return !(tooLarge = true);
+        body.append(data, length);
+        return true;
+    });
+    if (tooLarge) {
+        result.error = "the answer was larger than " + std::to_string(limits.maxBytes) + " bytes";
+    } else if (tooSlow || (!response && Clock::now() >= deadline)) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", limits.seconds);
+        result.error = "no answer within " + std::string(seconds) + " s";
+    } else if (!response) {
+        result.error = httplib::to_string(response.error());
+    } else if (response->status < 200 || response->status > 299) {
+        result.status = response->status;
+        result.error = "the server answered " + std::to_string(response->status);
+    } else {
+        result.status = response->status;
+        result.body = std::move(body);
+    }
+    return result;
+}
+
+std::future<HttpClient::Result> HttpClient::GetAsync(std::string url, Limits limits) {
+    return std::async(std::launch::async, [url = std::move(url), limits] { return Get(url, limits); });
+}
+
+}  // namespace huefall

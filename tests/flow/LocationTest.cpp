@@ -1,0 +1,146 @@
+// The first start with network: the geolocation answer decides the language panel.
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "FlowFixture.h"
+#include "data/DataLoadSaveManager.h"
+#include "GeoServer.h"
+#include "Reports.h"
+#include "engine/Settings.h"
+#include "flow/GeoLocation.h"
+#include "platform/Permission.h"
+#include "text/FontSlots.h"
+#include "text/LocalisationSystem.h"
+
+namespace huefall::test {
+namespace {
+
+constexpr const char* kTerms = "Canvas/TermsPanel";
+constexpr const char* kLanguages = "Canvas/LanguagePanel";
+
+std::optional<std::string> PackedCountry() {
+    return DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record->UserCountry;
+}
+
+class LocationTest : public FlowFixture {
+protected:
+    void StartWithNetwork(const std::string& url, double limitSeconds = 2) {
+        engine::Settings::Set("network.reachable", true);
+        engine::Settings::Set("location.url", url);
+        engine::Settings::Set("location.timeoutSeconds", limitSeconds);
+        Start();
+    }
+    // Steps until the language panel or the terms panel shows; which one it was.
+    std::string Outcome() {
+        std::string seen;
+        StepUntil([&] {
+            if (Showing(kLanguages)) seen = "languages";
+            if (Showing(kTerms)) seen = "terms";
+            return !seen.empty();
+        }, 60, "a panel");
+        return seen;
+    }
+};
+
+TEST_F(LocationTest, IndiaOffersTheIndianLanguagesAndTheChoiceGoesOnToTheTerms) {
+    GeoServer server({R"({"status":"success","country":"India","city":"Pune"})"});
+    StartWithNetwork(server.Url());
+    ASSERT_EQ(Outcome(), "languages");
+    EXPECT_TRUE(Showing("Canvas/LanguagePanel/IndianLanguages"));
+    EXPECT_FALSE(Showing("Canvas/LanguagePanel/SpanishPortuguese"));
+    EXPECT_TRUE(Has(AppEvents(), "language_screen_presented_"));
+    EXPECT_TRUE(Has(AppEvents(), "Net_Available"));
+    EXPECT_EQ(Manager().UserDataModelInstance->UserCountry, "India");
+    EXPECT_EQ(Manager().AdPlayingLevel, 2);
+    EXPECT_EQ(Manager().data.Country, "India");
+    EXPECT_EQ(Permission::Requested(), (std::vector<std::string>{Permission::FineLocation, Permission::CoarseLocation}));
+
+    Press("Canvas/LanguagePanel/IndianLanguages/Hindi");
+    EXPECT_TRUE(Has(AppEvents(), "user_selected_language_Hindi"));
+    EXPECT_TRUE(Has(HubEvents(), "UserPreferedLanguage:Hindi"));
+    EXPECT_EQ(LocalisationSystem::language, GameConstants::Language::Hindi);
+    EXPECT_EQ(Manager().LoadedFontAsset, FontSlots::Get(2).name);
+    h_->Step();
+    EXPECT_FALSE(Showing(kLanguages));
+    EXPECT_TRUE(Showing(kTerms));
+}
+
+TEST_F(LocationTest, PeruOffersSpanishAndPortugueseAndTheDelayedAdvertisementLevel) {
+    GeoServer server({R"({"status":"SUCCESS","country":"Peru"})"});
+    StartWithNetwork(server.Url());
+    ASSERT_EQ(Outcome(), "languages");
+    EXPECT_TRUE(Showing("Canvas/LanguagePanel/SpanishPortuguese"));
+    EXPECT_FALSE(Showing("Canvas/LanguagePanel/IndianLanguages"));
+    EXPECT_EQ(Manager().AdPlayingLevel, 6);
+    EXPECT_EQ(Manager().UserDataModelInstance->UserCountry, "Peru");
+    Press("Canvas/LanguagePanel/SpanishPortuguese/Portuguese");
+    EXPECT_EQ(LocalisationSystem::language, GameConstants::Language::Portuguese);
+    EXPECT_EQ(Manager().LoadedFontAsset, FontSlots::Get(0).name);
+}
+
+TEST_F(LocationTest, AnyOtherCountryKeepsTheLanguageAndTheCountry) {
+    GeoServer server({R"({"status":"success","country":"Germany"})"});
+    StartWithNetwork(server.Url());
+    ASSERT_EQ(Outcome(), "terms");
+    EXPECT_TRUE(Has(AppEvents(), "language_screen_notPresented_"));
+    EXPECT_TRUE(Has(AppEvents(), "user_selected_language_English"));
+    EXPECT_EQ(Manager().UserDataModelInstance->UserCountry, PackedCountry());
+    EXPECT_EQ(Manager().AdPlayingLevel, 2);
+}
+
+// Whatever goes wrong with the lookup, there is no panel and the start-up goes on.
+struct BadAnswer {
+    const char* name;
+    std::optional<GeoServer::Answer> answer;  // none: nothing listens
+};
+
+class LocationFailureTest : public LocationTest, public ::testing::WithParamInterface<BadAnswer> {};
+
+TEST_P(LocationFailureTest, FallsBackToTheTermsWithoutAPanel) {
+    std::optional<GeoServer> server;
+    if (GetParam().answer) server.emplace(*GetParam().answer);
+    const double limit = 0.5;
+    StartWithNetwork(server ? server->Url() : GeoServer::RefusingUrl(), limit);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(Outcome(), "terms");
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), limit + 3);
+    EXPECT_TRUE(Has(AppEvents(), "language_screen_notPresented_"));
+    EXPECT_FALSE(Has(AppEvents(), "language_screen_presented_"));
+    EXPECT_EQ(Manager().AdPlayingLevel, Manager().MinimumAdPlayingLevel);
+    EXPECT_EQ(Manager().UserDataModelInstance->UserCountry, PackedCountry());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LocationFailureTest,
+    ::testing::Values(BadAnswer{"Empty", GeoServer::Answer{""}},
+                      BadAnswer{"HtmlPage", GeoServer::Answer{"<html><body>502 Bad Gateway</body></html>", "text/html"}},
+                      BadAnswer{"StatusFail", GeoServer::Answer{R"({"status":"fail","message":"private range"})"}},
+                      BadAnswer{"JsonArray", GeoServer::Answer{R"(["India"])"}},
+                      BadAnswer{"FiveMegabytes", GeoServer::Answer{R"({"status":"success","country":"India","pad":")" +
+                                                                       std::string(5 << 20, 'x') + "\"}"}},
+                      BadAnswer{"NeverAnswers", GeoServer::Answer{"", "application/json", true}},
+                      BadAnswer{"Refused", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocationTest, NoAddressConfiguredMeansNoLookup) {
+    StartWithNetwork("");
+    EXPECT_EQ(Outcome(), "terms");
+    EXPECT_TRUE(Has(AppEvents(), "language_screen_notPresented_"));
+}
+
+TEST(GeoLocationTest, ReadsStatusAndCountryOfAJsonObjectOnly) {
+    auto ok = GeoLocation::Parse(R"({"status":"Success","country":"Chile","lat":1})");
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(ok->Succeeded());
+    EXPECT_EQ(ok->Country, "Chile");
+    EXPECT_FALSE(GeoLocation::Parse("").has_value());
+    EXPECT_FALSE(GeoLocation::Parse("null").has_value());
+    auto wrongTypes = GeoLocation::Parse(R"({"status":1,"country":["India"]})");
+    ASSERT_TRUE(wrongTypes);
+    EXPECT_FALSE(wrongTypes->Succeeded());
+    EXPECT_EQ(wrongTypes->Country, "");
+}
+
+}  // namespace
+}  // namespace huefall::test
