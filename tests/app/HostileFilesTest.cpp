@@ -79,7 +79,7 @@ TEST(HostileFiles, ASettingOfTheWrongKindIsNamedAndTheGameStarts) {
     std::filesystem::create_directories(work);
     const std::string file = (work / "wrong.json").string();
     std::ofstream(file) << R"({"store":{"passPhrase":123},"links":"x"})";
-    const test::ToolRun run = test::RunTool("../huefall", {"--settings", file, "--data-dir", (work / "data").string()}, "", work);
+    const test::ToolRun run = test::RunTool("../huefall", {"--report", "--settings", file, "--data-dir", (work / "data").string()}, "", work);
     std::filesystem::remove_all(work);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "The setting links in " + file +
