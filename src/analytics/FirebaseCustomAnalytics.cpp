@@ -55,4 +55,14 @@ void FirebaseCustomAnalytics::FirebaseEventRatingPanelShown(const std::string& r
 
 void FirebaseCustomAnalytics::FirebaseEventClickedShown(const std::string& eventReason) { Log(eventReason); }
 
+// ---- Main screen ----
+void FirebaseCustomAnalytics::FirebaseEventUSerAtMainScreen() { Log("MainScreenLaunch"); }
+
+void FirebaseCustomAnalytics::FirebaseEventButtonSelection(const std::string& selectedButton) {
+    Log("mainScreen_buttons_" + selectedButton);
+}
+
+void FirebaseCustomAnalytics::FirebaseEventErrorOrCodeStatus(const std::string& codeStatus) { Log(codeStatus); }
+// ---- end main screen ----
+
 }  // namespace huefall
