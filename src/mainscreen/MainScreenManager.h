@@ -123,6 +123,9 @@ public:
     int CalculatingRank(int userPoints, int userNeededPointForRank, int rank);
     void PlayNextAnimation();
 
+    // The font slot of each language (by Language value 0 to 10); -1 for any other value.
+    static int LanguageFont(int languageNo);
+
     // The longest nickname kept, in characters (not bytes).
     static constexpr int kNickNameCharacters = 16;
 

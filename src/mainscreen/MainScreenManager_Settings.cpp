@@ -102,13 +102,18 @@ void MainScreenManager::LanaguageSettings() {
 void MainScreenManager::SetUserLanguage(int languageNo) {
     GameManager* manager = GameManager::Instance();
     UserDataModel* player = Player();
-    if (languageNo >= 0 && static_cast<size_t>(languageNo) < kLanguageFonts.size() && manager && player) {
+    if (const int font = LanguageFont(languageNo); font >= 0 && manager && player) {
         const auto language = static_cast<GameConstants::Language>(languageNo);
         player->UserLanguage = language;
         LocalisationSystem::language = language;
-        manager->LoadedFontAsset = std::string(FontSlots::Get(kLanguageFonts[static_cast<size_t>(languageNo)]).name);
+        manager->LoadedFontAsset = std::string(FontSlots::Get(font).name);
     }
     UpdateButtonAndPanelText();
+}
+
+int MainScreenManager::LanguageFont(int languageNo) {
+    if (languageNo < 0 || static_cast<size_t>(languageNo) >= kLanguageFonts.size()) return -1;
+    return kLanguageFonts[static_cast<size_t>(languageNo)];
 }
 
 void MainScreenManager::UpdateMusicVolume(float volume) {

@@ -24,14 +24,19 @@ namespace huefall {
 //   successFullPanel: the dialog elements below, one shown at a time.
 struct MainScreenParts {
     engine::Handle<engine::GameObject> shopPanel, mapPanel, levelPanel, settingsPanel, themePanel, profilePanel,
-        coinPanel, avatarPanel, inventoryPanel, successFullPanel, languagePanel, offlineEarningsPanel;
+        coinPanel, avatarPanel, inventoryPanel, successFullPanel, languagePanel, offlineEarningsPanel, shieldPanel,
+        howToPlayPanel;
 
     std::vector<engine::Handle<engine::GameObject>> episodeButtons;  // by episode number
     engine::Handle<engine::Text> versionLabel;                       // on the settings panel
     std::array<engine::Handle<engine::Text>, 3> shopGoldLabels;      // one per shop tab
+    std::array<engine::Handle<engine::Text>, 4> episodePrices;       // by episode number (0 has none)
+    std::array<engine::Handle<engine::Text>, 3> themePrices;         // by theme type
+    engine::Handle<engine::Text> boosterPrice;
     engine::Handle<engine::Text> coinGoldLabel;
     engine::Handle<engine::Animator> coinAnimator;                   // the coin panel's animated element
     std::array<engine::Handle<engine::GameObject>, 3> themeMarks;    // selection mark by theme type
+    std::array<engine::Handle<engine::Button>, 3> themeButtons;      // theme panel entries by theme type
     engine::Handle<engine::Text> profileRank, profileName, profileGold;
     engine::Handle<engine::Image> profileAvatar;
     std::array<engine::Handle<engine::InputField>, 2> nickNameFields;  // one per editor variant

@@ -1,5 +1,7 @@
 #include "mainscreen/ScrollSwipeImage.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -49,9 +51,20 @@ void ScrollSwipeImage::Update() {
     }
     if (engine::Input::GetMouseButton(0)) {
         scroll_pos = scrollbar->value();
-        return;
+    } else if (auto page = PageHolding(scroll_pos)) {
+        MoveTowards(pos[*page], kSnapFactor);
     }
-    if (auto page = PageHolding(scroll_pos)) MoveTowards(pos[*page], kSnapFactor);
+    ShowNearestPage();
+}
+
+// The view has no clipping, so only the page nearest to the bar's value is shown.
+void ScrollSwipeImage::ShowNearestPage() {
+    const float value = scrollbar->value();
+    size_t nearest = 0;
+    for (size_t i = 1; i < pos.size(); ++i) {
+        if (std::abs(pos[i] - value) < std::abs(pos[nearest] - value)) nearest = i;
+    }
+    for (size_t i = 0; i < pos.size(); ++i) gameObject().GetChild(static_cast<int>(i))->SetActive(i == nearest);
 }
 
 void ScrollSwipeImage::StartTransition() {

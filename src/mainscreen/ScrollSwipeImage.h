@@ -14,7 +14,7 @@ namespace huefall {
 
 // Steers a horizontal scroll view between pages, the children of its own object: the arrow
 // buttons move one page, and a released drag snaps to the nearest page. The scrollbar's value
-// runs from 0 (first page) to 1 (last page).
+// runs from 0 (first page) to 1 (last page); the page nearest to it is the one shown.
 class ScrollSwipeImage : public engine::Behaviour {
 public:
     engine::Handle<engine::Slider> scrollbar;
@@ -35,6 +35,7 @@ private:
     std::optional<size_t> PageHolding(float at) const;
     void MoveTowards(float target, float factor);
     void StartTransition();
+    void ShowNearestPage();
 };
 
 }  // namespace huefall
