@@ -49,8 +49,8 @@ void GamePlayScreenManager::Quit() {
     engine::Application::Quit();
 }
 
-// Next (true) plays the level the win chose; home (false) returns to the main screen, except in
-// a completed episode, where the first press only reopens the episode.
+// Next (true) plays the level the win chose; home (false) returns to the main screen. A
+// completed episode is reopened on the way, so the next-level search looks into it again.
 void GamePlayScreenManager::LoadScene(bool isLevelcompleted) {
     PlaySound(GameConstants::ButtonSound, 3);
     if (isLevelcompleted) {
@@ -58,10 +58,7 @@ void GamePlayScreenManager::LoadScene(bool isLevelcompleted) {
         return;
     }
     auto& episode = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber));
-    if (episode->EpisodeStatus == ProgressStatus::Completed) {
-        episode->EpisodeStatus = ProgressStatus::Inprogress;
-        return;
-    }
+    if (episode->EpisodeStatus == ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
     HandBackCatalogue();
     engine::SceneManager::LoadScene(GameConstants::MainScreen);
 }

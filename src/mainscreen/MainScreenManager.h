@@ -134,6 +134,7 @@ private:
     void StartDialog(engine::Task dialog);
     void ShowLevelButton(int levelNumber, const Level* level);
     void SetShopGoldLabels();
+    void ShowShopPrices();
     void ShowThemeMark(int theme, bool shown);
     bool ThemeMarkShown(int theme) const;
     void PayOfflineReward(int coins);

@@ -45,6 +45,7 @@ void MainScreenManager::ShopPanel() {
     ButtonSound();
     MainScreenReports::ButtonSelection("Shop_Button");
     SetShopGoldLabels();
+    ShowShopPrices();
 }
 
 void MainScreenManager::SettingsClicked() { MainScreenReports::ButtonSelection("Settings_Button"); }

@@ -6,6 +6,7 @@
 #include "data/Booster.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/ThemeSetting.h"
@@ -52,6 +53,27 @@ const BoosterSale kSales[] = {
     {BoosterType::TimeCapsules, &Booster::TimeCapsules, 9},
 };
 }  // namespace
+
+// The prices as the records hold them, so the shop never shows a price it would not charge.
+void MainScreenManager::ShowShopPrices() {
+    const auto& catalogue = GameManager::DataModelInstance;
+    for (size_t e = 0; e < parts.episodePrices.size(); ++e) {
+        engine::Text* label = parts.episodePrices[e].Get();
+        if (!label || !catalogue || !catalogue->EpisodeList || e >= catalogue->EpisodeList->size()) continue;
+        if (const auto& episode = (*catalogue->EpisodeList)[e]) label->text = std::to_string(episode->EpisodePrice);
+    }
+    UserDataModel* player = Player();
+    if (!player) return;
+    for (size_t t = 0; t < parts.themePrices.size(); ++t) {
+        engine::Text* label = parts.themePrices[t].Get();
+        if (const GameTheme* record = ThemeRecord(*player, static_cast<int>(t)); label && record) label->text = std::to_string(record->ThemePrice);
+    }
+    const auto& prices = player->BoosterShopping;
+    if (!prices || prices->empty() || !prices->front()) return;
+    for (const auto& price : parts.boosterPrices) {
+        if (engine::Text* label = price.Get()) label->text = std::to_string(prices->front()->Price);
+    }
+}
 
 void MainScreenManager::SetShopGoldLabels() {
     UserDataModel* player = Player();
@@ -130,6 +152,15 @@ bool MainScreenManager::ThemeMarkShown(int theme) const {
 void MainScreenManager::Themes() {
     ButtonSound();
     MainScreenReports::ButtonSelection("Theme_Button");
+    // Only owned themes can be applied.
+    if (UserDataModel* player = Player()) {
+        for (int t = 0; t < 3; ++t) {
+            const GameTheme* record = ThemeRecord(*player, t);
+            if (engine::Button* entry = parts.themeButtons[static_cast<size_t>(t)].Get()) {
+                entry->interactable = record && record->ThemeStatus != Status::Locked;
+            }
+        }
+    }
     const char* name = ThemeName(currentMainscreenTheme);
     if (!name) return;
     for (int t = 0; t < 3; ++t) ShowThemeMark(t, t == static_cast<int>(currentMainscreenTheme));

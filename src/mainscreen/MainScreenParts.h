@@ -32,7 +32,7 @@ struct MainScreenParts {
     std::array<engine::Handle<engine::Text>, 3> shopGoldLabels;      // one per shop tab
     std::array<engine::Handle<engine::Text>, 4> episodePrices;       // by episode number (0 has none)
     std::array<engine::Handle<engine::Text>, 3> themePrices;         // by theme type
-    engine::Handle<engine::Text> boosterPrice;
+    std::vector<engine::Handle<engine::Text>> boosterPrices;  // every booster costs the first price
     engine::Handle<engine::Text> coinGoldLabel;
     engine::Handle<engine::Animator> coinAnimator;                   // the coin panel's animated element
     std::array<engine::Handle<engine::GameObject>, 3> themeMarks;    // selection mark by theme type

@@ -83,7 +83,7 @@ static void BuildShop(MainScreenUi& ui, engine::GameObject* canvas) {
     for (const Sale& sale : kBoosterSales) {
         const int type = sale.boosterType;
         engine::Text* price = ShopRow(ui, pages[2], sale.name, y, [type](MainScreenManager& s) { s.BuyBoosters(type); });
-        if (!ui.parts.boosterPrice.Get()) ui.parts.boosterPrice = price;
+        ui.parts.boosterPrices.emplace_back(price);
         y -= 62;
     }
     MainScreenUi::CloseButton(card, size, ui.parts.shopPanel);
