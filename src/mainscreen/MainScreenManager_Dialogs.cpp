@@ -10,10 +10,13 @@ namespace huefall {
 namespace {
 constexpr float kDialogSeconds = 3.0f;
 
-template <class T>
-engine::GameObject* ObjectOf(const engine::Handle<T>& element) {
-    T* component = element.Get();
-    return component ? &component->gameObject() : nullptr;
+// The picture is an element itself; a text sits on its element, its parent.
+engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& picture) {
+    return picture.Get() ? &picture->gameObject() : nullptr;
+}
+
+engine::GameObject* ObjectOf(const engine::Handle<engine::Text>& text) {
+    return text.Get() ? text->gameObject().parent() : nullptr;
 }
 }  // namespace
 

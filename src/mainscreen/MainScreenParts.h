@@ -21,7 +21,8 @@ namespace huefall {
 //   a level button: 0 content image (0 number label, 1 star row with three stars), 1 lock image;
 //   languagePanel: 0 picker for India, 1 picker for everywhere else;
 //   avatarPanel: entry a + 1 is avatar a (its picture on the entry's image);
-//   successFullPanel: the dialog elements below, one shown at a time.
+//   successFullPanel: the dialog elements, one shown at a time: the picture, and the parents of
+//   the two dialog texts.
 struct MainScreenParts {
     engine::Handle<engine::GameObject> shopPanel, mapPanel, levelPanel, settingsPanel, themePanel, profilePanel,
         coinPanel, avatarPanel, inventoryPanel, successFullPanel, languagePanel, offlineEarningsPanel, shieldPanel,
