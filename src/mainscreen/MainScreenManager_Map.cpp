@@ -123,15 +123,16 @@ engine::Task MainScreenManager::ButtonAnimation(int levelPlayable) {
 }
 
 // The search's level belongs to the episode it chose; after the player opened another
-// episode's buttons that episode's own next level is started instead.
+// episode's buttons that episode's own next level is started instead. A level without a layout
+// yet is never started: the player is told and stays here.
 void MainScreenManager::StartGamePlay() {
     ButtonSound();
     GameManager* manager = GameManager::Instance();
     huefall::Episode* episode = manager ? EpisodeAt(manager->EpisodeActiveNumber) : nullptr;
     if (!episode) return;
-    std::optional<int32_t> level;
-    if (searchedEpisode_ == manager->EpisodeActiveNumber && Playable(*episode, levelTobeLoaded)) level = levelTobeLoaded;
-    if (!level) level = NextLevelSearch::NextInEpisode(*episode);
+    const std::optional<int32_t> level = searchedEpisode_ == manager->EpisodeActiveNumber
+                                             ? std::optional<int32_t>(levelTobeLoaded)
+                                             : NextLevelSearch::NextInEpisode(*episode);
     if (!level || !Playable(*episode, *level)) {
         StartDialog(AlertDialog(MainScreenText::LevelNotReady));
         return;
