@@ -38,6 +38,7 @@ void MainScreenManager::Awake() {
     if (ThemeSetting* theme = ThemeSetting::Instance()) theme->ReplacImage(currentMainscreenTheme);
     audioManager = AudioManager::Instance();
     LoadUserProfile();
+    if (engine::Text* gold = parts.coinGoldLabel.Get(); gold && player) gold->text = std::to_string(player->GoldCoins);
 }
 
 void MainScreenManager::Start() {

@@ -98,6 +98,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
     pulse->SetEnabled(false);
     parts.coinAnimator = pulse;
     parts.coinGoldLabel = UiKit::Label(&coins->gameObject(), "Gold", {18, 0}, {100, 40}, "0", 22);
+    parts.coinGoldLabel->color = engine::Color::white();
 
     engine::Button* shop = UiKit::MakeButton(bar, "ShopButton", {100, 0}, {90, 56},
                                              OpenPanel(&MainScreenParts::shopPanel, [](MainScreenManager& s) { s.ShopPanel(); }));

@@ -31,14 +31,14 @@ engine::Text* White(engine::Text* label) {
 engine::Slider* MakeSlider(engine::GameObject* parent, const std::string& name, Vector2 at, std::function<void(float)> changed) {
     engine::Image* track = UiKit::Picture(parent, name, at, {240, 24}, Look::kEntry);
     auto* slider = track->gameObject().AddComponent<engine::Slider>();
-    engine::Image* fill = UiKit::Picture(&track->gameObject(), "Fill", {0, 0}, {240, 24}, Look::kLevel);
+    engine::Image* fill = UiKit::Cover(&track->gameObject(), "Fill", Look::kLevel);  // stretched by the value
     fill->raycastTarget = false;
     slider->fillRect = &fill->rectTransform();
     engine::Image* handle = UiKit::Picture(&track->gameObject(), "Handle", {0, 0}, {28, 36}, Look::kBar);
     handle->raycastTarget = false;
     slider->handleRect = &handle->rectTransform();
     slider->SetValueWithoutNotify(1);
-    slider->onValueChanged.AddListener(std::move(changed));
+    if (changed) slider->onValueChanged.AddListener(std::move(changed));
     return slider;
 }
 
@@ -123,9 +123,9 @@ void MainScreenUi::BuildSettingsPanels(engine::GameObject* canvas) {
     Localised(card, "Title", {0, 320}, {360, 44}, K::SettingsPanel, 28);
     parts.versionLabel = UiKit::Label(card, "Version", {0, 285}, {200, 26}, "", 14);
     Localised(card, "AudioTitle", {0, 240}, {360, 34}, K::AudioPanel, 20);
-    Localised(card, "MusicLabel", {-150, 195}, {110, 30}, K::AudioButton, 14);
+    UiKit::Label(card, "MusicLabel", {-150, 195}, {110, 30}, "Music", 14);
     gameMusicSlider = MakeSlider(card, "MusicSlider", {50, 195}, OnScreenValue(&MainScreenManager::UpdateMusicVolume));
-    UiKit::Label(card, "SoundLabel", {-150, 145}, {110, 30}, "Sound", 14);
+    Localised(card, "SoundLabel", {-150, 145}, {110, 30}, K::AudioButton, 14);
     gameSoundEffectsSlider = MakeSlider(card, "SoundSlider", {50, 145}, OnScreenValue(&MainScreenManager::UpdateSoundEffects));
     SettingsButton(*this, card, "LanguageButton", {0, 80}, {300, 54}, K::LanguageButton,
                    OnScreen([](MainScreenManager& s) { s.LanaguageSettings(); }));
