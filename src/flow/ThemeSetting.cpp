@@ -1,11 +1,6 @@
 #include "flow/ThemeSetting.h"
 
-#include "engine/Debug.h"
-
 namespace huefall {
-
-// The camera already keeps the 480 x 800 reference frame (aspect 0.6) for a window of that shape.
-void ThemeSetting::Awake() { engine::Debug::logEnabled = false; }
 
 void ThemeSetting::ReplacImage(GameConstants::ThemeType theme) {
     appliedTheme_ = theme;

@@ -16,10 +16,6 @@ public:
     std::vector<Themes> startScreentheme;
     std::vector<engine::Handle<engine::Image>> buttonImage;
 
-    // Each themed screen switches the engine's log output off for the rest of the run, as the
-    // released game runs quiet.
-    void Awake() override;
-
     // For every entry of the theme, image j gets picture j for each j of the entry's pictures;
     // images beyond them keep theirs, and a theme without an entry changes nothing.
     void ReplacImage(GameConstants::ThemeType theme);

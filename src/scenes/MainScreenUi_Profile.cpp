@@ -62,7 +62,7 @@ static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::Button* edit = UiKit::MakeButton(card, "EditName", {160, 65}, {70, 40},
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(true); }));
     White(UiKit::Label(&edit->gameObject(), "Text", {0, 0}, {70, 40}, "Edit", 16));
-    ui.Localised(card, "RankTitle", {-80, -10}, {200, 40}, K::RankShowingText, 16);
+    UiKit::Label(card, "RankTitle", {-80, -10}, {200, 40}, "Rank", 18);
     ui.parts.profileRank = UiKit::Label(card, "Rank", {110, -10}, {120, 40}, "0", 26);
     ui.Localised(card, "GoldTitle", {-80, -70}, {200, 40}, K::CoinsPanel, 16);
     ui.parts.profileGold = UiKit::Label(card, "Gold", {110, -70}, {120, 40}, "0", 26);
