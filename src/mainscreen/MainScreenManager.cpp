@@ -2,6 +2,7 @@
 #include "mainscreen/MainScreenManager.h"
 
 #include "ads/GameAdManager.h"
+#include "data/GameMusic.h"
 #include "data/UserDataModel.h"
 #include "engine/Application.h"
 #include "engine/ui/Image.h"
@@ -39,6 +40,11 @@ void MainScreenManager::Awake() {
     audioManager = AudioManager::Instance();
     LoadUserProfile();
     if (engine::Text* gold = parts.coinGoldLabel.Get(); gold && player) gold->text = std::to_string(player->GoldCoins);
+    // The sliders start at the stored volumes without setting them again.
+    if (player && player->Music) {
+        if (engine::Slider* music = gameMusicSlider.Get()) music->SetValueWithoutNotify(player->Music->GameMusicStatus);
+        if (engine::Slider* sound = gameSoundEffectsSlider.Get()) sound->SetValueWithoutNotify(player->Music->GameSoundStatus);
+    }
 }
 
 void MainScreenManager::Start() {

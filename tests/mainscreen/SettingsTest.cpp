@@ -121,7 +121,11 @@ TEST(LanguageTest, ThePickerFollowsTheCountry) {
 
 TEST(VolumeTest, TheSlidersSetTheVolumesAndTheProfile) {
     MainScreenHarness game;
+    game.Player().Music->GameMusicStatus = 0.5f;
+    game.Player().Music->GameSoundStatus = 0.1f;
     MainScreenManager& screen = game.Open();
+    EXPECT_FLOAT_EQ(screen.GameMusicSlider()->value(), 0.5f);  // shown as stored
+    EXPECT_FLOAT_EQ(screen.GameSoundEffectsSlider()->value(), 0.1f);
     screen.GameMusicSlider()->SetValue(0.25f);
     screen.GameSoundEffectsSlider()->SetValue(0.75f);
     EXPECT_FLOAT_EQ(AudioManager::Instance()->musicVolume, 0.25f);
