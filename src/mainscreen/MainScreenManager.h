@@ -134,6 +134,7 @@ private:
     void StartDialog(engine::Task dialog);
     void ShowLevelButton(int levelNumber, const Level* level);
     void SetShopGoldLabels();
+    void OpenPage(const std::string& url, const std::string& what);
     void ShowShopPrices();
     void ShowThemeMark(int theme, bool shown);
     bool ThemeMarkShown(int theme) const;

@@ -67,15 +67,21 @@ void MainScreenManager::SocialNetworkConnection(const std::string& socialNetwork
     ButtonSound();
     for (const PageSetting& page : kSocialPages) {
         if (socialNetworkName != page.name) continue;
-        const std::string url = engine::Settings::GetString(page.setting, "");
-        if (!openUrl(url)) StartDialog(AlertDialog("The page could not be opened here. Visit " + url + " in your browser."));
+        OpenPage(engine::Settings::GetString(page.setting, ""), "The page");
     }
 }
 
 void MainScreenManager::TermsAndConditionsWebsite() {
     ButtonSound();
-    const std::string url = engine::Settings::GetString("links.privacyPage", "");
-    if (!openUrl(url)) StartDialog(AlertDialog("The privacy page could not be opened here. Visit " + url + " in your browser."));
+    OpenPage(engine::Settings::GetString("links.privacyPage", ""), "The privacy page");
+}
+
+void MainScreenManager::OpenPage(const std::string& url, const std::string& what) {
+    if (url.empty()) {
+        StartDialog(AlertDialog(what + " is not available in this version of the game."));
+    } else if (!openUrl(url)) {
+        StartDialog(AlertDialog(what + " could not be opened here. Visit " + url + " in your browser."));
+    }
 }
 
 // Progress that could not be stored keeps the game open, so that nothing is lost by quitting.

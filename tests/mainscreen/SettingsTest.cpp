@@ -155,6 +155,9 @@ TEST(LinkTest, SocialAndPrivacyPagesOpenTheConfiguredAddresses) {
     screen.openUrl = [](const std::string&) { return false; };
     screen.TermsAndConditionsWebsite();
     EXPECT_NE(game.AlertText().find("https://example.org/privacy"), std::string::npos) << game.AlertText();
+    engine::Settings::Set("links.twitterPage", "");
+    screen.SocialNetworkConnection("Twitter");
+    EXPECT_EQ(game.AlertText(), "The page is not available in this version of the game.");
     engine::Settings::Clear();
 }
 
