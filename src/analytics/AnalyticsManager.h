@@ -58,6 +58,23 @@ public:
     void EventUserRatedGame(const std::string& ratingStatus);
     void EventForPanelButtonClickedShown(const std::string& eventReason);
 
+    // ---- Main screen ----
+    engine::UiEvent<std::string> UserButtonSelection;                    // OnUserButtonSelection(buttonSelected)
+    engine::UiEvent<std::string> ErrorOrConditionStatus;                 // OnUserErrorOrCodeStatus(conditionStatus)
+    engine::UiEvent<> UserAtMainScreen;                                  // OnUserAtMainscreen()
+    engine::UiEvent<int32_t, std::string> BuyingEpisode;                 // OnBuyEpisode(buyEpisode, episodeBuyStatus)
+    engine::UiEvent<std::string, std::string> BuyingTheme;               // OnBuyingTheme(themetype, themeBuyStatus)
+    engine::UiEvent<std::string> BuyingTimeCapsule;                      // OnBuyTimeCapsule(timerCapsuleStatus)
+    engine::UiEvent<std::string> ThemeSelection;                         // OnThemeSelection(themeType)
+    void EventUserButtonSelection(const std::string& selecttedButton);
+    void EventForErrorOrCodeStatus(const std::string& codeStatus);
+    void EventUSerAtMainScreen();
+    void EventBuyEpisode(int32_t buyedEpisode, const std::string& episodeStatus);
+    void EventBuyTheme(const std::string& themeName, const std::string& themeBuyStatus);
+    void EventBuyTimeCapsule(const std::string& timerStatus);
+    void EventThemeSelection(const std::string& themeType);
+    // ---- end main screen ----
+
     const std::vector<AnalyticsEvent>& Raised() const { return raised_; }
 
     void Awake() override;

@@ -83,4 +83,14 @@ void FirebaseCustomAnalytics::FirebaseEventPreferedLanguage(const std::string& u
     Log("user_selected_language_" + userLanguage);
 }
 
+// ---- Main screen ----
+void FirebaseCustomAnalytics::FirebaseEventUSerAtMainScreen() { Log("MainScreenLaunch"); }
+
+void FirebaseCustomAnalytics::FirebaseEventButtonSelection(const std::string& selectedButton) {
+    Log("mainScreen_buttons_" + selectedButton);
+}
+
+void FirebaseCustomAnalytics::FirebaseEventErrorOrCodeStatus(const std::string& codeStatus) { Log(codeStatus); }
+// ---- end main screen ----
+
 }  // namespace huefall

@@ -25,6 +25,11 @@ public:
     void FirebaseEventFailedReason(int32_t episodeNo, int32_t levelNo, const std::string& reason);
     void FirebaseEventRatingPanelShown(const std::string& ratingStatus);
     void FirebaseEventClickedShown(const std::string& eventReason);
+    // ---- Main screen ----
+    void FirebaseEventUSerAtMainScreen();                                  // "MainScreenLaunch"
+    void FirebaseEventButtonSelection(const std::string& selectedButton);  // "mainScreen_buttons_" + button
+    void FirebaseEventErrorOrCodeStatus(const std::string& codeStatus);    // the status as the name
+    // ---- end main screen ----
 
     // ---- Start-up and flow ----
     void FirebaseEventAppOpen();  // "app_open", then "AppLaunchEvent"

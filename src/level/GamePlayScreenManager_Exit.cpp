@@ -51,8 +51,8 @@ void GamePlayScreenManager::Quit() {
 }
 
 // Next (true) plays the level the win chose, or returns to the main screen when that level has
-// no layout yet; home (false) returns to the main screen, except in a completed episode, where
-// the first press only reopens the episode.
+// no layout yet; home (false) returns to the main screen. A completed episode is reopened on the
+// way, so the next-level search looks into it again.
 void GamePlayScreenManager::LoadScene(bool isLevelcompleted) {
     PlaySound(GameConstants::ButtonSound, 3);
     if (isLevelcompleted) {
@@ -63,10 +63,7 @@ void GamePlayScreenManager::LoadScene(bool isLevelcompleted) {
         return;
     }
     auto& episode = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber));
-    if (episode->EpisodeStatus == ProgressStatus::Completed) {
-        episode->EpisodeStatus = ProgressStatus::Inprogress;
-        return;
-    }
+    if (episode->EpisodeStatus == ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
     HandBackCatalogue();
     engine::SceneManager::LoadScene(GameConstants::MainScreen);
 }

@@ -3,6 +3,7 @@
 #include "data/Level.h"
 #include "engine/GameObject.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -149,6 +150,13 @@ engine::Task UIManager::ProfileIntroduction() {
     SetText(K::EditnameShowingText);
     Trigger(GameConstants::OpenNameEditPanel);
     if (engine::Animator* figure = animator.Get()) figure->ResetTrigger(GameConstants::HomeClose);
+    if (engine::Button* button = instructionPanelButton.Get()) button->interactable = true;
+}
+
+engine::Task UIManager::AnimationOnClick() {
+    co_await engine::WaitForSeconds{1.5f};
+    ++animationPlayedCount;
+    if (engine::Button* button = instructionPanelButton.Get()) button->interactable = true;
 }
 
 engine::Task UIManager::FirstDrawLine() {

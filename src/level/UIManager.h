@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Text;
 }  // namespace engine
 
@@ -21,12 +22,16 @@ struct UIManager {
     engine::Handle<engine::Text> instructionText;
     engine::Handle<engine::Animator> animator;
     int32_t animationPlayedCount = 0;
+    // The main screen's walk-through button, which the main-screen steps make tappable again.
+    engine::Handle<engine::Button> instructionPanelButton;
 
     int32_t AnimationPlayedCount() const { return animationPlayedCount; }
     void AnimationPlayedCount(int32_t value) { animationPlayedCount = value; }
 
     // One step as a timed sequence; start it on a behaviour that lives as long as the guide.
     engine::Task PlayInstructionAnimation(GameConstants::InstructionType instructionType);
+    // After a walk-through tap: waits 1.5 s, counts the step and makes the button tappable again.
+    engine::Task AnimationOnClick();
 
 private:
     engine::Task StandardStep(int picture, const std::string& textKey, GameConstants::InstructionType type);

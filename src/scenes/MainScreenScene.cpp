@@ -1,37 +1,56 @@
 #include "scenes/MainScreenScene.h"
 
-#include "data/GameConstants.h"
+#include <memory>
+
 #include "engine/Objects.h"
-#include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
-#include "flow/GameManager.h"
-#include "flow/PlayableLevel.h"
+#include "flow/ThemeSetting.h"
+#include "level/UIManager.h"
+#include "mainscreen/MainScreenManager.h"
+#include "scenes/MainScreenUi.h"
+#include "scenes/Palette.h"
 #include "scenes/PlayFeel.h"
-#include "scenes/UiKit.h"
 
 namespace huefall {
 namespace {
-using Status = GameConstants::ProgressStatus;
+constexpr int kBoosterPictures = 13;
+constexpr int kAvatarPictures = 8;
 
-// The first open level with a layout: unlocked ones first, then ones in progress.
-bool ChooseNextLevel(GameManager& manager) {
-    const auto& catalogue = GameManager::DataModelInstance;
-    if (!catalogue || !catalogue->EpisodeList) return false;
-    for (Status wanted : {Status::Unlocked, Status::Inprogress}) {
-        for (const auto& episode : *catalogue->EpisodeList) {
-            if (!episode || episode->EpisodeStatus == Status::Locked || !episode->LevelList) continue;
-            for (const auto& level : *episode->LevelList) {
-                if (!level || level->LevelStatus != wanted || !PlayableLevel::HasLayout(*level)) continue;
-                manager.EpisodeActiveNumber = episode->EpisodeNumber;
-                manager.LevelActiveNumber = level->LevelNumber;
-                return true;
-            }
-        }
+void BuildThemeSetting(const MainScreenUi& ui) {
+    auto* theme = engine::CreateGameObject("ThemeSetting")->AddComponent<ThemeSetting>();
+    theme->buttonImage = ui.themedImages;
+    for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+        Themes entry{type, {}};
+        entry.spriteImage.push_back("mainscreen_" + ThemeWord(type));
+        entry.spriteImage.push_back("topbar_" + ThemeWord(type));
+        for (size_t i = 2; i < ui.themedImages.size(); ++i) entry.spriteImage.push_back("card_" + ThemeWord(type));
+        theme->startScreentheme.push_back(std::move(entry));
     }
-    return false;
+}
+
+void WireScreen(MainScreenManager& screen, const MainScreenUi& ui) {
+    screen.parts = ui.parts;
+    screen.instructionPanel = ui.instructionPanel;
+    screen.userNameEditPanel = ui.userNameEditPanel;
+    screen.hiddenPanel = ui.hiddenPanel;
+    auto guide = std::make_shared<UIManager>();
+    guide->animator = ui.guide;
+    guide->instructionText = ui.guideText;
+    guide->instructionPanelButton = ui.parts.instructionButton;
+    screen.userHelpText = std::move(guide);
+    screen.buttonList = ui.buttonList;
+    for (int i = 0; i < kBoosterPictures; ++i) screen.boosterSprite.push_back("booster_" + std::to_string(i));
+    for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+        screen.themeSprite.push_back("theme_" + ThemeWord(type));
+    }
+    for (int i = 0; i < kAvatarPictures; ++i) screen.profieSprite.push_back("avatar_" + std::to_string(i));
+    screen.profileImage = ui.profileImage;
+    screen.gameMusicSlider = ui.gameMusicSlider;
+    screen.gameSoundEffectsSlider = ui.gameSoundEffectsSlider;
+    screen.buttonAndPanel = ui.buttonAndPanel;
+    screen.buttonAndPanelKeys = ui.buttonAndPanelKeys;
+    screen.hindiLanguageLabel = ui.hindiLanguageLabel;
+    screen.offlineEarningGoldText = ui.offlineEarningGoldText;
 }
 }  // namespace
 
@@ -40,14 +59,14 @@ void BuildMainScreen(engine::Engine& engine) {
     engine::GameObject* camera = engine::CreateGameObject("Main Camera");
     camera->transform().localPosition = {0, 0, -10};
     camera->AddComponent<engine::Camera>()->orthographicSize = PlayFeel::kWorldHalfHeight;
-    engine::GameObject* canvas = engine::CreateGameObject("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    UiKit::Label(canvas, "Title", {0, 200}, {400, 80}, "Huefall", 44);
-    engine::Button* play = UiKit::MakeButton(canvas, "PlayButton", {0, -100}, {200, 60}, [] {
-        GameManager* manager = GameManager::Instance();
-        if (manager && ChooseNextLevel(*manager)) engine::SceneManager::LoadScene(GameConstants::GamePlayScreen);
-    });
-    UiKit::Label(&play->gameObject(), "Text", {0, 0}, {200, 60}, "Play", 24)->color = engine::Color::white();
+    const MainScreenUi ui = MainScreenUi::Build();
+    BuildThemeSetting(ui);
+    // The controller is given its scene references while its object is off; switching it on
+    // runs its creation step.
+    engine::GameObject* root = engine::CreateGameObject(GameConstants::MainScreen);
+    root->SetActive(false);
+    WireScreen(*root->AddComponent<MainScreenManager>(), ui);
+    root->SetActive(true);
 }
 
 }  // namespace huefall

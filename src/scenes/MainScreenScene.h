@@ -3,8 +3,8 @@
 
 namespace huefall {
 
-// The screen between levels, for now a camera and a titled canvas that the level screen can
-// return to.
+// The screen between levels: the episode map and level buttons, the Play button, the shop,
+// themes, inventory, settings, profile and the offline reward, with the main-screen controller.
 void BuildMainScreen(engine::Engine& engine);
 
 }  // namespace huefall

@@ -22,4 +22,10 @@ void AudioManager::PlaySoundEffects(const std::string& name, int index, bool one
     requested_.push_back({name, index, oneShot});
 }
 
+// ---- Main screen ----
+void AudioManager::UpdatingGameMusic(GameConstants::ThemeType theme) {
+    requested_.push_back({"Music", static_cast<int>(theme), false});
+}
+// ---- end main screen ----
+
 }  // namespace huefall

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameConstants.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 
@@ -23,6 +24,14 @@ public:
 
     void PlaySoundEffects(const std::string& name, int index, bool oneShot);
     const std::vector<Request>& Requested() const { return requested_; }
+
+    // ---- Main screen ----
+    // Volumes of the music and of the sound effects, 0 to 1, for when audio output exists.
+    float musicVolume = 1.0f;
+    float soundEffectsVolume = 1.0f;
+    // Plays the music of the theme now applied; noted as a "Music" request with the theme number.
+    void UpdatingGameMusic(GameConstants::ThemeType theme);
+    // ---- end main screen ----
 
     void Awake() override;
     void OnDestroy() override;

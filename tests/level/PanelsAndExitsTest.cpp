@@ -69,17 +69,14 @@ TEST(ExitTest, RestartPlaysTheSameLevelAgainEvenAfterAWinMovedOn) {
     EXPECT_EQ(level.Screen().currentLevelData.get(), &LevelAt(*level.catalogue, 0, 7));
 }
 
-TEST(ExitTest, HomeInACompletedEpisodeFirstOnlyReopensTheEpisode) {
+TEST(ExitTest, HomeInACompletedEpisodeReopensItAndGoesHomeAtOnce) {
     LevelHarness level;
     GamePlayScreenManager& screen = level.Open(0, 7);
     level.catalogue->EpisodeList->at(0)->EpisodeStatus = Status::Completed;
     screen.LoadScene(false);
     level.h.Step();
-    EXPECT_EQ(level.h.engine().GetActiveScene().name, "GamePlayScreen");
-    EXPECT_EQ(level.catalogue->EpisodeList->at(0)->EpisodeStatus, Status::Inprogress);
-    screen.LoadScene(false);
-    level.h.Step();
     EXPECT_EQ(level.h.engine().GetActiveScene().name, "MainScreen");
+    EXPECT_EQ(GameManager::DataModelInstance->EpisodeList->at(0)->EpisodeStatus, Status::Inprogress);
 }
 
 TEST(ExitTest, QuitAsksTheApplicationToEnd) {

@@ -1,0 +1,77 @@
+// The three-second dialogs of the shop, sharing one panel.
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "mainscreen/MainScreenManager.h"
+#include "text/ButtonAndPanelText.h"
+#include "text/LocalisationSystem.h"
+
+namespace huefall {
+namespace {
+constexpr float kDialogSeconds = 3.0f;
+
+// The picture is an element itself; a text sits on its element, its parent.
+engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& picture) {
+    return picture.Get() ? &picture->gameObject() : nullptr;
+}
+
+engine::GameObject* ObjectOf(const engine::Handle<engine::Text>& text) {
+    return text.Get() ? text->gameObject().parent() : nullptr;
+}
+}  // namespace
+
+// A dialog that starts while another shows takes the panel over; the older one's end still
+// hides its own element only.
+void MainScreenManager::StartDialog(engine::Task dialog) { StartCoroutine(std::move(dialog)); }
+
+engine::Task MainScreenManager::ShowDialogElement(engine::Handle<engine::GameObject> element) {
+    engine::Handle<engine::GameObject> panel = parts.successFullPanel;
+    if (panel.Get()) panel->SetActive(true);
+    if (element.Get()) element->SetActive(true);
+    co_await engine::WaitForSeconds{kDialogSeconds};
+    if (element.Get()) element->SetActive(false);
+    if (panel.Get()) panel->SetActive(false);
+}
+
+engine::Task MainScreenManager::SuccessfullyThemeBoughtDialog(int themeno) {
+    if (engine::Image* picture = parts.dialogPicture.Get(); picture && themeno >= 0 && static_cast<size_t>(themeno) < themeSprite.size()) {
+        picture->sprite = themeSprite[static_cast<size_t>(themeno)];
+    }
+    return ShowDialogElement(ObjectOf(parts.dialogPicture));
+}
+
+engine::Task MainScreenManager::SuccessfullyBoosterBoughtDialog(int buttonNo) {
+    if (engine::Image* picture = parts.dialogPicture.Get(); picture && buttonNo >= 0 && static_cast<size_t>(buttonNo) < boosterSprite.size()) {
+        picture->sprite = boosterSprite[static_cast<size_t>(buttonNo)];
+    }
+    return ShowDialogElement(ObjectOf(parts.dialogPicture));
+}
+
+engine::Task MainScreenManager::SuccessfullyEpisodeBoughtDialog(int epidsodeNo) {
+    static const char* const kNumerals[] = {" - II", " - III", " - IV"};
+    if (engine::Text* text = parts.dialogText.Get(); text && epidsodeNo >= 1 && epidsodeNo <= 3) {
+        text->text = LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::EpisodeBuy).value_or("") + kNumerals[epidsodeNo - 1];
+    }
+    return ShowDialogElement(ObjectOf(parts.dialogText));
+}
+
+engine::Task MainScreenManager::NotEnoughGoldDialog(int alertType) {
+    static const std::string* const kKeys[] = {&ButtonAndPanelText::NoenoughCoinsText, &ButtonAndPanelText::EpisodeBoughtText,
+                                               &ButtonAndPanelText::ThemeBoughtText};
+    if (engine::Text* alert = parts.dialogAlert.Get()) {
+        GameManager* manager = GameManager::Instance();
+        if (manager) alert->font = manager->LoadedFontAsset;
+        if (alertType >= 0 && alertType <= 2) alert->text = LocalisationSystem::GetLocalisedValue(*kKeys[alertType]).value_or("");
+    }
+    return ShowDialogElement(ObjectOf(parts.dialogAlert));
+}
+
+engine::Task MainScreenManager::AlertDialog(std::string text) {
+    if (engine::Text* alert = parts.dialogAlert.Get()) {
+        alert->font.clear();  // the sentence is English whatever the language
+        alert->text = std::move(text);
+    }
+    return ShowDialogElement(ObjectOf(parts.dialogAlert));
+}
+
+}  // namespace huefall

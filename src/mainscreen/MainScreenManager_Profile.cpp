@@ -1,0 +1,146 @@
+// The profile, the avatar, the nickname, the rank and the walk-through taps.
+#include "data/UserDataModel.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "level/UIManager.h"
+#include "mainscreen/MainScreenManager.h"
+#include "mainscreen/MainScreenReports.h"
+#include "text/SystemAlertMessage.h"
+#include "text/Utf.h"
+
+namespace huefall {
+namespace {
+using Avatar = GameConstants::UserAvatar;
+using Instruction = GameConstants::InstructionType;
+constexpr int kAvatarCount = 8;
+constexpr int kWalkThroughSteps = 5;
+
+UserDataModel* Player() {
+    GameManager* manager = GameManager::Instance();
+    return manager ? manager->UserDataModelInstance.get() : nullptr;
+}
+
+bool WalkThroughRuns() {
+    UserDataModel* player = Player();
+    return player && player->MainScreenInstructionMode == GameConstants::CheckStatus::Enable;
+}
+
+struct WalkThroughStep {
+    std::optional<std::string> SystemAlertMessage::*text;
+    const char* trigger;
+};
+const WalkThroughStep kSteps[kWalkThroughSteps] = {
+    {&SystemAlertMessage::CoinShowingText, GameConstants::OpenCoinsHighLighting},
+    {&SystemAlertMessage::AvatarShowingText, GameConstants::OpenAvatarHighlighting},
+    {&SystemAlertMessage::EditnameShowingText, GameConstants::OpenNameEditPanel},
+    {&SystemAlertMessage::InventoryShowText, GameConstants::OpenInventoryHighlighter},
+    {&SystemAlertMessage::HomeShowText, GameConstants::OpenHomeClickHighlight},
+};
+}  // namespace
+
+void MainScreenManager::LoadUserProfile() {
+    UserDataModel* player = Player();
+    if (!player) return;
+    const int avatar = static_cast<int>(player->Avatar);
+    if (avatar < 0 || avatar >= kAvatarCount || static_cast<size_t>(avatar) >= profieSprite.size()) return;
+    if (engine::Image* image = profileImage.Get()) image->sprite = profieSprite[static_cast<size_t>(avatar)];
+}
+
+void MainScreenManager::Profile(int imageClickedType) {
+    ButtonSound();
+    MainScreenReports::ButtonSelection("Profile_Button");
+    UserDataModel* player = Player();
+    if (!player) return;
+    const int rank = GivingRankToUser();
+    if (engine::Text* label = parts.profileRank.Get()) label->text = std::to_string(rank);
+    SelectUserAvatar(static_cast<int>(player->Avatar));
+    if (engine::Text* label = parts.profileName.Get()) label->text = player->UserNickName.value_or("");
+    if (engine::Text* label = parts.profileGold.Get()) label->text = std::to_string(player->GoldCoins);
+    if (!WalkThroughRuns() || !userHelpText) return;
+    if (imageClickedType == 2) {
+        StartCoroutine(userHelpText->PlayInstructionAnimation(Instruction::ClickPlayButton));
+    } else if (imageClickedType == 1) {
+        StartCoroutine(userHelpText->PlayInstructionAnimation(Instruction::ProfileIntroduction));
+        if (engine::GameObject* panel = instructionPanel.Get()) panel->SetActive(false);
+    }
+}
+
+void MainScreenManager::SelectUserAvatar(int userImageType) {
+    UserDataModel* player = Player();
+    if (userImageType < 0 || userImageType >= kAvatarCount || !player) return;
+    engine::GameObject* panel = parts.avatarPanel.Get();
+    engine::Image* profilePicture = parts.profileAvatar.Get();
+    if (panel && profilePicture && userImageType + 1 < panel->childCount()) {
+        if (auto* entry = panel->GetChild(userImageType + 1)->GetComponent<engine::Image>()) profilePicture->sprite = entry->sprite;
+    }
+    player->Avatar = static_cast<Avatar>(userImageType);
+    if (engine::Image* image = profileImage.Get(); image && static_cast<size_t>(userImageType) < profieSprite.size()) {
+        image->sprite = profieSprite[static_cast<size_t>(userImageType)];
+    }
+}
+
+void MainScreenManager::PlayerNameEditPanel(bool isEditPanelOpen) {
+    ButtonSound();
+    if (engine::GameObject* panel = userNamePanel.Get()) panel->SetActive(isEditPanelOpen);
+}
+
+// Lengths count characters, not bytes, so a name in any script is kept whole.
+void MainScreenManager::SetUserName() {
+    ButtonSound();
+    UserDataModel* player = Player();
+    if (!player) return;
+    const size_t variant = userNamePanel == userNameEditPanel[0] ? 0 : 1;
+    engine::InputField* field = parts.nickNameFields[variant].Get();
+    std::string name = field ? field->text() : std::string();
+    if (Utf::CodePoints(name).size() < 2) name = player->UserNickName.value_or("");
+    if (engine::Text* label = parts.profileName.Get()) label->text = name;
+    player->UserNickName = name;
+    if (userHelpText) StartCoroutine(userHelpText->PlayInstructionAnimation(Instruction::HighlightingInventory));
+}
+
+int MainScreenManager::GivingRankToUser() {
+    UserDataModel* player = Player();
+    if (!player) return 0;
+    const int step = GameConstants::RankCalculatingValue;
+    return CalculatingRank(player->UserGamePoints, step * player->Rank + step, player->Rank);
+}
+
+int MainScreenManager::CalculatingRank(int userPoints, int userNeededPointForRank, int rank) {
+    UserDataModel* player = Player();
+    if (!player) return rank;
+    (void)userPoints;  // the loop spends the stored points themselves
+    const int step = GameConstants::RankCalculatingValue;
+    while (player->UserGamePoints >= userNeededPointForRank) {
+        player->UserGamePoints -= userNeededPointForRank;
+        ++rank;
+        userNeededPointForRank = step * rank + step;
+    }
+    player->Rank = rank;
+    return rank;
+}
+
+// The counter starts at 0 with every load of the screen; the first tap counts as step 1, so the
+// walk-through runs through its five steps, and a tap after the last one closes the overlay.
+void MainScreenManager::PlayNextAnimation() {
+    engine::Button* button = parts.instructionButton.Get();
+    if (!userHelpText || !button || !button->interactable) return;
+    if (userHelpText->AnimationPlayedCount() == 0) userHelpText->AnimationPlayedCount(1);
+    const int count = userHelpText->AnimationPlayedCount();
+    if (count > kWalkThroughSteps) {
+        if (engine::GameObject* panel = instructionPanel.Get()) panel->SetActive(false);
+        return;
+    }
+    button->interactable = false;
+    const WalkThroughStep& step = kSteps[count - 1];
+    GameManager* manager = GameManager::Instance();
+    const SystemAlertMessage* texts = manager ? manager->SystemUiTextMessage.get() : nullptr;
+    if (engine::Text* bubble = userHelpText->instructionText.Get(); bubble && texts) bubble->text = (texts->*step.text).value_or("");
+    if (engine::Animator* animator = userHelpText->animator.Get()) animator->SetTrigger(step.trigger);
+    StartCoroutine(userHelpText->AnimationOnClick());
+}
+
+}  // namespace huefall

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class Animator;
+class Button;
+class Image;
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace huefall {
+
+// The main screen's panels and the elements of them the controller writes, set up with the scene.
+// Children by position:
+//   an episode button: 0 label, 1 lock image;
+//   a level button: 0 content image (0 number label, 1 star row with three stars), 1 lock image;
+//   languagePanel: 0 picker for India, 1 picker for everywhere else;
+//   avatarPanel: entry a + 1 is avatar a (its picture on the entry's image);
+//   successFullPanel: the dialog elements, one shown at a time: the picture, and the parents of
+//   the two dialog texts.
+struct MainScreenParts {
+    engine::Handle<engine::GameObject> shopPanel, mapPanel, levelPanel, settingsPanel, themePanel, profilePanel,
+        coinPanel, avatarPanel, inventoryPanel, successFullPanel, languagePanel, offlineEarningsPanel, shieldPanel,
+        howToPlayPanel;
+
+    std::vector<engine::Handle<engine::GameObject>> episodeButtons;  // by episode number
+    engine::Handle<engine::Text> versionLabel;                       // on the settings panel
+    std::array<engine::Handle<engine::Text>, 3> shopGoldLabels;      // one per shop tab
+    std::array<engine::Handle<engine::Text>, 4> episodePrices;       // by episode number (0 has none)
+    std::array<engine::Handle<engine::Text>, 3> themePrices;         // by theme type
+    std::vector<engine::Handle<engine::Text>> boosterPrices;  // every booster costs the first price
+    engine::Handle<engine::Text> coinGoldLabel;
+    engine::Handle<engine::Animator> coinAnimator;                   // the coin panel's animated element
+    std::array<engine::Handle<engine::GameObject>, 3> themeMarks;    // selection mark by theme type
+    std::array<engine::Handle<engine::Button>, 3> themeButtons;      // theme panel entries by theme type
+    engine::Handle<engine::Text> profileRank, profileName, profileGold;
+    engine::Handle<engine::Image> profileAvatar;
+    std::array<engine::Handle<engine::InputField>, 2> nickNameFields;  // one per editor variant
+    std::array<engine::Handle<engine::Text>, 4> inventoryCounts;  // bar coaters, colour changers, glue, time capsules
+    engine::Handle<engine::Image> dialogPicture;
+    engine::Handle<engine::Text> dialogText;   // the episode-bought line
+    engine::Handle<engine::Text> dialogAlert;  // not enough gold, already owned, not ready yet
+    engine::Handle<engine::Button> instructionButton;  // the walk-through panel's button
+};
+
+}  // namespace huefall

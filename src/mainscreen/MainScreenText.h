@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace huefall {
+
+// Sentences of the main screen that have no localisation key.
+struct MainScreenText {
+    MainScreenText() = delete;
+
+    static inline const std::string LevelNotReady = "This level is not ready yet. Play one of the open levels for now.";
+};
+
+}  // namespace huefall

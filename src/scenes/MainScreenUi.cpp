@@ -1,0 +1,131 @@
+#include "scenes/MainScreenUi.h"
+
+#include "engine/Objects.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "mainscreen/MainScreenManager.h"
+#include "scenes/MainScreenLook.h"
+#include "scenes/UiKit.h"
+#include "text/ButtonAndPanelText.h"
+
+namespace huefall {
+using K = ButtonAndPanelText;
+namespace Look = MainScreenLook;
+using engine::Vector2;
+
+MainScreenUi MainScreenUi::Build() {
+    MainScreenUi ui;
+    engine::GameObject* canvas = engine::CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    ui.canvas = canvas;
+    ui.BuildHome(canvas);
+    ui.BuildMapPanels(canvas);
+    ui.BuildShopPanels(canvas);
+    ui.BuildSettingsPanels(canvas);
+    ui.BuildProfilePanels(canvas);
+    ui.BuildOverlays(canvas);
+    return ui;
+}
+
+engine::Text* MainScreenUi::Localised(engine::GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
+                                      const std::string& key, int fontSize) {
+    engine::Text* label = UiKit::Label(parent, name, at, size, key, fontSize);
+    buttonAndPanel.push_back({label});
+    buttonAndPanelKeys.push_back(key);
+    return label;
+}
+
+std::function<void()> MainScreenUi::OnScreen(std::function<void(MainScreenManager&)> action) {
+    return [action] {
+        if (MainScreenManager* screen = MainScreenManager::Instance()) action(*screen);
+    };
+}
+
+engine::GameObject* MainScreenUi::Panel(engine::GameObject* parent, const std::string& name, Vector2 cardSize,
+                                        engine::Handle<engine::GameObject>& panel) {
+    engine::Image* dim = UiKit::Cover(parent, name, Look::kDim);
+    panel = &dim->gameObject();
+    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Card", {0, 0}, cardSize, Look::kCard);
+    themedImages.emplace_back(card);
+    dim->gameObject().SetActive(false);
+    return &card->gameObject();
+}
+
+void MainScreenUi::CloseButton(engine::GameObject* card, Vector2 cardSize, engine::Handle<engine::GameObject> panel) {
+    engine::Button* close = UiKit::MakeButton(card, "Close", {cardSize.x / 2 - 26, cardSize.y / 2 - 26}, {40, 40}, [panel] {
+        if (panel.Get()) panel->SetActive(false);
+    }, Look::kClose);
+    UiKit::Label(&close->gameObject(), "X", {0, 0}, {40, 40}, "X", 20)->color = engine::Color::white();
+}
+
+std::function<void(float)> MainScreenUi::OnScreenValue(void (MainScreenManager::*operation)(float)) {
+    return [operation](float value) {
+        if (MainScreenManager* screen = MainScreenManager::Instance()) (screen->*operation)(value);
+    };
+}
+
+std::function<void()> MainScreenUi::OpenPanel(PanelField panel, std::function<void(MainScreenManager&)> then) {
+    return [panel, then] {
+        MainScreenManager* screen = MainScreenManager::Instance();
+        if (!screen) return;
+        if (engine::GameObject* shown = (screen->parts.*panel).Get()) shown->SetActive(true);
+        if (then) then(*screen);
+    };
+}
+
+// The home view's buttons reach the panels through the controller, which holds them once wired.
+void MainScreenUi::BuildHome(engine::GameObject* canvas) {
+    themedImages.emplace_back(UiKit::Cover(canvas, "Background", Look::kBackground));
+    engine::GameObject* bar = UiKit::Node(canvas, "TopBar", {0, 355}, {480, 90});
+    auto* barImage = bar->AddComponent<engine::Image>();
+    barImage->color = Look::kBar;
+    themedImages.emplace_back(barImage);
+
+    engine::Button* avatar = UiKit::MakeButton(bar, "ProfileButton", {-190, 0}, {70, 70},
+                                               OpenPanel(&MainScreenParts::profilePanel, [](MainScreenManager& s) { s.Profile(1); }), Look::kAvatar);
+    profileImage = avatar->gameObject().GetComponent<engine::Image>();
+
+    engine::Button* coins = UiKit::MakeButton(bar, "CoinPanel", {-45, 0}, {150, 56}, OnScreen([](MainScreenManager& s) { s.Gold(true); }),
+                                              Look::kBadge);
+    parts.coinPanel = &coins->gameObject();
+    engine::Image* coin = UiKit::Picture(&coins->gameObject(), "Coin", {-52, 0}, {36, 36}, Look::kGold, "coin");
+    auto* pulse = coin->gameObject().AddComponent<engine::Animator>();
+    pulse->AddClip(engine::AnimatorCondition::IntEquals("State", 0), engine::AnimationClip::Pulse("CoinPulse", 1.15f, 1.0f));
+    pulse->SetEnabled(false);
+    parts.coinAnimator = pulse;
+    parts.coinGoldLabel = UiKit::Label(&coins->gameObject(), "Gold", {18, 0}, {100, 40}, "0", 22);
+    parts.coinGoldLabel->color = engine::Color::white();
+
+    engine::Button* shop = UiKit::MakeButton(bar, "ShopButton", {100, 0}, {90, 56},
+                                             OpenPanel(&MainScreenParts::shopPanel, [](MainScreenManager& s) { s.ShopPanel(); }));
+    Localised(&shop->gameObject(), "Text", {0, 0}, {90, 56}, K::ShopPanel, 16)->color = engine::Color::white();
+    engine::Button* settings = UiKit::MakeButton(bar, "SettingsButton", {196, 0}, {80, 56},
+                                                 OpenPanel(&MainScreenParts::settingsPanel, [](MainScreenManager& s) { s.SettingsClicked(); }));
+    Localised(&settings->gameObject(), "Text", {0, 0}, {80, 56}, K::SettingsPanel, 14)->color = engine::Color::white();
+
+    UiKit::Label(canvas, "Title", {0, 230}, {420, 80}, "Huefall", 48);
+    engine::Button* map = UiKit::MakeButton(canvas, "MapButton", {0, 110}, {260, 64},
+                                            OpenPanel(&MainScreenParts::mapPanel, [](MainScreenManager& s) { s.Map(true); }));
+    Localised(&map->gameObject(), "Text", {0, 0}, {260, 64}, K::EpisodePanel, 24)->color = engine::Color::white();
+    engine::Button* play = UiKit::MakeButton(canvas, "PlayButton", {0, -10}, {260, 90},
+                                             OnScreen([](MainScreenManager& s) { s.StartGamePlay(); }), Look::kPlay);
+    Localised(&play->gameObject(), "Text", {0, 0}, {260, 90}, K::PlayButton, 34)->color = engine::Color::white();
+
+    struct Entry { const char* name; const std::string* key; std::function<void()> click; };
+    const Entry row[] = {
+        {"ThemesButton", &K::ThemesPanel, OpenPanel(&MainScreenParts::themePanel, [](MainScreenManager& s) { s.Themes(); })},
+        {"InventoryButton", &K::InventoryButton, OpenPanel(&MainScreenParts::inventoryPanel, [](MainScreenManager& s) { s.InventoryUpdate(); })},
+        {"ShieldButton", &K::ShieldPanel, OpenPanel(&MainScreenParts::shieldPanel, [](MainScreenManager& s) { s.Shield(); })},
+        {"CoinsButton", &K::CoinsPanel, OpenPanel(&MainScreenParts::shopPanel, [](MainScreenManager& s) { s.ShopPanel(); })},
+    };
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* button = UiKit::MakeButton(canvas, row[i].name, {-165.0f + 110.0f * static_cast<float>(i), -300}, {100, 70}, row[i].click);
+        Localised(&button->gameObject(), "Text", {0, 0}, {100, 70}, *row[i].key, 14)->color = engine::Color::white();
+    }
+}
+
+}  // namespace huefall

@@ -1,0 +1,136 @@
+// The profile, the avatar choice, the two nickname editors and the walk-through overlay.
+#include <string>
+
+#include "engine/Objects.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "mainscreen/MainScreenManager.h"
+#include "scenes/MainScreenLook.h"
+#include "scenes/MainScreenUi.h"
+#include "scenes/UiKit.h"
+#include "text/ButtonAndPanelText.h"
+
+namespace huefall {
+using K = ButtonAndPanelText;
+namespace Look = MainScreenLook;
+using engine::Vector2;
+
+namespace {
+constexpr int kAvatars = 8;
+
+engine::Text* White(engine::Text* label) {
+    label->color = engine::Color::white();
+    return label;
+}
+
+std::function<void()> Hide(engine::Handle<engine::GameObject> panel) {
+    return [panel] { if (panel.Get()) panel->SetActive(false); };
+}
+}  // namespace
+
+// Children of the avatar card: 0 title, 1 to 8 the avatars, then the close button.
+static void BuildAvatars(MainScreenUi& ui, engine::GameObject* canvas) {
+    const Vector2 size{440, 460};
+    engine::Handle<engine::GameObject> dim;
+    engine::GameObject* card = ui.Panel(canvas, "AvatarPanel", size, dim);
+    ui.parts.avatarPanel = card;
+    UiKit::Label(card, "Title", {0, 190}, {340, 44}, "Avatar", 26);
+    for (int a = 0; a < kAvatars; ++a) {
+        const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 70.0f : -60.0f};
+        engine::Button* entry = UiKit::MakeButton(card, "Avatar" + std::to_string(a), at, {90, 110}, nullptr, Look::kAvatar);
+        entry->gameObject().GetComponent<engine::Image>()->sprite = "avatar_" + std::to_string(a);
+        entry->onClick.AddListener(MainScreenUi::OnScreen([a](MainScreenManager& s) { s.SelectUserAvatar(a); }));
+        entry->onClick.AddListener(Hide(dim));
+    }
+    MainScreenUi::CloseButton(card, size, dim);
+    ui.parts.avatarPanel = card;
+    ui.avatarDim = dim;
+}
+
+static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
+    const Vector2 size{420, 560};
+    engine::GameObject* card = ui.Panel(canvas, "ProfilePanel", size, ui.parts.profilePanel);
+    engine::Handle<engine::GameObject> avatars = ui.avatarDim;
+    engine::Button* avatar = UiKit::MakeButton(card, "Avatar", {0, 170}, {120, 140}, [avatars] {
+        if (avatars.Get()) avatars->SetActive(true);
+    }, Look::kAvatar);
+    ui.parts.profileAvatar = avatar->gameObject().GetComponent<engine::Image>();
+    ui.parts.profileName = UiKit::Label(card, "Name", {-30, 65}, {280, 44}, "", 26);
+    engine::Button* edit = UiKit::MakeButton(card, "EditName", {160, 65}, {70, 40},
+                                             MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(true); }));
+    White(UiKit::Label(&edit->gameObject(), "Text", {0, 0}, {70, 40}, "Edit", 16));
+    UiKit::Label(card, "RankTitle", {-80, -10}, {200, 40}, "Rank", 18);
+    ui.parts.profileRank = UiKit::Label(card, "Rank", {110, -10}, {120, 40}, "0", 26);
+    ui.Localised(card, "GoldTitle", {-80, -70}, {200, 40}, K::CoinsPanel, 16);
+    ui.parts.profileGold = UiKit::Label(card, "Gold", {110, -70}, {120, 40}, "0", 26);
+    engine::Handle<engine::GameObject> panel = ui.parts.profilePanel;
+    engine::Button* home = UiKit::MakeButton(card, "Home", {0, -200}, {200, 60}, Hide(panel), Look::kPlay);
+    home->onClick.AddListener(MainScreenUi::OnScreen([](MainScreenManager& s) { s.Profile(2); }));
+    White(UiKit::Label(&home->gameObject(), "Text", {0, 0}, {200, 60}, "Home", 22));
+    MainScreenUi::CloseButton(card, size, ui.parts.profilePanel);
+}
+
+// Variant 0 sits high, clear of the walk-through's guide; variant 1 is centred.
+static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int variant) {
+    const Vector2 size{420, 300};
+    engine::Image* dim = UiKit::Cover(canvas, variant == 0 ? "NameEditorWalkThrough" : "NameEditor", Look::kDim);
+    ui.userNameEditPanel[static_cast<size_t>(variant)] = &dim->gameObject();
+    engine::GameObject* card = &UiKit::Picture(&dim->gameObject(), "Card", {0, variant == 0 ? 180.0f : 0.0f}, size, Look::kCard)->gameObject();
+    ui.Localised(card, "Title", {0, 110}, {360, 40}, K::UserEditnamePanel, 22);
+    engine::Image* box = UiKit::Picture(card, "Entry", {0, 30}, {340, 56}, Look::kEntry);
+    auto* field = box->gameObject().AddComponent<engine::InputField>();
+    field->characterLimit = MainScreenManager::kNickNameCharacters;
+    field->textComponent = UiKit::Label(&box->gameObject(), "Text", {0, 0}, {330, 50}, "", 22);
+    field->placeholder = ui.Localised(&box->gameObject(), "Placeholder", {0, 0}, {330, 50}, K::UserNameHolder, 18);
+    ui.parts.nickNameFields[static_cast<size_t>(variant)] = field;
+    engine::Button* done = UiKit::MakeButton(card, "Done", {0, -80}, {180, 56},
+                                             MainScreenUi::OnScreen([](MainScreenManager& s) { s.SetUserName(); }));
+    White(ui.Localised(&done->gameObject(), "Text", {0, 0}, {180, 56}, K::DoneButton, 20));
+    engine::Button* close = UiKit::MakeButton(card, "Close", {size.x / 2 - 26, size.y / 2 - 26}, {40, 40},
+                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(false); }), Look::kClose);
+    White(UiKit::Label(&close->gameObject(), "X", {0, 0}, {40, 40}, "X", 20));
+    dim->gameObject().SetActive(false);
+}
+
+// The guide's figure reacts to the walk-through triggers with a short pulse.
+static void BuildGuide(MainScreenUi& ui, engine::GameObject* parent) {
+    engine::GameObject* guide = UiKit::Node(parent, "Guide", {0, -240}, {440, 200});
+    auto* animator = guide->AddComponent<engine::Animator>();
+    for (const char* trigger : {GameConstants::OpenClickHighlight, GameConstants::OpenCoinsHighLighting, GameConstants::OpenAvatarHighlighting,
+                                GameConstants::OpenNameEditPanel, GameConstants::OpenInventoryHighlighter,
+                                GameConstants::OpenHomeClickHighlight, GameConstants::ProfileShowingAnimOpen,
+                                GameConstants::ProfileShowingAnimClose, GameConstants::OpenDefaultDarkPanel}) {
+        animator->AddClip(engine::AnimatorCondition::Trigger(trigger), engine::AnimationClip::Pulse(trigger, 1.06f, 0.6f, false));
+    }
+    UiKit::Picture(guide, "Figure", {-160, 0}, {90, 160}, engine::Color(0.3f, 0.6f, 0.9f), "guide_figure")->raycastTarget = false;
+    engine::Image* bubble = UiKit::Picture(guide, "Bubble", {50, 0}, {320, 150}, Look::kCard, "guide_bubble");
+    bubble->raycastTarget = false;
+    ui.guideText = UiKit::Label(&bubble->gameObject(), "Text", {0, 0}, {300, 140}, "", 18);
+    ui.guide = animator;
+}
+
+void MainScreenUi::BuildProfilePanels(engine::GameObject* canvas) {
+    BuildAvatars(*this, canvas);
+    BuildProfile(*this, canvas);
+    BuildNameEditor(*this, canvas, 0);
+    BuildNameEditor(*this, canvas, 1);
+}
+
+// Drawn last: the overlay of the walk-through, its full-screen tap button and the guide.
+void MainScreenUi::BuildOverlays(engine::GameObject* canvas) {
+    engine::Image* hidden = UiKit::Cover(canvas, "HiddenPanel", engine::Color(0, 0, 0, 0.35f));
+    hidden->raycastTarget = false;
+    hiddenPanel = hidden;
+    engine::Image* tap = UiKit::Cover(canvas, "InstructionPanel", engine::Color::clear());
+    auto* button = tap->gameObject().AddComponent<engine::Button>();
+    button->onClick.AddListener(OnScreen([](MainScreenManager& s) { s.PlayNextAnimation(); }));
+    parts.instructionButton = button;
+    instructionPanel = &tap->gameObject();
+    tap->gameObject().SetActive(false);
+    BuildGuide(*this, &hidden->gameObject());  // goes with the overlay when the walk-through is over
+}
+
+}  // namespace huefall

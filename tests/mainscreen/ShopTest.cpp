@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "MainScreenFixture.h"
+#include "analytics/AnalyticsManager.h"
+#include "data/Booster.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "flow/ThemeSetting.h"
+#include "services/AudioManager.h"
+#include "text/ButtonAndPanelText.h"
+#include "text/LocalisationSystem.h"
+
+namespace huefall::test {
+namespace {
+using K = ButtonAndPanelText;
+using Theme = GameConstants::ThemeType;
+
+std::string Localised(const std::string& key) { return LocalisationSystem::GetLocalisedValue(key).value_or("?"); }
+
+int MusicRequests() {
+    int count = 0;
+    for (const auto& request : AudioManager::Instance()->Requested()) count += request.name == "Music";
+    return count;
+}
+
+std::vector<std::string> Statuses(const char* event) {
+    std::vector<std::string> found;
+    for (const auto& raised : AnalyticsManager::Instance()->Raised()) {
+        if (raised.name == event) found.push_back(raised.parameters.back().second);
+    }
+    return found;
+}
+
+class ShopTest : public ::testing::Test {
+protected:
+    MainScreenHarness game;
+};
+
+TEST_F(ShopTest, BuyingEpisodeTwoWithExactlyItsPrice) {
+    game.GiveLayout(2, 0);
+    game.Player().GoldCoins = game.EpisodeAt(2).EpisodePrice;
+    ASSERT_GT(game.Player().GoldCoins, 0);
+    MainScreenManager& screen = game.Open();
+    screen.BuyEpisode(2);
+    EXPECT_EQ(game.Player().GoldCoins, 0);
+    EXPECT_EQ(game.EpisodeAt(0).EpisodeStatus, Status::Active);
+    EXPECT_EQ(game.EpisodeAt(2).EpisodeStatus, Status::Unlocked);
+    EXPECT_EQ(game.LevelAt(2, 0).LevelStatus, Status::Unlocked);
+    EXPECT_EQ(game.EpisodeAt(1).EpisodeStatus, Status::Locked);
+    EXPECT_EQ(screen.parts.dialogText->text, Localised(K::EpisodeBuy) + " - III");
+    EXPECT_TRUE(game.Showing(&screen.parts.dialogText->gameObject()));
+    EXPECT_EQ(screen.parts.shopGoldLabels[1]->text, "0");
+    EXPECT_EQ(Statuses("BuyingEpisode"), (std::vector<std::string>{"Unlock_EpisodeStart", "Unlock_EpisodeFinish"}));
+
+    game.h->PressButton("Canvas/PlayButton");
+    game.h->Step();
+    EXPECT_EQ(game.ActiveScene(), "GamePlayScreen");
+    EXPECT_EQ(GameManager::Instance()->EpisodeActiveNumber, 2);
+    EXPECT_EQ(GameManager::Instance()->LevelActiveNumber, 0);
+}
+
+TEST_F(ShopTest, TheDialogClosesAfterThreeSeconds) {
+    game.Player().GoldCoins = 5000;
+    MainScreenManager& screen = game.Open();
+    screen.BuyEpisode(1);
+    ASSERT_TRUE(game.Showing(screen.parts.successFullPanel));
+    game.h->StepSeconds(2.9);
+    EXPECT_TRUE(game.Showing(screen.parts.successFullPanel));
+    game.h->StepSeconds(0.2);
+    EXPECT_FALSE(game.Showing(screen.parts.successFullPanel));
+    EXPECT_FALSE(screen.parts.dialogText->gameObject().parent()->activeSelf());
+}
+
+TEST_F(ShopTest, AnOwnedEpisodeOrThemeChargesNothing) {
+    game.Player().GoldCoins = 5000;
+    MainScreenManager& screen = game.Open();
+    screen.BuyEpisode(0);
+    EXPECT_EQ(game.AlertText(), Localised(K::EpisodeBoughtText));
+    screen.BuyTheme(0);
+    EXPECT_EQ(game.AlertText(), Localised(K::ThemeBoughtText));
+    EXPECT_EQ(game.Player().GoldCoins, 5000);
+    EXPECT_EQ(game.EpisodeAt(0).EpisodeStatus, Status::Unlocked);
+}
+
+TEST_F(ShopTest, NotEnoughGoldChangesNothing) {
+    game.Player().GoldCoins = 10;  // below every price of the packed records
+    const int gold = game.Player().GoldCoins;
+    MainScreenManager& screen = game.Open();
+    screen.BuyEpisode(1);
+    EXPECT_EQ(game.AlertText(), Localised(K::NoenoughCoinsText));
+    EXPECT_EQ(game.EpisodeAt(1).EpisodeStatus, Status::Locked);
+    screen.BuyTheme(1);
+    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::BoosterGlue));
+    EXPECT_EQ(game.Player().GoldCoins, gold);
+}
+
+TEST_F(ShopTest, AnEpisodeOutsideTheCatalogueIsReportedAsAnError) {
+    game.Player().GoldCoins = 5000;
+    MainScreenManager& screen = game.Open();
+    screen.BuyEpisode(9);
+    EXPECT_EQ(Statuses("BuyingEpisode"), (std::vector<std::string>{"Unlock_EpisodeStart", "Unlock_EpisodeError"}));
+    EXPECT_EQ(game.Player().GoldCoins, 5000);
+}
+
+TEST_F(ShopTest, BuyingAThemeDoesNotApplyIt) {
+    game.Player().GoldCoins = 500;
+    MainScreenManager& screen = game.Open();
+    screen.BuyTheme(static_cast<int>(Theme::Space));
+    EXPECT_EQ(game.Player().GoldCoins, 0);
+    EXPECT_EQ(game.Player().Theme->at(1)->ThemeStatus, Status::Unlocked);
+    EXPECT_EQ(game.Player().CurrentActiveTheme, Theme::Basic);
+    EXPECT_EQ(Statuses("BuyingTheme"), (std::vector<std::string>{"Unlock_ThemeStart", "Unlock_ThemeFinish"}));
+    EXPECT_EQ(screen.parts.dialogPicture->sprite, screen.themeSprite[1]);
+}
+
+TEST_F(ShopTest, ApplyingAThemeMovesTheStatusesThePicturesAndTheMusic) {
+    game.Player().Theme->at(1)->ThemeStatus = Status::Unlocked;
+    MainScreenManager& screen = game.Open();
+    const int music = MusicRequests();
+    screen.SetTheme(static_cast<int>(Theme::Space));
+    EXPECT_EQ(game.Player().Theme->at(0)->ThemeStatus, Status::Active);
+    EXPECT_EQ(game.Player().Theme->at(1)->ThemeStatus, Status::Inprogress);
+    EXPECT_EQ(game.Player().CurrentActiveTheme, Theme::Space);
+    EXPECT_EQ(ThemeSetting::Instance()->AppliedTheme(), Theme::Space);
+    EXPECT_EQ(ThemeSetting::Instance()->buttonImage.front()->sprite, "mainscreen_space");
+    EXPECT_TRUE(screen.parts.themeMarks[1]->activeSelf());
+    EXPECT_FALSE(screen.parts.themeMarks[0]->activeSelf());
+    EXPECT_EQ(MusicRequests(), music + 1);
+
+    // Applied again while marked: the statuses change, the music does not restart.
+    screen.SetTheme(static_cast<int>(Theme::Space));
+    EXPECT_EQ(game.Player().Theme->at(1)->ThemeStatus, Status::Inprogress);
+    EXPECT_EQ(MusicRequests(), music + 1);
+    screen.SetTheme(static_cast<int>(Theme::Basic));
+    EXPECT_EQ(game.Player().Theme->at(1)->ThemeStatus, Status::Active);
+    EXPECT_EQ(game.Player().Theme->at(0)->ThemeStatus, Status::Inprogress);
+    EXPECT_EQ(MusicRequests(), music + 2);
+}
+
+TEST_F(ShopTest, TheThemePanelOffersOnlyOwnedThemes) {
+    game.Player().Theme->at(2)->ThemeStatus = Status::Unlocked;
+    MainScreenManager& screen = game.Open();
+    screen.Themes();
+    EXPECT_TRUE(screen.parts.themeButtons[0]->interactable);
+    EXPECT_FALSE(screen.parts.themeButtons[1]->interactable);
+    EXPECT_TRUE(screen.parts.themeButtons[2]->interactable);
+    EXPECT_EQ(Statuses("ThemeSelection"), std::vector<std::string>{"Basic"});
+}
+
+TEST_F(ShopTest, ATimeCapsuleGoesToTheLastPlayedLevel) {
+    game.EpisodeAt(0).EpisodeStatus = Status::Inprogress;
+    game.LevelAt(0, 3).LevelStatus = Status::Inprogress;
+    game.Player().GoldCoins = 120;
+    MainScreenManager& screen = game.Open();
+    ASSERT_EQ(screen.levelActiveNo, 3);
+    const int before = game.LevelAt(0, 3).Boosters->TimeCapsules;
+    const int price = game.Player().BoosterShopping->at(0)->Price;
+    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::TimeCapsules));
+    EXPECT_EQ(game.Player().GoldCoins, 120 - price);
+    EXPECT_EQ(game.LevelAt(0, 3).Boosters->TimeCapsules, before + 1);
+    EXPECT_EQ(screen.parts.dialogPicture->sprite, screen.boosterSprite[9]);
+    EXPECT_EQ(Statuses("BuyingTimeCapsule"), (std::vector<std::string>{"TimerCapsuleStart", "TimerCapsuleFinish"}));
+    screen.InventoryUpdate();
+    EXPECT_EQ(screen.parts.inventoryCounts[3]->text, std::to_string(before + 1));
+}
+
+TEST_F(ShopTest, ABoosterThatIsNotSoldStillRefreshesTheGold) {
+    game.Player().GoldCoins = 200;
+    MainScreenManager& screen = game.Open();
+    screen.parts.shopGoldLabels[0]->text = "stale";
+    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::Shileds));
+    EXPECT_EQ(game.Player().GoldCoins, 200);
+    EXPECT_EQ(screen.parts.shopGoldLabels[0]->text, "200");
+    EXPECT_FALSE(game.Showing(screen.parts.successFullPanel));
+
+    game.Player().GoldCoins = 1;
+    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::Shileds));
+    EXPECT_EQ(game.AlertText(), Localised(K::NoenoughCoinsText));
+}
+
+TEST_F(ShopTest, TheShopShowsTheGoldAndThePricesOfTheRecords) {
+    game.Player().GoldCoins = 777;
+    MainScreenManager& screen = game.Open();
+    game.h->PressButton("Canvas/TopBar/ShopButton");
+    EXPECT_TRUE(game.Showing(screen.parts.shopPanel));
+    for (const auto& label : screen.parts.shopGoldLabels) EXPECT_EQ(label->text, "777");
+    EXPECT_EQ(screen.parts.episodePrices[3]->text, std::to_string(game.EpisodeAt(3).EpisodePrice));
+    EXPECT_EQ(screen.parts.themePrices[2]->text, std::to_string(game.Player().Theme->at(2)->ThemePrice));
+    EXPECT_EQ(screen.parts.boosterPrices.back()->text, std::to_string(game.Player().BoosterShopping->at(0)->Price));
+}
+
+}  // namespace
+}  // namespace huefall::test

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "MainScreenFixture.h"
+#include "engine/ui/Image.h"
+#include "flow/ThemeSetting.h"
+
+namespace huefall::test {
+namespace {
+
+TEST(ThemeSettingTest, TheScreenOpensWithTheAppliedThemesPictures) {
+    MainScreenHarness game;
+    game.Player().CurrentActiveTheme = GameConstants::ThemeType::Beach;
+    MainScreenManager& screen = game.Open();
+    EXPECT_EQ(screen.currentMainscreenTheme, GameConstants::ThemeType::Beach);
+    const ThemeSetting& theme = *ThemeSetting::Instance();
+    ASSERT_GT(theme.buttonImage.size(), 3u);
+    EXPECT_EQ(theme.buttonImage[0]->sprite, "mainscreen_beach");
+    EXPECT_EQ(theme.buttonImage[1]->sprite, "topbar_beach");
+    EXPECT_EQ(theme.buttonImage.back()->sprite, "card_beach");
+}
+
+TEST(ThemeSettingTest, AThemeWithoutAnEntryOrWithFewerPicturesLeavesTheRest) {
+    MainScreenHarness game;
+    game.Open();
+    ThemeSetting& theme = *ThemeSetting::Instance();
+    theme.startScreentheme = {Themes{GameConstants::ThemeType::Space, {"only_first"}}};
+    theme.ReplacImage(GameConstants::ThemeType::Space);
+    EXPECT_EQ(theme.buttonImage[0]->sprite, "only_first");
+    EXPECT_EQ(theme.buttonImage[1]->sprite, "topbar_basic");
+    theme.ReplacImage(GameConstants::ThemeType::Beach);
+    EXPECT_EQ(theme.buttonImage[0]->sprite, "only_first");
+}
+
+}  // namespace
+}  // namespace huefall::test
