@@ -104,10 +104,16 @@ std::vector<std::string> GameManager::SaveRecords() {
     std::vector<std::string> problems;
     for (auto save : {&GameManager::SaveGameDataModel, &GameManager::SaveUserDataModel, &GameManager::SaveUserUpdate}) {
         (this->*save)();
-        if (!lastSaveError_.empty()) problems.push_back(std::move(lastSaveError_));
-        lastSaveError_.clear();
+        if (auto problem = TakeSaveError()) problems.push_back(std::move(*problem));
     }
     return problems;
+}
+
+std::optional<std::string> GameManager::TakeSaveError() {
+    if (lastSaveError_.empty()) return std::nullopt;
+    std::string problem = std::move(lastSaveError_);
+    lastSaveError_.clear();
+    return problem;
 }
 
 }  // namespace huefall

@@ -183,7 +183,8 @@ public:
     void SetUserLanguage(int32_t languageNo);
 
     // ---- Main screen ----
-    // (members the main screen needs go here)
+    // The sentence of the last save that failed, once; none when every save since was stored.
+    std::optional<std::string> TakeSaveError();
 
     // True for the instance that other code reaches; false for a copy that is going.
     bool IsInstance() const { return instance_.Get() == this; }

@@ -1,4 +1,6 @@
 // Creation and start of the main screen, its labels, and the helpers every concern shares.
+#include <stdexcept>
+
 #include "mainscreen/MainScreenManager.h"
 
 #include "ads/GameAdManager.h"
@@ -11,7 +13,6 @@
 #include "flow/GameManager.h"
 #include "flow/ThemeSetting.h"
 #include "level/UIManager.h"
-#include "mainscreen/GameProgress.h"
 #include "mainscreen/MainScreenReports.h"
 #include "services/AudioManager.h"
 #include "text/FontSlots.h"
@@ -49,9 +50,13 @@ void MainScreenManager::Awake() {
 
 void MainScreenManager::Start() {
     MainScreenReports::AtMainScreen();
-    if (GameManager::DataModelInstance) {
-        episodeActiveNo = GameProgress::LastPlayedEpisode(*GameManager::DataModelInstance);
-        levelActiveNo = GameProgress::LastPlayedLevel(*GameManager::DataModelInstance, episodeActiveNo);
+    if (GameManager* manager = GameManager::Instance(); manager && GameManager::DataModelInstance) {
+        episodeActiveNo = manager->LastPlayedEpisode();
+        try {
+            levelActiveNo = manager->LastPlayedLevel();
+        } catch (const std::out_of_range&) {
+            levelActiveNo = 0;  // an active episode the catalogue lacks: the search below picks one
+        }
     }
     levelTobeLoaded = LoadingLevel();
     MainScreenReports::CodeStatus("mainadengine_bannerAd_requested");

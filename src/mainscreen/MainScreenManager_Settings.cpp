@@ -8,7 +8,6 @@
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
-#include "mainscreen/GameProgress.h"
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
 #include "services/AudioManager.h"
@@ -87,8 +86,16 @@ void MainScreenManager::OpenPage(const std::string& url, const std::string& what
 // Progress that could not be stored keeps the game open, so that nothing is lost by quitting.
 void MainScreenManager::QuitGame() {
     ButtonSound();
-    auto problem = GameProgress::SaveGameDataModel();
-    if (!problem) problem = GameProgress::SaveUserDataModel();
+    GameManager* manager = GameManager::Instance();
+    std::optional<std::string> problem;
+    if (manager) {
+        manager->SaveGameDataModel();
+        problem = manager->TakeSaveError();
+        if (!problem) {
+            manager->SaveUserDataModel();
+            problem = manager->TakeSaveError();
+        }
+    }
     if (problem) {
         StartDialog(AlertDialog(*problem + " The game stays open; try again in a moment."));
         return;
