@@ -79,7 +79,8 @@ std::optional<std::string> AutoPlay::ReachMainScreen(std::ostream& err) {
         if (!manager) return "The game manager is gone before the main screen opened.";
         for (; noticesTold < manager->StartupNotices().size(); ++noticesTold) err << manager->StartupNotices()[noticesTold] << '\n';
         if (manager->NothingToPlay()) return "The game cannot go on to the main screen.";
-        if (InScene(engine_, GameConstants::MainScreen)) return std::nullopt;
+        // One frame more, as a player first sees the screen: its controller has started then.
+        if (InScene(engine_, GameConstants::MainScreen)) return Step() ? std::nullopt : std::optional<std::string>("The game quit on the main screen.");
         if (auto problem = AnswerStartScreen()) return problem;
         if (!Step()) return "The game quit during the start-up.";
     }

@@ -67,7 +67,7 @@ std::optional<int32_t> NextLevelSearch::NextInEpisode(const Episode& episode) {
     std::optional<int32_t> firstOpen;
     for (const auto& level : *episode.LevelList) {
         if (!level || level->LevelStatus == Status::Locked || !HasLayout(*level)) continue;
-        if (level->LevelStatus != Status::Completed) return level->LevelNumber;
+        if (level->LevelStatus == Status::Unlocked || level->LevelStatus == Status::Inprogress) return level->LevelNumber;
         if (!firstOpen) firstOpen = level->LevelNumber;
     }
     return firstOpen;

@@ -25,8 +25,8 @@ public:
     static Result Find(const GameDataModel& catalogue);
 
     // The level of one episode that the Play button starts when that episode's buttons were
-    // opened: its first open level not yet completed, else its first open level; none when every
-    // level is locked or has no layout.
+    // opened: its first level still to win (unlocked or in progress), else its first open level
+    // (a won one, to play again); none when every level is locked or has no layout.
     static std::optional<int32_t> NextInEpisode(const Episode& episode);
 
     // A level has a layout when it has balls to spawn and buckets to fill.

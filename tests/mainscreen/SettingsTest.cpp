@@ -161,11 +161,15 @@ TEST(LinkTest, SocialAndPrivacyPagesOpenTheConfiguredAddresses) {
     engine::Settings::Clear();
 }
 
-TEST(LinkTest, ThePackedSettingsHoldWebAddresses) {
+// A deployment fills the pages in; until then each is empty (the button says so), never a page
+// of another scheme.
+TEST(LinkTest, ThePackedSettingsHoldSecureWebAddressesOrNone) {
     engine::Settings::Clear();
     engine::Settings::LoadDefaults();
     for (const char* key : {"links.facebookPage", "links.instagramPage", "links.twitterPage", "links.privacyPage"}) {
-        EXPECT_TRUE(engine::Settings::GetString(key, "").starts_with("https://")) << key;
+        ASSERT_NE(engine::Settings::GetString(key, "(none)"), "(none)") << key;
+        const std::string page = engine::Settings::GetString(key, "");
+        EXPECT_TRUE(page.empty() || page.starts_with("https://")) << key << ": " << page;
     }
     engine::Settings::Clear();
 }
