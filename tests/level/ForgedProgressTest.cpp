@@ -19,6 +19,8 @@ struct ShortCase {
     std::function<void(GameDataModel&)> damage;
 };
 
+void PrintTo(const ShortCase& c, std::ostream* out) { *out << c.name; }
+
 class ShortCatalogueTest : public ::testing::TestWithParam<ShortCase> {};
 
 // The level is paid and reported as won; with nothing to move on to, the next button plays it again.
