@@ -12,6 +12,7 @@
 #include "data/GameDataModel.h"
 #include "data/ProfileCheck.h"
 #include "data/RecordCheck.h"
+#include "data/RecordJson.h"
 #include "data/SaturatingAdd.h"
 #include "data/StoreFixture.h"
 #include "data/UserDataModel.h"
@@ -42,6 +43,29 @@ TEST(SaturatingAddTest, SumsStopAtTheEndsOfTheRangeInsteadOfWrapping) {
                           {INT_MAX, INT_MIN, -1},
                           {INT_MAX, 0, INT_MAX}};
     for (const Case& c : cases) EXPECT_EQ(SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
+
+TEST(RecordJsonTest, NestingCountsArraysAndObjectsButNotBracketsInsideText) {
+    struct Case {
+        std::string text;
+        int nesting;
+    };
+    const Case cases[] = {{"1", 0},
+                          {"[]", 1},
+                          {R"({"a":[{"b":{}}]})", 4},
+                          {R"(["[[[[", "\"[[[["])", 1},
+                          {R"(["\\", [2]])", 2},
+                          {"]]]][", 1},
+                          {std::string(100000, '['), RecordJson::kMaxNesting + 1}};
+    for (const Case& c : cases) EXPECT_EQ(RecordJson::Nesting(c.text), c.nesting) << c.text.substr(0, 40);
+}
+
+TEST(RecordJsonTest, TextNestedDeeperThanAnyRecordIsRefusedBeforeParsing) {
+    const std::string deep = std::string(60000, '[') + std::string(60000, ']');
+    EXPECT_THROW((void)RecordJson::Parse(deep), RecordShapeError);
+    const std::string limit = std::string(RecordJson::kMaxNesting, '[') + std::string(RecordJson::kMaxNesting, ']');
+    EXPECT_NO_THROW((void)RecordJson::Parse(limit));
+    EXPECT_THROW((void)RecordJson::Parse("[1,"), Json::parse_error);
 }
 
 TEST(CatalogueCheckTest, ThePackedCatalogueIsUsableAndNeedsNoClamp) {
@@ -144,6 +168,14 @@ TEST_F(RecordCheckStoreTest, AStoredCatalogueWithAHoleDoesNotLoadAndIsMovedAside
     ASSERT_TRUE(aside);
     EXPECT_FALSE(engine::Prefs::HasKey(C::GameObjectState));
     EXPECT_TRUE(engine::Prefs::HasKey(*aside));
+}
+
+TEST_F(RecordCheckStoreTest, AStoredRecordNestedSixtyThousandDeepDoesNotLoad) {
+    const std::string deep = R"({"GoldCoins":1,"Extra":)" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    ASSERT_FALSE(RecordStore::Write(C::UserDataModelState, deep));
+    LoadResult<UserDataModel> loaded = DataLoadSaveManager<UserDataModel>().Load(C::UserDataModelState);
+    EXPECT_EQ(loaded.record, nullptr);
+    EXPECT_EQ(loaded.error, "the JSON nests more than 64 levels deep, deeper than any record of the game");
 }
 
 TEST_F(RecordCheckStoreTest, AStoredRecordIsClampedAsItLoads) {
