@@ -90,7 +90,9 @@ GameRun RunGame(const fs::path& dataDir) {
     return run;
 }
 
-class ForgedCatalogueTest : public ::testing::TestWithParam<ForgedCase> {
+// A fresh data dir per row.
+template <class Case>
+class ForgedRecordTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         std::random_device seed;
@@ -102,16 +104,18 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    void Store(const Json& catalogue) {
+    void Store(const Json& record, const char* key = GameConstants::GameObjectState) {
         auto prefs = std::make_shared<engine::SqlitePrefs>(dir_ / "prefs.sqlite3");
         engine::Prefs::UseBackend(prefs);
-        const auto failed = RecordStore::Write(GameConstants::GameObjectState, catalogue.dump());
+        const auto failed = RecordStore::Write(key, record.dump());
         engine::Prefs::UseBackend(nullptr);
         ASSERT_FALSE(failed) << *failed;
     }
 
     fs::path dir_;
 };
+
+using ForgedCatalogueTest = ForgedRecordTest<ForgedCase>;
 
 bool EndsAsALevel(const std::string& output) {
     return output.find("0:0 won") != std::string::npos || output.find("0:0 lost") != std::string::npos;
@@ -242,6 +246,43 @@ const ForgedCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ForgedCatalogueTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ForgedCase>& info) { return std::string(info.param.name); });
+
+// Profiles: values out of range are clamped, and level 0:0 is still won with its solution.
+struct ForgedProfileCase {
+    const char* name;
+    std::function<void(Json&)> forge;
+};
+
+void PrintTo(const ForgedProfileCase& c, std::ostream* out) { *out << c.name; }
+
+using ForgedProfileTest = ForgedRecordTest<ForgedProfileCase>;
+
+TEST_P(ForgedProfileTest, TheLevelIsStillWon) {
+    std::ifstream in(Assets() / "DefaultUserProperties.json");
+    Json profile = Json::parse(in);
+    GetParam().forge(profile);
+    Store(profile, GameConstants::UserDataModelState);
+    const GameRun run = RunGame(dir_);
+    ASSERT_TRUE(run.exitedNormally) << "the game crashed or hung:\n" << run.output;
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("0:0 won"), std::string::npos) << run.output;
+}
+
+std::function<void(Json&)> Member(const char* member, Json value) {
+    return [member, value](Json& p) { p[member] = value; };
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ForgedProfileTest,
+                         ::testing::Values(ForgedProfileCase{"Theme999", Member("CurrentActiveTheme", 999)},
+                                           ForgedProfileCase{"ThemeMinusOne", Member("CurrentActiveTheme", -1)},
+                                           ForgedProfileCase{"Language999", Member("UserLanguage", 999)},
+                                           ForgedProfileCase{"LanguageMinusOne", Member("UserLanguage", -1)},
+                                           ForgedProfileCase{"AvatarIntMax", Member("Avatar", INT_MAX)},
+                                           ForgedProfileCase{"GoldIntMax", Member("GoldCoins", INT_MAX)},
+                                           ForgedProfileCase{"PointsIntMax", Member("UserGamePoints", INT_MAX)},
+                                           ForgedProfileCase{"ThemeListNull", Member("Theme", nullptr)},
+                                           ForgedProfileCase{"MusicNull", Member("Music", nullptr)}),
+                         [](const ::testing::TestParamInfo<ForgedProfileCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace huefall::test
