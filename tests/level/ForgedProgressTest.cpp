@@ -101,6 +101,17 @@ TEST(SaturationTest, BoosterCountsCarriedOverStopAtTheTopAndTheBottom) {
     EXPECT_EQ(source.LevelStatus, Status::Completed);
 }
 
+TEST(ShortCatalogueTest, AScreenOpenedOnAMissingLevelStaysStillInsteadOfCrashing) {
+    auto catalogue = Catalogue();
+    catalogue->EpisodeList->at(0)->LevelList->at(3) = nullptr;
+    LevelHarness level(catalogue);
+    GamePlayScreenManager& screen = level.Open(0, 3);
+    EXPECT_EQ(screen.currentLevelData, nullptr);
+    screen.StartGame();
+    level.h.StepSeconds(3);
+    EXPECT_FALSE(screen.isTimerRunning);
+}
+
 // A level handed over without passing the store is clamped at set-up like a loaded one.
 TEST(ClampAtSetUpTest, ALevelWithAnUnknownInstructionModeStartsWithoutATutorialStep) {
     auto catalogue = Catalogue();
