@@ -27,7 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Expect {
-    Plays,             // the stored record is used (maybe clamped): the level ends won or lost
+    Won,               // the stored record is used (maybe clamped) and the solution still wins
+    Ends,              // the stored record is used (maybe clamped): the level ends won or lost
     PackedInstead,     // refused with a sentence; the packed catalogue is used instead
     Runs,              // the record is used and the game runs to its end, but the recorded input
                        // does not fit the changed level, so there is no outcome to check
@@ -128,9 +129,13 @@ TEST_P(ForgedCatalogueTest, NeverCrashesOrHangsAndSaysWhatHappened) {
     const GameRun run = RunGame(dir_);
     ASSERT_TRUE(run.exitedNormally) << "the game crashed or hung:\n" << run.output;
     switch (GetParam().expect) {
-        case Expect::Plays:
+        case Expect::Won:
+        case Expect::Ends:
             EXPECT_EQ(run.status, 0) << run.output;
             EXPECT_TRUE(EndsAsALevel(run.output)) << run.output;
+            if (GetParam().expect == Expect::Won) {
+                EXPECT_NE(run.output.find("0:0 won"), std::string::npos) << run.output;
+            }
             EXPECT_EQ(run.output.find("packed catalogue"), std::string::npos) << run.output;
             break;
         case Expect::PackedInstead:
@@ -156,46 +161,46 @@ std::function<void(Json&)> Repeat(int times) {
 
 const ForgedCase kCases[] = {
     // Positions far outside the play area, or not numbers at all.
-    {"ObjectsRepeatedFourTimes", Repeat(4), Expect::Plays},
-    {"PositionNaNText", EveryPiece("positonX", "nan"), Expect::Plays},
-    {"PositionInfinityText", EveryPiece("positonY", "inf"), Expect::Plays},
-    {"PositionHuge", EveryPiece("positonX", "1e30"), Expect::Plays},
-    {"PositionNegativeHuge", EveryPiece("positonY", "-3.4e38"), Expect::Plays},
+    {"ObjectsRepeatedFourTimes", Repeat(4), Expect::Won},
+    {"PositionNaNText", EveryPiece("positonX", "nan"), Expect::Ends},
+    {"PositionInfinityText", EveryPiece("positonY", "inf"), Expect::Ends},
+    {"PositionHuge", EveryPiece("positonX", "1e30"), Expect::Ends},
+    {"PositionNegativeHuge", EveryPiece("positonY", "-3.4e38"), Expect::Ends},
     {"MovingEndHuge", [](Json& c) {
          EveryPiece("movingPosX", "1e30")(c);
          EveryPiece("isMovingEnable", "true")(c);
-     }, Expect::Plays},
-    {"AngleIntMax", EveryPiece("angle", std::to_string(INT_MAX)), Expect::Plays},
-    {"SpawnPositionIntMax", EverySpawner("spawneeXpos", std::to_string(INT_MAX)), Expect::Plays},
-    {"SpawnPositionIntMin", EverySpawner("spawneeYpos", std::to_string(INT_MIN)), Expect::Plays},
+     }, Expect::Ends},
+    {"AngleIntMax", EveryPiece("angle", std::to_string(INT_MAX)), Expect::Ends},
+    {"SpawnPositionIntMax", EverySpawner("spawneeXpos", std::to_string(INT_MAX)), Expect::Ends},
+    {"SpawnPositionIntMin", EverySpawner("spawneeYpos", std::to_string(INT_MIN)), Expect::Ends},
     // Enumeration numbers no kind has.
-    {"PieceType999", EveryPiece("type", "999"), Expect::Plays},
-    {"PieceTypeMinusOne", EveryPiece("type", "-1"), Expect::Plays},
-    {"PieceColour999", EveryPiece("color", "999"), Expect::Plays},
-    {"PieceColourMinusOne", EveryPiece("color", "-1"), Expect::Plays},
-    {"HintList999", EveryPiece("hintListType", "999"), Expect::Plays},
-    {"SpawnType999", EverySpawner("type", "999"), Expect::Plays},
-    {"SpawnColour999", EverySpawner("color", "999"), Expect::Plays},
-    {"SpawnColourMinusOne", EverySpawner("color", "-1"), Expect::Plays},
-    {"LevelStatus999", Level00Member("LevelStatus", 999), Expect::Plays},
-    {"LevelStatusMinusOne", Level00Member("LevelStatus", -1), Expect::Plays},
+    {"PieceType999", EveryPiece("type", "999"), Expect::Ends},
+    {"PieceTypeMinusOne", EveryPiece("type", "-1"), Expect::Ends},
+    {"PieceColour999", EveryPiece("color", "999"), Expect::Won},
+    {"PieceColourMinusOne", EveryPiece("color", "-1"), Expect::Won},
+    {"HintList999", EveryPiece("hintListType", "999"), Expect::Won},
+    {"SpawnType999", EverySpawner("type", "999"), Expect::Ends},
+    {"SpawnColour999", EverySpawner("color", "999"), Expect::Ends},
+    {"SpawnColourMinusOne", EverySpawner("color", "-1"), Expect::Ends},
+    {"LevelStatus999", Level00Member("LevelStatus", 999), Expect::Won},
+    {"LevelStatusMinusOne", Level00Member("LevelStatus", -1), Expect::Won},
     // Clamped to no tutorial: the solution's tap on the guide then pauses the level.
     {"InstructionMode999", Level00Member("InstructionMode", 999), Expect::Runs},
-    {"InstructionType999", Level00Member("InstructionType", 999), Expect::Plays},
-    {"InstructionTypeMinusOne", Level00Member("InstructionType", -1), Expect::Plays},
-    {"BoosterUpdated999", [](Json& c) { Level00(c)["Boosters"]["BoosterUpdated"] = 999; }, Expect::Plays},
-    {"EpisodeStatusMinusOne", [](Json& c) { c["EpisodeList"][0]["EpisodeStatus"] = -1; }, Expect::Plays},
+    {"InstructionType999", Level00Member("InstructionType", 999), Expect::Ends},
+    {"InstructionTypeMinusOne", Level00Member("InstructionType", -1), Expect::Ends},
+    {"BoosterUpdated999", [](Json& c) { Level00(c)["Boosters"]["BoosterUpdated"] = 999; }, Expect::Won},
+    {"EpisodeStatusMinusOne", [](Json& c) { c["EpisodeList"][0]["EpisodeStatus"] = -1; }, Expect::Won},
     // Counts no level could use.
-    {"BucketCountIntMax", Level00Member("BucketCount", INT_MAX), Expect::Plays},
-    {"BucketCountNegative", Level00Member("BucketCount", -5), Expect::Plays},
+    {"BucketCountIntMax", Level00Member("BucketCount", INT_MAX), Expect::Ends},
+    {"BucketCountNegative", Level00Member("BucketCount", -5), Expect::Ends},
     {"TwentyThousandBalls", [](Json& c) {
          const Json ball = Spawns00(c).at(0);
          for (int i = 0; i < 20000; ++i) Spawns00(c).push_back(ball);
-     }, Expect::Plays},
+     }, Expect::Won},
     {"TwentyThousandObjects", [](Json& c) {
          const Json piece = Layout00(c).at(1);
          for (int i = 0; i < 20000; ++i) Layout00(c).push_back(piece);
-     }, Expect::Plays},
+     }, Expect::Won},
     {"BoostersIntMax", [](Json& c) {
          for (Json& episode : c["EpisodeList"]) {
              for (Json& level : episode["LevelList"]) {
@@ -206,10 +211,10 @@ const ForgedCase kCases[] = {
              }
          }
          c["EpisodeList"][0]["EpisodeStatus"] = static_cast<int>(GameConstants::ProgressStatus::Inprogress);
-     }, Expect::Plays},
+     }, Expect::Won},
     {"BoostersNegative", [](Json& c) {
          for (auto& [key, value] : Level00(c)["Boosters"].items()) value = INT_MIN;
-     }, Expect::Plays},
+     }, Expect::Won},
     // Missing lists and records.
     {"EpisodeListNull", [](Json& c) { c["EpisodeList"] = nullptr; }, Expect::PackedInstead},
     {"EpisodeListEmpty", [](Json& c) { c["EpisodeList"] = Json::array(); }, Expect::PackedInstead},
@@ -219,29 +224,29 @@ const ForgedCase kCases[] = {
     {"LaterLevelListNull", [](Json& c) { c["EpisodeList"][1]["LevelList"] = nullptr; }, Expect::PackedInstead},
     {"FirstLevelNull", [](Json& c) { c["EpisodeList"][0]["LevelList"][0] = nullptr; }, Expect::PackedInstead},
     {"NextLevelNull", [](Json& c) { c["EpisodeList"][0]["LevelList"][1] = nullptr; }, Expect::PackedInstead},
-    {"LayoutNull", Level00Member("GameLayout", nullptr), Expect::Plays},
-    {"LayoutListNull", [](Json& c) { Level00(c)["GameLayout"]["NonBoosters"] = nullptr; }, Expect::Plays},
-    {"LayoutEntryNull", [](Json& c) { Layout00(c).insert(Layout00(c).begin(), nullptr); }, Expect::Plays},
-    {"ItemsNull", Level00Member("ItemsList", nullptr), Expect::Plays},
-    {"SpawnListNull", [](Json& c) { Level00(c)["ItemsList"]["Spawnee"] = nullptr; }, Expect::Plays},
-    {"SpawnEntryNull", [](Json& c) { Spawns00(c).insert(Spawns00(c).begin(), nullptr); }, Expect::Plays},
-    {"BoostersNull", Level00Member("Boosters", nullptr), Expect::Plays},
+    {"LayoutNull", Level00Member("GameLayout", nullptr), Expect::Ends},
+    {"LayoutListNull", [](Json& c) { Level00(c)["GameLayout"]["NonBoosters"] = nullptr; }, Expect::Ends},
+    {"LayoutEntryNull", [](Json& c) { Layout00(c).insert(Layout00(c).begin(), nullptr); }, Expect::Ends},
+    {"ItemsNull", Level00Member("ItemsList", nullptr), Expect::Ends},
+    {"SpawnListNull", [](Json& c) { Level00(c)["ItemsList"]["Spawnee"] = nullptr; }, Expect::Ends},
+    {"SpawnEntryNull", [](Json& c) { Spawns00(c).insert(Spawns00(c).begin(), nullptr); }, Expect::Ends},
+    {"BoostersNull", Level00Member("Boosters", nullptr), Expect::Won},
     {"BagsNull", [](Json& c) {
          for (Json& piece : Layout00(c)) piece["NonBoosterProperties"] = nullptr;
-     }, Expect::Plays},
+     }, Expect::Ends},
     // Lists shorter than the numbers claim.
     {"OneLevelEpisode", [](Json& c) {
          Json& levels = c["EpisodeList"][0]["LevelList"];
          levels.erase(levels.begin() + 1, levels.end());
-     }, Expect::Plays},
+     }, Expect::Won},
     {"OneEpisode", [](Json& c) {
          Json& episodes = c["EpisodeList"];
          episodes.erase(episodes.begin() + 1, episodes.end());
-     }, Expect::Plays},
+     }, Expect::Won},
     {"NumbersClaimMore", [](Json& c) {
          Level00(c)["LevelNumber"] = 39;
          c["EpisodeList"][0]["EpisodeNumber"] = 3;
-     }, Expect::Plays},
+     }, Expect::Won},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ForgedCatalogueTest, ::testing::ValuesIn(kCases),
