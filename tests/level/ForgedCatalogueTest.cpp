@@ -105,10 +105,10 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    void Store(const Json& record, const char* key = GameConstants::GameObjectState) {
+    void Store(const std::string& text, const char* key = GameConstants::GameObjectState) {
         auto prefs = std::make_shared<engine::SqlitePrefs>(dir_ / "prefs.sqlite3");
         engine::Prefs::UseBackend(prefs);
-        const auto failed = RecordStore::Write(key, record.dump());
+        const auto failed = RecordStore::Write(key, text);
         engine::Prefs::UseBackend(nullptr);
         ASSERT_FALSE(failed) << *failed;
     }
@@ -125,7 +125,7 @@ bool EndsAsALevel(const std::string& output) {
 TEST_P(ForgedCatalogueTest, NeverCrashesOrHangsAndSaysWhatHappened) {
     Json catalogue = PackedCatalogue();
     GetParam().forge(catalogue);
-    Store(catalogue);
+    Store(catalogue.dump());
     const GameRun run = RunGame(dir_);
     ASSERT_TRUE(run.exitedNormally) << "the game crashed or hung:\n" << run.output;
     switch (GetParam().expect) {
@@ -252,11 +252,15 @@ const ForgedCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, ForgedCatalogueTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<ForgedCase>& info) { return std::string(info.param.name); });
 
-// Profiles: values out of range are clamped, and level 0:0 is still won with its solution.
+// Profiles: values out of range are clamped, a profile that cannot be read is replaced by the
+// packed one with a sentence, and level 0:0 is still won with its solution.
 struct ForgedProfileCase {
     const char* name;
     std::function<void(Json&)> forge;
+    bool packedInstead = false;
 };
+
+constexpr const char* kDeepMarker = "nested 60000 deep";
 
 void PrintTo(const ForgedProfileCase& c, std::ostream* out) { *out << c.name; }
 
@@ -266,11 +270,19 @@ TEST_P(ForgedProfileTest, TheLevelIsStillWon) {
     std::ifstream in(Assets() / "DefaultUserProperties.json");
     Json profile = Json::parse(in);
     GetParam().forge(profile);
-    Store(profile, GameConstants::UserDataModelState);
+    // Text too deep to build as a tree here (writing it would recurse): spliced in as text.
+    std::string text = profile.dump();
+    const std::string marker = "\"" + std::string(kDeepMarker) + "\"";
+    if (auto at = text.find(marker); at != std::string::npos) {
+        text.replace(at, marker.size(), std::string(60000, '[') + std::string(60000, ']'));
+    }
+    Store(text, GameConstants::UserDataModelState);
     const GameRun run = RunGame(dir_);
     ASSERT_TRUE(run.exitedNormally) << "the game crashed or hung:\n" << run.output;
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("0:0 won"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("; the packed profile is used instead.") != std::string::npos, GetParam().packedInstead)
+        << run.output;
 }
 
 std::function<void(Json&)> Member(const char* member, Json value) {
@@ -286,7 +298,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, ForgedProfileTest,
                                            ForgedProfileCase{"GoldIntMax", Member("GoldCoins", INT_MAX)},
                                            ForgedProfileCase{"PointsIntMax", Member("UserGamePoints", INT_MAX)},
                                            ForgedProfileCase{"ThemeListNull", Member("Theme", nullptr)},
-                                           ForgedProfileCase{"MusicNull", Member("Music", nullptr)}),
+                                           ForgedProfileCase{"MusicNull", Member("Music", nullptr)},
+                                           ForgedProfileCase{"NestedSixtyThousandDeep", Member("Extra", kDeepMarker), true},
+                                           ForgedProfileCase{"GoldNotANumber", Member("GoldCoins", "lots"), true}),
                          [](const ::testing::TestParamInfo<ForgedProfileCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
