@@ -1,6 +1,8 @@
 #include "app/LevelScreen.h"
 
+#include <cctype>
 #include <cstdio>
+#include <iostream>
 
 #include "app/StoredRecords.h"
 #include "data/GameConstants.h"
@@ -38,12 +40,23 @@ std::optional<std::string> CheckLevelExists(const GameDataModel& catalogue, Leve
     return std::nullopt;
 }
 
+// A stored record that was passed over for the packed one: the player hears why, and goes on.
+template <class T>
+void TellIfPackedInstead(const LoadResult<T>& loaded, const char* packed) {
+    if (!loaded.record || loaded.error.empty()) return;
+    std::string sentence = loaded.error;
+    sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+    std::cerr << sentence << "; the packed " << packed << " is used instead.\n";
+}
+
 // The records the level screen reads from the game manager.
 std::optional<std::string> HandRecordsOver(GameManager& manager) {
     auto catalogue = StoredRecords::Load<GameDataModel>(GameConstants::GameObjectState, GameConstants::DefaultGameLayout);
     if (!catalogue.record) return "The level catalogue cannot be read: " + catalogue.error + ".";
+    TellIfPackedInstead(catalogue, "catalogue");
     GameManager::DataModelInstance = catalogue.record;
     auto profile = StoredRecords::Load<UserDataModel>(GameConstants::UserDataModelState, GameConstants::DefaultUserDataModel);
+    TellIfPackedInstead(profile, "profile");
     manager.UserDataModelInstance = profile.record ? profile.record : std::make_shared<UserDataModel>();
     DataLoadSaveManager<GameObjectProperties> presets;
     manager.GamePropertiesInstance = presets.Load(GameConstants::DefaultGameObjectProperties).record;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "data/Json.h"
+#include "data/RecordCheck.h"
+#include "data/RecordJson.h"
 #include "data/store/RecordSource.h"
 #include "data/store/RecordStore.h"
 
@@ -65,13 +67,22 @@ private:
         // Record readers throw RecordShapeError, nlohmann its own: both are std::exception.
         Json j;
         try {
-            j = Json::parse(*found.text);
+            j = RecordJson::Parse(*found.text);
+        } catch (const RecordShapeError& e) {
+            result.error = e.what();
+            return result;
         } catch (const std::exception& e) {
             result.error = std::string("not JSON: ") + e.what();
             return result;
         }
         try {
-            result.record = std::make_shared<T>(j.template get<T>());
+            auto record = std::make_shared<T>(j.template get<T>());
+            // Stored records can be forged: what play cannot use is refused here, the rest clamped.
+            if (auto why = RecordCheck::Prepare(*record)) {
+                result.error = "it cannot be used: " + *why;
+                return result;
+            }
+            result.record = std::move(record);
         } catch (const std::exception& e) {
             result.error = std::string("JSON of the wrong shape: ") + e.what();
         }

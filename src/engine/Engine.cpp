@@ -238,17 +238,17 @@ void Engine::RunScheduled() {
 }
 
 void Engine::ProcessDestroys() {
-    std::vector<GameObject*> due;
+    // Handles, not pointers: a parent destroyed earlier in the list frees its children with it.
+    std::vector<Handle<GameObject>> due;
     auto it = std::remove_if(pendingDestroys_.begin(), pendingDestroys_.end(), [&](const PendingDestroy& p) {
         if (!p.object.Alive()) return true;
         if (p.dueTick >= 0 && p.dueTick > clock_.ticks) return false;
-        due.push_back(p.object.Get());
+        due.push_back(p.object);
         return true;
     });
     pendingDestroys_.erase(it, pendingDestroys_.end());
-    for (GameObject* o : due) {
-        Handle<GameObject> h(o);
-        if (h.Alive()) DestroyNow(*o);  // a parent destroyed earlier in the list took its children along
+    for (const Handle<GameObject>& h : due) {
+        if (GameObject* o = h.Get()) DestroyNow(*o);
     }
     // Components asked to go on their own.
     for (GameObject* o : objects_) {

@@ -2,6 +2,7 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/Level.h"
+#include "data/SaturatingAdd.h"
 #include "engine/Prefs.h"
 #include "flow/GameManager.h"
 #include "level/DrawLineRenderer.h"
@@ -110,8 +111,8 @@ void DrawLineRenderer::RewardUserWithUndo() {
     const int watched = engine::Prefs::GetInt(GameConstants::PrefUndoTotalTime, 0);
     int32_t undo = level && level->Boosters ? level->Boosters->Undo : undoUsageCount;
     if (watched <= kUndoAdsBeforeBonus) {
-        undo += 1;
-        engine::Prefs::SetInt(GameConstants::PrefUndoTotalTime, watched + 1);
+        undo = SaturatingAdd(undo, 1);
+        engine::Prefs::SetInt(GameConstants::PrefUndoTotalTime, SaturatingAdd(watched, 1));
     } else {
         engine::Prefs::SetInt(GameConstants::PrefUndoTotalTime, 0);
         undo = kUndoBonus;

@@ -1,6 +1,7 @@
 // The level screen's advertisement rules: a video between levels, and one at the start of a
 // level that has been started too often without a finished advertisement.
 #include "ads/GameAdManager.h"
+#include "data/SaturatingAdd.h"
 #include "engine/Prefs.h"
 #include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
@@ -22,7 +23,7 @@ void GamePlayScreenManager::ShowAdForLevelStart() {
     const std::string key = LevelKey(GameConstants::StartedLevel);
     const int started = engine::Prefs::GetInt(key, 0);
     // Counted before the request, so that an advertisement finishing at once still clears it.
-    engine::Prefs::SetInt(key, started + 1);
+    engine::Prefs::SetInt(key, SaturatingAdd(started, 1));
     GameManager* manager = GameManager::Instance();
     if (!manager || started < manager->RetryAdCounterValue) return;
     LevelReports::PanelButtonClickedShown("user_too_many_levelstart");

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "data/Booster.h"
+#include "data/CatalogueLookup.h"
+#include "data/SaturatingAdd.h"
 #include "engine/ui/Button.h"
 #include "level/GamePlayScreenManager.h"
 
@@ -13,22 +15,23 @@ using ProgressStatus = GameConstants::ProgressStatus;
 
 // Adds the source's counts; a source that was won (Active) also passes its trophies on.
 void AddCounts(Booster& to, const Booster& from, bool withTrophies) {
-    to.BarCoaters += from.BarCoaters;
-    to.ColorChangers += from.ColorChangers;
-    to.DoubleTarget += from.DoubleTarget;
-    to.FastMotion += from.FastMotion;
-    to.Shields += from.Shields;
-    to.SlowMotion += from.SlowMotion;
-    to.TimeCapsules += from.TimeCapsules;
-    if (withTrophies) to.Trophies += from.Trophies;
-    to.Undo += from.Undo;
-    to.LineClearers += from.LineClearers;
-    to.Glue += from.Glue;
-    to.DisableNegativeBall += from.DisableNegativeBall;
+    to.BarCoaters = SaturatingAdd(to.BarCoaters, from.BarCoaters);
+    to.ColorChangers = SaturatingAdd(to.ColorChangers, from.ColorChangers);
+    to.DoubleTarget = SaturatingAdd(to.DoubleTarget, from.DoubleTarget);
+    to.FastMotion = SaturatingAdd(to.FastMotion, from.FastMotion);
+    to.Shields = SaturatingAdd(to.Shields, from.Shields);
+    to.SlowMotion = SaturatingAdd(to.SlowMotion, from.SlowMotion);
+    to.TimeCapsules = SaturatingAdd(to.TimeCapsules, from.TimeCapsules);
+    if (withTrophies) to.Trophies = SaturatingAdd(to.Trophies, from.Trophies);
+    to.Undo = SaturatingAdd(to.Undo, from.Undo);
+    to.LineClearers = SaturatingAdd(to.LineClearers, from.LineClearers);
+    to.Glue = SaturatingAdd(to.Glue, from.Glue);
+    to.DisableNegativeBall = SaturatingAdd(to.DisableNegativeBall, from.DisableNegativeBall);
 }
 
 std::shared_ptr<Level> FirstLevel(const Episode& episode, const auto& accepts) {
-    for (const auto& level : episode.LevelList.value()) {
+    if (!episode.LevelList) return nullptr;
+    for (const auto& level : *episode.LevelList) {
         if (level && accepts(*level)) return level;
     }
     return nullptr;
@@ -55,7 +58,7 @@ std::shared_ptr<Booster> GamePlayScreenManager::UpdatingBooster(GameDataModel& g
             AddCounts(*level.Boosters, *source->Boosters, won);
             const int32_t last = episode->EpisodeNumber == 0 ? GameConstants::EpisodeZeroTotalLevel : GameConstants::TotalLevel;
             if (source->LevelNumber >= last) {  // the episode's last level
-                gameDataModel.EpisodeList.value().at(static_cast<size_t>(episode->EpisodeNumber))->EpisodeStatus = ProgressStatus::Completed;
+                if (auto numbered = FindEpisode(gameDataModel, episode->EpisodeNumber)) numbered->EpisodeStatus = ProgressStatus::Completed;
             }
             source->LevelStatus = ProgressStatus::Completed;
             return level.Boosters;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "data/Booster.h"
+#include "data/CatalogueCheck.h"
+#include "data/CatalogueLookup.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Button.h"
@@ -47,8 +49,13 @@ void GamePlayScreenManager::SetUp() {
     episodeActiveNumber = manager->EpisodeActiveNumber;
     LevelActiveNumber = manager->LevelActiveNumber;
     if (!loadedGameData) throw std::logic_error("The level screen has no catalogue to play.");
-    currentLevelData = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber))
-                           ->LevelList.value().at(static_cast<size_t>(LevelActiveNumber));
+    currentLevelData = FindLevel(*loadedGameData, episodeActiveNumber, LevelActiveNumber);
+    if (!currentLevelData) {
+        throw std::invalid_argument("The catalogue has no level " + std::to_string(episodeActiveNumber) + ":" +
+                                    std::to_string(LevelActiveNumber) + " to play.");
+    }
+    // Loaded catalogues are clamped already; one handed over another way is made playable here.
+    CatalogueCheck::ClampLevel(*currentLevelData);
 
     engine::GameObject* title = Child(shieldPanel, {0, 2, 0});
     engine::GameObject* secondTitle = Child(shieldPanel, {0, 2, 1, 0});
@@ -137,8 +144,8 @@ void GamePlayScreenManager::ReportReturnToLevel() {
 
 void GamePlayScreenManager::MarkInProgress() {
     if (IsOneOf(currentLevelData->LevelStatus, {ProgressStatus::Completed, ProgressStatus::Active})) return;
-    auto& episode = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber));
-    if (episode->EpisodeStatus != ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
+    std::shared_ptr<Episode> episode = FindEpisode(*loadedGameData, episodeActiveNumber);
+    if (episode && episode->EpisodeStatus != ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
     currentLevelData->LevelStatus = ProgressStatus::Inprogress;
 }
 

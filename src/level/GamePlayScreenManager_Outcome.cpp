@@ -2,6 +2,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "data/CatalogueLookup.h"
+#include "data/SaturatingAdd.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
@@ -92,21 +94,23 @@ void GamePlayScreenManager::LevelWon() {
     }
 }
 
-// Episode 0 has levels 0 to 39, the later episodes 0 to 29; episode 3 is the last.
+// Episode 0 has levels 0 to 39, the later episodes 0 to 29; episode 3 is the last. A stored
+// catalogue may lack the level that comes next (a hole, or a list shorter than that): then
+// nothing advances, as after the last level of the game, and the next button plays this level.
 void GamePlayScreenManager::AdvanceProgress() {
     GameManager* found = GameManager::Instance();
     if (!found) throw std::logic_error("there is no game manager to move on");
     GameManager& manager = *found;
-    auto& episodes = loadedGameData->EpisodeList.value();
     const int32_t e = episodeActiveNumber, l = LevelActiveNumber;
     const int32_t lastLevel = e == 0 ? GameConstants::EpisodeZeroTotalLevel : GameConstants::TotalLevel;
     if (l < lastLevel) {
+        std::shared_ptr<Episode> episode = FindEpisode(*loadedGameData, e);
+        std::shared_ptr<Level> next = episode ? FindLevel(*episode, l + 1) : nullptr;
+        if (!next) return;
         manager.LevelActiveNumber = l + 1;
         manager.EpisodeActiveNumber = e;
-        Episode& episode = *episodes.at(static_cast<size_t>(e));
-        episode.EpisodeStatus = ProgressStatus::Inprogress;
-        Level& next = *episode.LevelList.value().at(static_cast<size_t>(l + 1));
-        if (next.LevelStatus == ProgressStatus::Locked) next.LevelStatus = ProgressStatus::Unlocked;
+        episode->EpisodeStatus = ProgressStatus::Inprogress;
+        if (next->LevelStatus == ProgressStatus::Locked) next->LevelStatus = ProgressStatus::Unlocked;
         return;
     }
     if (engine::Prefs::GetInt(EpisodeMarkerKey(e), 0) == 0) {
@@ -114,15 +118,16 @@ void GamePlayScreenManager::AdvanceProgress() {
         engine::Prefs::SetInt(EpisodeMarkerKey(e), 1);
     }
     if (e + 1 > kLastEpisode) return;
+    std::shared_ptr<Episode> episode = FindEpisode(*loadedGameData, e + 1);
+    std::shared_ptr<Level> first = episode ? FindLevel(*episode, 0) : nullptr;
+    if (!first) return;
     manager.LevelActiveNumber = 0;
     manager.EpisodeActiveNumber = e + 1;
-    Episode& episode = *episodes.at(static_cast<size_t>(e + 1));
-    Level& first = *episode.LevelList.value().at(0);
-    if (first.LevelStatus == ProgressStatus::Locked || first.LevelStatus == ProgressStatus::Unlocked) {
-        episode.EpisodeStatus = ProgressStatus::Unlocked;
-        first.LevelStatus = ProgressStatus::Unlocked;
-    } else if (first.LevelStatus == ProgressStatus::Inprogress && episode.EpisodeStatus != ProgressStatus::Completed) {
-        episode.EpisodeStatus = ProgressStatus::Inprogress;
+    if (first->LevelStatus == ProgressStatus::Locked || first->LevelStatus == ProgressStatus::Unlocked) {
+        episode->EpisodeStatus = ProgressStatus::Unlocked;
+        first->LevelStatus = ProgressStatus::Unlocked;
+    } else if (first->LevelStatus == ProgressStatus::Inprogress && episode->EpisodeStatus != ProgressStatus::Completed) {
+        episode->EpisodeStatus = ProgressStatus::Inprogress;
     }
 }
 
@@ -130,7 +135,7 @@ void GamePlayScreenManager::GiveGoldStarPoints() {
     PayGold();
     PayStars();
     if (!WonBefore(*currentLevelData)) {
-        loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber))->EpisodeStatus = ProgressStatus::Inprogress;
+        if (auto episode = FindEpisode(*loadedGameData, episodeActiveNumber)) episode->EpisodeStatus = ProgressStatus::Inprogress;
         currentLevelData->LevelStatus = ProgressStatus::Active;
     }
     HandBackCatalogue();
@@ -140,7 +145,7 @@ void GamePlayScreenManager::PayGold() {
     UserDataModel* player = Player();
     if (!player) return;
     if (timeRemaining >= kGoldMinimumSeconds && !WonBefore(*currentLevelData)) {
-        player->GoldCoins += kGoldPerWin;
+        player->GoldCoins = SaturatingAdd(player->GoldCoins, kGoldPerWin);
         SetUiText(Child(winPanel, {0, 1, 0}), std::to_string(kGoldPerWin));
     }
     SetUiText(Child(winPanel, {0, 2, 0}), std::to_string(player->GoldCoins));
@@ -175,7 +180,7 @@ void GamePlayScreenManager::PayStars() {
     if (!band) return;
     engine::GameObject* stars = Child(winPanel, {0, 0});
     if (auto* animator = stars ? stars->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(band->trigger);
-    if (UserDataModel* player = Player()) player->UserGamePoints += band->points;
+    if (UserDataModel* player = Player()) player->UserGamePoints = SaturatingAdd(player->UserGamePoints, band->points);
     LevelReports::StarRank(LevelActiveNumber, band->stars);
 }
 
@@ -214,11 +219,12 @@ void GamePlayScreenManager::AssignLossText(GameConstants::GameLoseReason reason)
 
 // Every level already passed on in an open episode holds the current level's booster record.
 void GamePlayScreenManager::ShareBoosters() {
-    for (const auto& episode : loadedGameData->EpisodeList.value()) {
-        if (!episode) continue;
+    if (!loadedGameData->EpisodeList) return;
+    for (const auto& episode : *loadedGameData->EpisodeList) {
+        if (!episode || !episode->LevelList) continue;
         const ProgressStatus s = episode->EpisodeStatus;
         if (s != ProgressStatus::Inprogress && s != ProgressStatus::Completed && s != ProgressStatus::Active) continue;
-        for (const auto& level : episode->LevelList.value()) {
+        for (const auto& level : *episode->LevelList) {
             if (level && level->LevelStatus == ProgressStatus::Completed) level->Boosters = currentLevelData->Boosters;
         }
     }

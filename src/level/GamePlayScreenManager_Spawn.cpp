@@ -25,8 +25,9 @@ void GamePlayScreenManager::InstantiateColorBall(GameConstants::SpriteColorType 
 
 void GamePlayScreenManager::StartGame() {
     PlaySound(GameConstants::ButtonSound, 3);
-    // A second press during the start wait would start a second spawn rhythm.
-    if (isTimerRunning || startRequested_) return;
+    // A second press during the start wait would start a second spawn rhythm; a screen whose
+    // set-up found no level has nothing to start.
+    if (isTimerRunning || startRequested_ || !currentLevelData) return;
     startRequested_ = true;
     StartCoroutine(RunTheGame());
 }

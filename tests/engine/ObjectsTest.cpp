@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Probe.h"
@@ -118,4 +120,30 @@ TEST(Objects, DestroyedComponentGoesAtTheEndOfTheFrameWithItsOnDestroy) {
     h.Step();
     EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"o:Awake", "o:OnDestroy"}));
+}
+
+// A parent freed first takes its children along; their own entries in the same frame's list must
+// then be skipped, not read (each goes once, with one OnDestroy).
+TEST(Objects, ParentAndChildDestroyedInOneFrameGoOnceEachWhicheverComesFirst) {
+    for (float delay : {0.0f, 0.5f}) {
+        std::vector<std::string> log;
+        EngineHarness h;
+        GameObject* parent = CreateGameObject("parent");
+        parent->AddComponent<Probe>(&log);
+        GameObject* child = CreateGameObject("child", parent);
+        child->AddComponent<Probe>(&log);
+        GameObject* grandchild = CreateGameObject("grandchild", child);
+        grandchild->AddComponent<Probe>(&log);
+        Handle<GameObject> childHandle(child);
+        Destroy(parent, delay);
+        Destroy(grandchild, delay);
+        Destroy(child, delay);
+        Destroy(parent, delay);
+        h.Step(delay > 0 ? 31 : 1);
+        EXPECT_FALSE(childHandle.Alive()) << "delay " << delay;
+        EXPECT_EQ(h.Find("parent"), nullptr);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "child:OnDestroy"), 1) << "delay " << delay;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "grandchild:OnDestroy"), 1) << "delay " << delay;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "parent:OnDestroy"), 1) << "delay " << delay;
+    }
 }
