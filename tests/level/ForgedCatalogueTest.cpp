@@ -32,6 +32,7 @@ enum class Expect {
     PackedInstead,     // refused with a sentence; the packed catalogue is used instead
     Runs,              // the record is used and the game runs to its end, but the recorded input
                        // does not fit the changed level, so there is no outcome to check
+    NotPlayable,       // the record is used, but level 0:0 has nothing to place: the game says so
 };
 
 struct ForgedCase {
@@ -42,7 +43,10 @@ struct ForgedCase {
 
 void PrintTo(const ForgedCase& c, std::ostream* out) { *out << c.name; }
 
-fs::path Assets() { return fs::path(std::getenv("HUEFALL_ASSETS")); }
+fs::path Assets() {
+    const char* assets = std::getenv("HUEFALL_ASSETS");
+    return fs::path(assets ? assets : HUEFALL_SOURCE_ASSETS);
+}
 
 Json PackedCatalogue() {
     std::ifstream in(Assets() / "DefaultGameState.json");
@@ -147,6 +151,10 @@ TEST_P(ForgedCatalogueTest, NeverCrashesOrHangsAndSaysWhatHappened) {
             EXPECT_EQ(run.status, 0) << run.output;
             EXPECT_EQ(run.output.find("packed catalogue"), std::string::npos) << run.output;
             break;
+        case Expect::NotPlayable:
+            EXPECT_EQ(run.status, 1) << run.output;
+            EXPECT_EQ(run.output, "Level 0:0 has no layout yet, so it cannot be played.\n");
+            break;
     }
 }
 
@@ -224,8 +232,8 @@ const ForgedCase kCases[] = {
     {"LaterLevelListNull", [](Json& c) { c["EpisodeList"][1]["LevelList"] = nullptr; }, Expect::PackedInstead},
     {"FirstLevelNull", [](Json& c) { c["EpisodeList"][0]["LevelList"][0] = nullptr; }, Expect::PackedInstead},
     {"NextLevelNull", [](Json& c) { c["EpisodeList"][0]["LevelList"][1] = nullptr; }, Expect::PackedInstead},
-    {"LayoutNull", Level00Member("GameLayout", nullptr), Expect::Ends},
-    {"LayoutListNull", [](Json& c) { Level00(c)["GameLayout"]["NonBoosters"] = nullptr; }, Expect::Ends},
+    {"LayoutNull", Level00Member("GameLayout", nullptr), Expect::NotPlayable},
+    {"LayoutListNull", [](Json& c) { Level00(c)["GameLayout"]["NonBoosters"] = nullptr; }, Expect::NotPlayable},
     {"LayoutEntryNull", [](Json& c) { Layout00(c).insert(Layout00(c).begin(), nullptr); }, Expect::Ends},
     {"ItemsNull", Level00Member("ItemsList", nullptr), Expect::Ends},
     {"SpawnListNull", [](Json& c) { Level00(c)["ItemsList"]["Spawnee"] = nullptr; }, Expect::Ends},

@@ -23,7 +23,7 @@ void PrintTo(const ShortCase& c, std::ostream* out) { *out << c.name; }
 
 class ShortCatalogueTest : public ::testing::TestWithParam<ShortCase> {};
 
-// The level is paid and reported as won; with nothing to move on to, the next button plays it again.
+// The level is paid and reported as won; with nothing to move on to, next stays with this level.
 TEST_P(ShortCatalogueTest, TheWinIsBookedInFullAndNothingAdvancesIntoALevelThatIsNotThere) {
     auto catalogue = Catalogue();
     GetParam().damage(*catalogue);
@@ -40,7 +40,12 @@ TEST_P(ShortCatalogueTest, TheWinIsBookedInFullAndNothingAdvancesIntoALevelThatI
     EXPECT_EQ(GameManager::Instance()->LevelActiveNumber, l);
     screen.LoadScene(true);
     level.h.Step();
-    EXPECT_EQ(level.Screen().currentLevelData.get(), &LevelAt(*catalogue, e, l));
+    // These levels have no layout, so next leads to the main screen; never into another level.
+    EXPECT_EQ(GameManager::Instance()->EpisodeActiveNumber, e);
+    EXPECT_EQ(GameManager::Instance()->LevelActiveNumber, l);
+    if (GamePlayScreenManager* again = GamePlayScreenManager::Instance()) {
+        EXPECT_EQ(again->currentLevelData.get(), &LevelAt(*catalogue, e, l));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
