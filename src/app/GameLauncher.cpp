@@ -34,8 +34,10 @@ std::optional<std::string> UseRecordedSolution(GameSession::Plan& plan, std::ost
 }
 }  // namespace
 
-int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostream& err) {
+int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store) {
     GameSession::Plan plan;
+    plan.dataDir = store.dataDir;
+    plan.notices = store.notices;
     if (options.replay) {
         try {
             plan.replay = InputRecording::Load(*options.replay);

@@ -32,7 +32,7 @@ std::optional<PrefValue> Read(const std::string& key) {
     try {
         return Current()->Get(key);
     } catch (const PrefsError& e) {
-        Note(PrefsFailure{PrefsFailure::Kind::Read, key, e.what(), e.damaged()});
+        Note(PrefsFailure{PrefsFailure::Kind::Read, key, e.detail(), e.damaged()});
         throw;
     }
 }

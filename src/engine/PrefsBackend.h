@@ -2,6 +2,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,13 +26,16 @@ struct PrefWrite {
 class PrefsError : public std::runtime_error {
 public:
     enum class Cause { Unusable, Damaged };
-    explicit PrefsError(const std::string& what, Cause cause = Cause::Unusable)
-        : std::runtime_error(what), cause_(cause) {}
+    // what: a sentence naming the file; detail: the store's own short words for the cause.
+    explicit PrefsError(const std::string& what, Cause cause = Cause::Unusable, std::string detail = {})
+        : std::runtime_error(what), cause_(cause), detail_(std::move(detail)) {}
     Cause cause() const { return cause_; }
     bool damaged() const { return cause_ == Cause::Damaged; }
+    std::string detail() const { return detail_.empty() ? std::string(what()) : detail_; }
 
 private:
     Cause cause_;
+    std::string detail_;
 };
 
 // Where preferences live. Every write is durable and atomic: a failed write keeps the old values.

@@ -23,7 +23,9 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& file) : SqlitePrefs(file, 
 SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, Options options) : file_(file), options_(options) {
     try {
         Open();
-        CheckSchema();
+        // The shape first: a file that is not ours is left exactly as it was.
+        if (!CheckSchema() && options_.readOnly) throw PrefsError("The file " + file_.string() + " holds no preferences table.");
+        if (!options_.readOnly) Prepare();
     } catch (...) {
         sqlite3_close(db_);
         db_ = nullptr;
@@ -46,7 +48,9 @@ void SqlitePrefs::Open() {
                          db_ ? CauseOf(sqlite3_extended_errcode(db_)) : PrefsError::Cause::Unusable);
     }
     sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout.count()));
-    if (options_.readOnly) return;
+}
+
+void SqlitePrefs::Prepare() {
     if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
         !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)")) {
         throw PrefsError("The preferences file " + file_.string() + " is not usable: " + sqlite3_errmsg(db_) + ".",
@@ -56,11 +60,11 @@ void SqlitePrefs::Open() {
 
 // Stores made by earlier releases (or by hand with sqlite3) may differ in the declared types of
 // kind and value, but key must be the text primary key and the three columns must be there.
-void SqlitePrefs::CheckSchema() const {
+bool SqlitePrefs::CheckSchema() const {
     SqliteStatement kind(db_, "SELECT type FROM sqlite_master WHERE name = 'prefs'");
     if (!kind) ThrowReadError();
     int rc = sqlite3_step(kind.get());
-    if (rc == SQLITE_DONE) throw PrefsError("The file " + file_.string() + " holds no preferences table.");
+    if (rc == SQLITE_DONE) return false;
     if (rc != SQLITE_ROW) ThrowReadError();
     const std::string type = kind.ColumnText(0);
     if (type != "table") throw PrefsError("In " + file_.string() + " prefs is a " + type + ", not a table.");
@@ -79,13 +83,15 @@ void SqlitePrefs::CheckSchema() const {
         throw PrefsError("The preferences table in " + file_.string() + " has another shape (" + found +
                          ") than prefs(key TEXT PRIMARY KEY, kind, value).");
     }
+    return true;
 }
 
 bool SqlitePrefs::Exec(const char* sql) const { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 void SqlitePrefs::ThrowReadError() const {
-    throw PrefsError("The preferences file " + file_.string() + " cannot be read: " + sqlite3_errmsg(db_) + ".",
-                     CauseOf(sqlite3_extended_errcode(db_)));
+    const std::string reason = sqlite3_errmsg(db_);
+    throw PrefsError("The preferences file " + file_.string() + " cannot be read: " + reason + ".",
+                     CauseOf(sqlite3_extended_errcode(db_)), reason);
 }
 
 bool SqlitePrefs::Failed(const std::string& what) {

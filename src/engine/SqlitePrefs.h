@@ -66,7 +66,8 @@ public:
 
 private:
     void Open();
-    void CheckSchema() const;
+    void Prepare();            // journal mode, sync and table, for writing
+    bool CheckSchema() const;  // false when there is no prefs table yet
     bool Exec(const char* sql) const;
     bool Upsert(const std::string& key, const PrefValue& value);
     bool Failed(const std::string& what);

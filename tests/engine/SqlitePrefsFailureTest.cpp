@@ -93,7 +93,7 @@ TEST_F(SqlitePrefsFailureTest, AReadOnlyStoreRefusesWritesAndLeavesTheFileAsItWa
     EXPECT_TRUE(Prefs::Save());  // nothing to fold in
     Prefs::UseBackend(nullptr);
     prefs.reset();
-    EXPECT_EQ(test::ReadBytes(File()), before);
+    EXPECT_TRUE(test::ReadBytes(File()) == before) << "the file was changed";
 }
 
 TEST_F(SqlitePrefsFailureTest, AFileTheSystemWillNotLetUsWriteRefusesWrites) {
@@ -190,7 +190,7 @@ TEST_F(SqlitePrefsFailureTest, OpeningForTheGameMovesADamagedFileAsideAndStartsA
         ASSERT_TRUE(opened.movedTo.has_value()) << c.name;
         EXPECT_EQ(opened.movedTo->parent_path(), dir_);
         EXPECT_EQ(opened.movedTo->filename().string().rfind("prefs.sqlite3.damaged.", 0), 0u) << *opened.movedTo;
-        EXPECT_EQ(test::ReadBytes(*opened.movedTo), damaged) << "the damaged file is kept as it was";
+        EXPECT_TRUE(test::ReadBytes(*opened.movedTo) == damaged) << "the damaged file was not kept as it was";
         EXPECT_NE(opened.problem.find(File().string()), std::string::npos) << opened.problem;
         ASSERT_NE(opened.prefs, nullptr);
         EXPECT_TRUE(opened.prefs->Keys().empty());

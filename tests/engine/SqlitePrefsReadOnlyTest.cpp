@@ -37,7 +37,7 @@ TEST_F(SqlitePrefsReadOnlyTest, AStoreInRollbackModeIsReadAndLeftByteForByte) {
         EXPECT_EQ(prefs.Get("name")->text, "Asha");
         EXPECT_FALSE(prefs.Set("count", PrefValue{PrefValue::Kind::Int, {}, 8}));
     }
-    EXPECT_EQ(test::ReadBytes(File()), before);
+    EXPECT_TRUE(test::ReadBytes(File()) == before) << "the file was changed";
     EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.sqlite3-wal"));
 }
 

@@ -154,7 +154,7 @@ TEST_F(RecordsBackupTest, ReadingCommandsLeaveTheFileByteForByte) {
                                           {"export", (dir_ / "out").string()}}) {
         ToolRun run = RunOnData(args);
         EXPECT_EQ(run.status, args[0] == "show" ? 1 : 0) << args[0] << ": " << run.err;  // plain text is no record
-        EXPECT_EQ(ReadFile(PrefsFile()), before) << args[0];
+        EXPECT_TRUE(ReadFile(PrefsFile()) == before) << args[0] << " changed the file";
         EXPECT_FALSE(std::filesystem::exists(DataDir() / "prefs.sqlite3-wal")) << args[0];
     }
 
@@ -195,7 +195,7 @@ TEST_F(RecordsBackupTest, ADamagedStoreIsAnErrorForEveryCommandAndImportLeavesIt
     ToolRun imported = RunOnData({"import", (dir_ / "in").string()});
     EXPECT_EQ(imported.status, 1);
     EXPECT_NE(imported.err.find(PrefsFile().string() + " is damaged"), std::string::npos) << imported.err;
-    EXPECT_EQ(ReadFile(PrefsFile()), damaged);
+    EXPECT_TRUE(ReadFile(PrefsFile()) == damaged) << "import changed the damaged file";
 }
 
 TEST_F(RecordsBackupTest, AWriteTheStoreRefusesImportsNothingAndExitsOne) {
