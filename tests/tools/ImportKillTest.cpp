@@ -30,6 +30,8 @@ constexpr int kRecords = 20;
 constexpr int kKills = 150;
 
 std::string Key(int n) { return "Note_" + std::to_string(n) + ".json"; }
+// A plain value beside the records, in the same import: old n, new 1000 + n.
+std::string Marker(int n) { return "tolkstartThisLevel_0_" + std::to_string(n); }
 std::string Content(const std::string& generation, int n) {
     return R"({"generation":")" + generation + R"(","n":)" + std::to_string(n) + "}";
 }
@@ -59,7 +61,7 @@ int Wait(pid_t child) {
 
 class ImportKillTest : public test::RecordsToolFixture {
 protected:
-    // The generation every record of the data dir holds: "old", "new", or "mixed: ...". A value as
+    // The generation every record and marker of the data dir holds: "old", "new", or "mixed: ...". A record as
     // it was before is old without opening it; any other must open as the new one.
     std::string Generations(const std::filesystem::path& file) {
         engine::Prefs::UseBackend(std::make_shared<engine::SqlitePrefs>(file));
@@ -71,6 +73,10 @@ protected:
             }
             RecordText text = RecordStore::ReadStored(Key(n));
             found.insert(text.text ? Json::parse(*text.text).at("generation").get<std::string>() : "(" + text.error + ")");
+        }
+        for (int n = 0; n < kRecords; ++n) {
+            const int marker = engine::Prefs::GetInt(Marker(n), -1);
+            found.insert(marker == n ? "old" : marker == 1000 + n ? "new" : "(marker " + std::to_string(marker) + ")");
         }
         LetGo();
         if (found.size() == 1) return *found.begin();
@@ -101,11 +107,18 @@ protected:
 TEST_F(ImportKillTest, AKilledImportLeavesTheOldRecordsOrTheNewOnesNeverAMix) {
     std::vector<RecordWrite> old;
     for (int n = 0; n < kRecords; ++n) old.push_back({Key(n), Content("old", n)});
-    ASSERT_EQ(RecordStore::WriteAll(old, {}), std::nullopt);
+    std::vector<engine::PrefWrite> markers;
+    Json newMarkers = Json::object();
+    for (int n = 0; n < kRecords; ++n) {
+        markers.push_back({Marker(n), {engine::PrefValue::Kind::Int, {}, n}});
+        newMarkers[Marker(n)] = 1000 + n;
+    }
+    ASSERT_EQ(RecordStore::WriteAll(old, markers), std::nullopt);
     for (const auto& record : old) before_[record.key] = engine::Prefs::GetString(record.key);
     LetGo();  // the last connection folds the log into the file: one file to copy
     const auto from = dir_ / "backup";
     for (int n = 0; n < kRecords; ++n) test::WriteFile(from / Key(n), Content("new", n));
+    test::WriteFile(from / "plain-values.json", newMarkers.dump());
 
     const auto window = ImportTime(from) * 6 / 5;
     std::mt19937 random(20261223);
