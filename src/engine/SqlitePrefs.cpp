@@ -24,7 +24,9 @@ SqlitePrefs::SqlitePrefs(const std::filesystem::path& file, Options options) : f
     try {
         Open();
         // The shape first: a file that is not ours is left exactly as it was.
-        if (!CheckSchema() && options_.readOnly) throw PrefsError("The file " + file_.string() + " holds no preferences table.");
+        if (!CheckSchema() && options_.readOnly) {
+            throw PrefsError("The file " + file_.string() + " holds no preferences table.");
+        }
         if (!options_.readOnly) Prepare();
     } catch (...) {
         sqlite3_close(db_);

@@ -24,7 +24,8 @@ TEST_F(LoadStatusTest, AbsentDamagedAndLoadedAreToldApart) {
     struct Case { std::string name; std::function<void()> store; LoadStatus status; RecordSource source; };
     const Case cases[] = {
         {"nothing stored", [] {}, LoadStatus::Absent, RecordSource::None},
-        {"a good record", [] { engine::Prefs::SetString(kKey, DataEncryptDecrypt::EncryptData(R"({"UserGoldCoins":3})", kPass)); },
+        {"a good record",
+         [] { engine::Prefs::SetString(kKey, DataEncryptDecrypt::EncryptData(R"({"UserGoldCoins":3})", kPass)); },
          LoadStatus::Loaded, RecordSource::Stored},
         {"not Base64", [] { engine::Prefs::SetString(kKey, "@@@"); }, LoadStatus::Damaged, RecordSource::Stored},
         {"a number", [] { engine::Prefs::SetInt(kKey, 4); }, LoadStatus::Damaged, RecordSource::Stored},

@@ -61,8 +61,8 @@ int Wait(pid_t child) {
 
 class ImportKillTest : public test::RecordsToolFixture {
 protected:
-    // The generation every record and marker of the data dir holds: "old", "new", or "mixed: ...". A record as
-    // it was before is old without opening it; any other must open as the new one.
+    // The generation every record and marker of the data dir holds: "old", "new", or "mixed: ...".
+    // A record as it was before is old without opening it; any other must open as the new one.
     std::string Generations(const std::filesystem::path& file) {
         engine::Prefs::UseBackend(std::make_shared<engine::SqlitePrefs>(file));
         std::set<std::string> found;

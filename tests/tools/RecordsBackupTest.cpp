@@ -40,7 +40,8 @@ protected:
         profile.UserNickName = "Asha";
         profile.GoldCoins = 340;
         DataLoadSaveManager<UserDataModel>().SaveJsonGameDataObject(profile, kProfileKey);
-        DataLoadSaveManager<GameDataModel>().SaveJsonGameDataObject(Json::parse(kCatalogue).get<GameDataModel>(), kCatalogueKey);
+        const auto catalogue = Json::parse(kCatalogue).get<GameDataModel>();
+        DataLoadSaveManager<GameDataModel>().SaveJsonGameDataObject(catalogue, kCatalogueKey);
         engine::Prefs::SetString("UserWonLevel_0_3", "UserWonLevel_");
         engine::Prefs::SetInt("tolkstartThisLevel_0_3", 4);
         engine::Prefs::SetInt("Episode_0", 1);
@@ -202,7 +203,8 @@ TEST_F(RecordsBackupTest, AWriteTheStoreRefusesImportsNothingAndExitsOne) {
     LetGo();
     std::filesystem::remove_all(DataDir());
     std::filesystem::create_directories(DataDir());
-    SqliteFile(PrefsFile()).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value CHECK(value <> 'refused'))");
+    SqliteFile(PrefsFile())
+        .Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value CHECK(value <> 'refused'))");
     WriteFile(dir_ / "in" / "GameUserState.json", R"({"UserGoldCoins":5})");
     WriteFile(dir_ / "in" / "plain-values.json", R"({"a": 1, "b": "refused"})");
     ToolRun run = RunOnData({"import", (dir_ / "in").string()});

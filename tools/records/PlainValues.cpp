@@ -61,7 +61,9 @@ std::vector<engine::PrefWrite> PlainValues::Parse(const std::string& text) {
 engine::PrefValue PlainValues::FromKeyFile(Kind kind, const std::string& text) {
     if (kind == Kind::Text) return {Kind::Text, text, 0};
     std::string_view digits = text;
-    while (!digits.empty() && (digits.back() == '\n' || digits.back() == '\r' || digits.back() == ' ')) digits.remove_suffix(1);
+    while (!digits.empty() && (digits.back() == '\n' || digits.back() == '\r' || digits.back() == ' ')) {
+        digits.remove_suffix(1);
+    }
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {

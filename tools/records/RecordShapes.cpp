@@ -53,7 +53,9 @@ void CheckCatalogue(const Json& json) {
         const auto& episode = (*catalogue.EpisodeList)[e];
         const std::string which = "episode " + std::to_string(e) + " of the catalogue";
         if (!episode) throw ToolError(which + " is null: the game could not play it");
-        if (!episode->LevelList || episode->LevelList->empty()) throw ToolError(which + " has no levels: the game could not play it");
+        if (!episode->LevelList || episode->LevelList->empty()) {
+            throw ToolError(which + " has no levels: the game could not play it");
+        }
         for (std::size_t l = 0; l < episode->LevelList->size(); ++l) {
             if (!(*episode->LevelList)[l]) {
                 throw ToolError("level " + std::to_string(l) + " of " + which + " is null: the game could not play it");

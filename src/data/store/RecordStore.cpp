@@ -59,7 +59,9 @@ RecordText RecordStore::ReadStored(const std::string& key) {
 RecordText RecordStore::Read(const std::string& key) {
     RecordText stored = ReadStored(key);
     if (stored.status != LoadStatus::Absent) return stored;
-    if (!IsPackedName(key)) return Failure(RecordSource::None, LoadStatus::Absent, "no stored record and no packed default");
+    if (!IsPackedName(key)) {
+        return Failure(RecordSource::None, LoadStatus::Absent, "no stored record and no packed default");
+    }
     auto packed = engine::Resources::LoadText(key);
     if (!packed) return Failure(RecordSource::Packed, LoadStatus::Absent, "the packed resource is missing");
     return RecordText{std::move(*packed), RecordSource::Packed, {}, LoadStatus::Loaded};
@@ -75,8 +77,8 @@ std::optional<std::string> RecordStore::WriteAll(const std::vector<RecordWrite>&
     writes.reserve(records.size() + plain.size());
     for (const auto& record : records) {
         try {
-            writes.push_back({record.key, {engine::PrefValue::Kind::Text,
-                                           DataEncryptDecrypt::EncryptData(record.json, GameConstants::GamePassPhrase()), 0}});
+            std::string sealed = DataEncryptDecrypt::EncryptData(record.json, GameConstants::GamePassPhrase());
+            writes.push_back({record.key, {engine::PrefValue::Kind::Text, std::move(sealed), 0}});
         } catch (const std::exception& e) {
             return record.key + ": could not encrypt: " + e.what();
         }
