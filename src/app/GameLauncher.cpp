@@ -14,8 +14,11 @@
 #include "app/SdlFrontEnd.h"
 #include "app/InputRecordingError.h"
 #include "app/LevelScreen.h"
+#include "app/MessageLine.h"
+#include "app/StoreProblem.h"
 #include "app/VideoDriver.h"
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
 #include "text/GameFonts.h"
@@ -36,13 +39,28 @@ std::optional<std::string> UseRecordedSolution(GameSession::Plan& plan, std::ost
     return std::nullopt;
 }
 
-int RunWindow(engine::Engine& world, std::ostream& err) {
+// What start-up found in the store, and any write it refused since: one line for the player.
+std::string StoreMessage(const GameLauncher::Store& store) {
+    std::string text;
+    for (const auto& notice : store.notices) text += (text.empty() ? "" : " ") + notice;
+    if (auto failure = engine::Prefs::Failure()) text += (text.empty() ? "" : " ") + StoreProblem::Sentence(*failure, store.dataDir);
+    return text;
+}
+
+int RunWindow(engine::Engine& world, const GameLauncher::Store& store, std::ostream& err) {
     GameFonts fonts;
     fonts.Load();
     for (const std::string& problem : fonts.Errors()) err << problem << '\n';
     try {
         SdlFrontEnd front(world, fonts, {});
-        front.Run({});
+        SdlFrontEnd::Hooks hooks;
+        hooks.stop = [&world, &store] {
+            world.MakeCurrent();
+            const std::string text = StoreMessage(store);
+            if (!text.empty() && MessageLine::Showing(world) != text) MessageLine::Show(world, text);
+            return false;
+        };
+        front.Run(hooks);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -53,7 +71,7 @@ int RunWindow(engine::Engine& world, std::ostream& err) {
 }
 }  // namespace
 
-int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostream& err) {
+int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store) {
     bool window = !options.headless && !options.playNext;
     if (window && !VideoDriver::OpenDisplay()) {
         out << "No display found: running headless.\n";
@@ -68,13 +86,20 @@ int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostr
         err << *problem << '\n';
         return 1;
     }
-    if (window) return RunWindow(world, err);
+    if (window) return RunWindow(world, store, err);
     AutoPlay autoplay(world, {options.playNext.value_or(1), options.acceptTerms});
-    return autoplay.Run(out, err);
+    const int status = autoplay.Run(out, err);
+    if (auto failure = engine::Prefs::Failure()) {
+        err << StoreProblem::Sentence(*failure, store.dataDir) << '\n';
+        return 1;
+    }
+    return status;
 }
 
-int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostream& err) {
+int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store) {
     GameSession::Plan plan;
+    plan.dataDir = store.dataDir;
+    plan.notices = store.notices;
     if (options.replay) {
         try {
             plan.replay = InputRecording::Load(*options.replay);

@@ -1,5 +1,8 @@
 #pragma once
+#include <filesystem>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -11,11 +14,18 @@ namespace huefall {
 // The preferences must be in use already.
 class GameLauncher {
 public:
-    // Returns the exit code: 0 done, 1 failed, 2 the options do not fit together.
-    static int Play(const CommandLine& options, std::ostream& out, std::ostream& err);
+    // Where the preferences in use live, and what start-up had to tell the player about them.
+    struct Store {
+        std::filesystem::path dataDir;
+        std::vector<std::string> notices;
+    };
+
+    // Returns the exit code: 0 done, 1 failed (progress that could not be saved included), 2 the
+    // options do not fit together.
+    static int Play(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store = {});
     // Starts the game at its start scene: in a window, or headless as the autoplay of
     // --play-next (without a display, or with --headless).
-    static int Start(const CommandLine& options, std::ostream& out, std::ostream& err);
+    static int Start(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store = {});
 };
 
 }  // namespace huefall

@@ -4,11 +4,14 @@
 #include <stdexcept>
 
 #include "app/InputRecordingError.h"
+#include "app/MessageLine.h"
 #include "app/OffscreenCanvas.h"
 #include "app/SceneRenderer.h"
 #include "app/SdlFrontEnd.h"
+#include "app/StoreProblem.h"
 #include "data/GameConstants.h"
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 #include "engine/input/Screen.h"
 #include "engine/render/DisplayList.h"
 
@@ -19,6 +22,8 @@ GameSession::GameSession(engine::Engine& engine, const GameFonts& fonts, LevelSc
 
 int GameSession::Run(const Plan& plan, std::ostream& out, std::ostream& err) {
     engine_.MakeCurrent();
+    dataDir_ = plan.dataDir;
+    notices_ = plan.notices;
     if (auto problem = level_.open(engine_, plan.level)) {
         err << *problem << '\n';
         return 1;
@@ -41,6 +46,7 @@ int GameSession::Run(const Plan& plan, std::ostream& out, std::ostream& err) {
         problem = e.what();
     }
     if (auto unsaved = SaveRecording(plan)) problem = problem ? *problem + " " + *unsaved : *unsaved;
+    if (auto store = StoreProblemSentence()) problem = problem ? *problem + " " + *store : *store;
     if (problem) {
         err << *problem << '\n';
         return 1;
@@ -56,6 +62,7 @@ void GameSession::BeforeFrame() {
 
 void GameSession::AfterFrame() {
     ++framesRun_;
+    ShowNotices();
     if (outcome_) return;
     engine_.MakeCurrent();
     outcome_ = level_.outcome(engine_);
@@ -97,6 +104,22 @@ void GameSession::RunWindow() {
         return false;
     };
     front.Run(hooks);
+}
+
+std::optional<std::string> GameSession::StoreProblemSentence() const {
+    auto failure = engine::Prefs::Failure();
+    if (!failure) return std::nullopt;
+    return StoreProblem::Sentence(*failure, dataDir_);
+}
+
+// A window has no terminal to read: what err will say goes on the screen as well (and so into a
+// picture of it).
+void GameSession::ShowNotices() {
+    engine_.MakeCurrent();
+    std::string text;
+    for (const auto& notice : notices_) text += (text.empty() ? "" : " ") + notice;
+    if (auto store = StoreProblemSentence()) text += (text.empty() ? "" : " ") + *store;
+    if (!text.empty() && MessageLine::Showing(engine_) != text) MessageLine::Show(engine_, text);
 }
 
 std::optional<std::string> GameSession::SaveScreenshot(const std::filesystem::path& file) {

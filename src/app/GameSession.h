@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/InputRecorder.h"
 #include "app/InputRecording.h"
@@ -36,6 +37,10 @@ public:
         // Headless: the frames to run (the screenshot is of the last). Without it a headless run
         // ends a second after the outcome, or after 200 s; a screenshot without a replay is of frame 60.
         std::optional<long long> frames;
+        // Where the preferences live, named when they refuse a write.
+        std::filesystem::path dataDir;
+        // Sentences the window shows from the start (the player sees no terminal).
+        std::vector<std::string> notices;
     };
     // What the session needs of the level screen: opening it (a sentence when it cannot), and
     // the outcome line once the level is won or lost.
@@ -49,7 +54,8 @@ public:
 
     GameSession(engine::Engine& engine, const GameFonts& fonts, LevelScreen level);
 
-    // Returns the exit code (0 done, 1 failed); sentences for the user go to out and err.
+    // Returns the exit code (0 done, 1 failed); sentences for the user go to out and err. Progress
+    // that could not be saved (or read) is a failure: said on err, and in the window as it happens.
     int Run(const Plan& plan, std::ostream& out, std::ostream& err);
 
 private:
@@ -59,10 +65,14 @@ private:
     void AfterFrame();
     std::optional<std::string> SaveScreenshot(const std::filesystem::path& file);
     std::optional<std::string> SaveRecording(const Plan& plan);
+    std::optional<std::string> StoreProblemSentence() const;
+    void ShowNotices();
 
     engine::Engine& engine_;
     const GameFonts& fonts_;
     LevelScreen level_;
+    std::filesystem::path dataDir_;
+    std::vector<std::string> notices_;
     std::unique_ptr<ReplayDriver> replay_;
     std::unique_ptr<InputRecorder> recorder_;
     std::optional<std::string> outcome_;

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameLauncher.h"
 #include "app/StartupReport.h"
+#include "app/StoreProblem.h"
 #include "engine/DataDir.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -32,17 +33,27 @@ int main(int argc, char** argv) {
         for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
     if (options.seed) engine::Random::InitState(*options.seed);
-    auto dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    huefall::GameLauncher::Store store;
+    store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
     try {
-        engine::Prefs::UseBackend(std::make_shared<engine::SqlitePrefs>(engine::DataDir::PrefsFile(dataDir)));
+        auto opened = engine::SqlitePrefs::OpenRecovering(engine::DataDir::PrefsFile(store.dataDir));
+        engine::Prefs::UseBackend(opened.prefs);
+        if (opened.movedTo) {
+            store.notices.push_back(huefall::StoreProblem::SetAside(*opened.movedTo, store.dataDir));
+            std::cerr << opened.problem << ' ' << store.notices.back() << '\n';
+        }
     } catch (const engine::PrefsError& e) {
         std::cerr << e.what() << " Choose another place with --data-dir.\n";
         return 1;
     }
     if (options.report) {
-        std::cout << huefall::StartupReport::Describe(dataDir);
+        std::cout << huefall::StartupReport::Describe(store.dataDir);
+        if (auto failure = engine::Prefs::Failure()) {
+            std::cerr << huefall::StoreProblem::Sentence(*failure, store.dataDir) << '\n';
+            return 1;
+        }
         return 0;
     }
-    if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr);
-    return huefall::GameLauncher::Start(options, std::cout, std::cerr);
+    if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
+    return huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
 }

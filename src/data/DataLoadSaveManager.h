@@ -7,17 +7,20 @@
 #include "data/Json.h"
 #include "data/RecordCheck.h"
 #include "data/RecordJson.h"
+#include "data/store/LoadStatus.h"
 #include "data/store/RecordSource.h"
 #include "data/store/RecordStore.h"
 
 namespace huefall {
 
-// A loaded record, or why there is none.
+// A loaded record, or why there is none: absent, damaged (moved aside by QuarantineDamaged), or
+// preferences that cannot be read at all.
 template <typename T>
 struct LoadResult {
     std::shared_ptr<T> record;
     RecordSource source = RecordSource::None;
     std::string error;  // one line; empty when record is set
+    LoadStatus status = LoadStatus::Absent;
 };
 
 // Loads and saves one kind of record as encrypted JSON in the preferences, falling back to the packed
@@ -47,12 +50,13 @@ public:
         return RecordStore::Write(path, text);
     }
 
-    // When the preferences hold a value under key that does not load as T, moves it to
-    // "<key>.damaged.<timestamp>" so that a later save cannot overwrite it unnoticed, and returns
-    // that name. A readable or absent record is left alone.
+    // When the preferences hold a value under key that does not load as T (status Damaged), moves
+    // it to "<key>.damaged.<timestamp>" so that a later save cannot overwrite it unnoticed, and
+    // returns that name. A readable or absent record is left alone, and so is everything when the
+    // preferences cannot be read (StoreError: the file is what needs moving aside).
     std::optional<std::string> QuarantineDamaged(const std::string& key) const {
         LoadResult<T> stored = FromText(RecordStore::ReadStored(key));
-        if (stored.record || stored.source != RecordSource::Stored) return std::nullopt;
+        if (stored.status != LoadStatus::Damaged) return std::nullopt;
         return RecordStore::MoveAside(key);
     }
 
@@ -60,6 +64,7 @@ private:
     static LoadResult<T> FromText(RecordText found) {
         LoadResult<T> result;
         result.source = found.source;
+        result.status = found.status;
         if (!found.text) {
             result.error = std::move(found.error);
             return result;
@@ -70,9 +75,11 @@ private:
             j = RecordJson::Parse(*found.text);
         } catch (const RecordShapeError& e) {
             result.error = e.what();
+            result.status = LoadStatus::Damaged;
             return result;
         } catch (const std::exception& e) {
             result.error = std::string("not JSON: ") + e.what();
+            result.status = LoadStatus::Damaged;
             return result;
         }
         try {
@@ -80,11 +87,13 @@ private:
             // Stored records can be forged: what play cannot use is refused here, the rest clamped.
             if (auto why = RecordCheck::Prepare(*record)) {
                 result.error = "it cannot be used: " + *why;
+                result.status = LoadStatus::Damaged;
                 return result;
             }
             result.record = std::move(record);
         } catch (const std::exception& e) {
             result.error = std::string("JSON of the wrong shape: ") + e.what();
+            result.status = LoadStatus::Damaged;
         }
         return result;
     }

@@ -13,6 +13,11 @@ bool MemoryPrefs::Set(const std::string& key, const PrefValue& value) {
     return true;
 }
 
+bool MemoryPrefs::SetMany(const std::vector<PrefWrite>& values) {
+    for (const auto& write : values) values_[write.key] = write.value;
+    return true;
+}
+
 bool MemoryPrefs::Delete(const std::string& key) { return values_.erase(key) > 0; }
 
 std::vector<std::string> MemoryPrefs::Keys() const {

@@ -13,33 +13,23 @@
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
-#include "tools/ToolRunner.h"
+#include "tools/RecordsToolFixture.h"
 
 namespace huefall {
 namespace {
 
-using test::RunTool;
+using test::ReadFile;
 using test::ToolRun;
 
 constexpr const char* kProfileKey = "UserDataModelState.json";
 constexpr const char* kFlagsKey = "tolkEighteenteenUpdates.json";
 constexpr const char* kPass = "mola48613577riun";
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A data dir filled through the game's own store, and the tool run against it.
-class RecordsToolTest : public ::testing::Test {
+class RecordsToolTest : public test::RecordsToolFixture {
 protected:
     void SetUp() override {
-        std::random_device seed;
-        dir_ = std::filesystem::temp_directory_path() / ("huefall-records-" + std::to_string(seed()));
-        engine::Settings::Clear();
-        UseDataDir(DataDir());
+        RecordsToolFixture::SetUp();
         profile_.UserNickName = "\xe0\xa4\x85\xe0\xa4\xa8\xe0\xa5\x81";
         profile_.GoldCoins = 250;
         profile_.Rank = 3;
@@ -48,26 +38,7 @@ protected:
         DataLoadSaveManager<UserUpdation>().SaveJsonGameDataObject(flags_, kFlagsKey);
         engine::Prefs::SetInt("TotalLineDrawn", 12);
     }
-    void TearDown() override {
-        engine::Prefs::UseBackend(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
 
-    std::filesystem::path DataDir() const { return dir_ / "data"; }
-    void UseDataDir(const std::filesystem::path& dataDir) {
-        engine::Prefs::UseBackend(std::make_shared<engine::SqlitePrefs>(dataDir / "prefs.sqlite3"));
-    }
-    ToolRun Run(std::vector<std::string> args, const std::string& input = "",
-                const std::map<std::string, std::string>& env = {}) {
-        return RunTool("huefall-records", args, input, dir_ / "run", env);
-    }
-    ToolRun RunOnData(std::vector<std::string> args, const std::string& input = "") {
-        args.insert(args.begin(), {"--data-dir", DataDir().string()});
-        return Run(args, input);
-    }
-
-    std::filesystem::path dir_;
     UserDataModel profile_;
     UserUpdation flags_;
 };
@@ -134,19 +105,22 @@ TEST_F(RecordsToolTest, DecryptOpensAKnownValueWithAnotherPhrase) {
 TEST_F(RecordsToolTest, ExportThenImportCarriesEveryRecordToAnotherDataDir) {
     ToolRun exported = RunOnData({"export", (dir_ / "out").string()});
     EXPECT_EQ(exported.status, 0) << exported.err;
-    EXPECT_EQ(exported.err, "huefall-records: skipped TotalLineDrawn: a number, not a record\n");
+    EXPECT_EQ(exported.err, "");
     EXPECT_EQ(ReadFile(dir_ / "out" / kProfileKey), Json(profile_).dump(2));
     EXPECT_EQ(ReadFile(dir_ / "out" / kFlagsKey), Json(flags_).dump(2));
+    EXPECT_EQ(ReadFile(dir_ / "out" / "plain-values.json"), "{\n  \"TotalLineDrawn\": 12\n}\n");
 
     auto other = dir_ / "other";
     ToolRun imported = Run({"--data-dir", other.string(), "import", (dir_ / "out").string()});
     EXPECT_EQ(imported.status, 0) << imported.err;
-    EXPECT_EQ(imported.out, "imported " + std::string(kProfileKey) + "\nimported " + kFlagsKey + "\n");
+    EXPECT_EQ(imported.out,
+              "imported " + std::string(kProfileKey) + "\nimported " + kFlagsKey + "\nimported 1 plain value\n");
     UseDataDir(other);
     auto profile = DataLoadSaveManager<UserDataModel>().LoadJsonGameDataObject(kProfileKey);
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(Json(*profile), Json(profile_));
-    EXPECT_EQ(engine::Prefs::Backend().Keys(), (std::vector<std::string>{kProfileKey, kFlagsKey}));
+    EXPECT_EQ(engine::Prefs::GetInt("TotalLineDrawn", -1), 12);
+    EXPECT_EQ(engine::Prefs::Backend().Keys(), (std::vector<std::string>{"TotalLineDrawn", kProfileKey, kFlagsKey}));
 }
 
 TEST_F(RecordsToolTest, ImportChecksEveryFileBeforeWritingAny) {

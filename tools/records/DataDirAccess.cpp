@@ -1,5 +1,7 @@
 #include "DataDirAccess.h"
 
+#include <iostream>
+
 #include "ToolError.h"
 #include "data/GameConstants.h"
 #include "engine/Prefs.h"
@@ -12,19 +14,34 @@ void DataDirAccess::UsePassPhrase(const RecordsOptions& options) {
     if (options.passPhrase) engine::Settings::Set(GameConstants::PassPhraseSetting, *options.passPhrase);
 }
 
-std::shared_ptr<engine::SqlitePrefs> DataDirAccess::OpenPrefs(const RecordsOptions& options, bool mayCreate) {
+std::shared_ptr<engine::SqlitePrefs> DataDirAccess::OpenPrefs(const RecordsOptions& options, Access access) {
     auto file = options.PrefsFile();
     std::error_code ec;
-    if (!mayCreate && !std::filesystem::is_regular_file(file, ec)) {
+    if (access == Access::Read && !std::filesystem::is_regular_file(file, ec)) {
         throw ToolError("there is no preferences file " + file.string() + " (see --data-dir)");
     }
+    std::shared_ptr<engine::SqlitePrefs> prefs;
     try {
-        auto prefs = std::make_shared<engine::SqlitePrefs>(file);
-        engine::Prefs::UseBackend(prefs);
-        return prefs;
+        prefs = std::make_shared<engine::SqlitePrefs>(file, engine::SqlitePrefs::Options{access == Access::Read});
     } catch (const engine::PrefsError& e) {
         throw ToolError(e.what());
     }
+    // Writing into a damaged file could spread the damage; the game sets such a file aside.
+    if (access == Access::Write) {
+        if (auto problem = prefs->CheckIntegrity()) {
+            throw ToolError(file.string() + " is damaged (" + *problem +
+                            "); start the game once to set it aside, or move it away, then try again");
+        }
+    }
+    engine::Prefs::UseBackend(prefs);
+    return prefs;
+}
+
+void DataDirAccess::WarnAboutUnnamedRows(const engine::SqlitePrefs& prefs) {
+    const int unnamed = prefs.UnnamedRows();
+    if (unnamed == 0) return;
+    std::cerr << "huefall-records: skipped " << unnamed << (unnamed == 1 ? " row" : " rows")
+              << " without a key, which nothing can read\n";
 }
 
 }  // namespace huefall::records

@@ -7,7 +7,8 @@
 namespace huefall::records {
 
 int ListCommand::Run(const RecordsOptions& options) {
-    auto prefs = DataDirAccess::OpenPrefs(options, false);
+    auto prefs = DataDirAccess::OpenPrefs(options, DataDirAccess::Access::Read);
+    DataDirAccess::WarnAboutUnnamedRows(*prefs);
     for (const auto& key : prefs->Keys()) {
         auto value = prefs->Get(key);
         if (!value) continue;

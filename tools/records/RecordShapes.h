@@ -13,6 +13,9 @@ public:
     // Throws ToolError with a one-line reason when the JSON does not fit the key's record type;
     // any JSON fits an unknown key.
     static void Check(const std::string& key, const Json& json);
+    // Check, and also that the game can play with the record: a known record carries at least one
+    // of its members, and a catalogue has episodes, each with levels.
+    static void CheckPlayable(const std::string& key, const Json& json);
 };
 
 }  // namespace huefall::records

@@ -12,7 +12,7 @@ namespace huefall::records {
 
 int ShowCommand::Run(const RecordsOptions& options) {
     DataDirAccess::UsePassPhrase(options);
-    auto prefs = DataDirAccess::OpenPrefs(options, false);
+    auto prefs = DataDirAccess::OpenPrefs(options, DataDirAccess::Access::Read);
     const std::string& key = options.arguments.at(0);
     StoredRecord record = StoredRecordReader::Read(key);
     // Printing recurses once per level: a forged record nested deep enough would overflow the stack.

@@ -9,7 +9,7 @@ namespace huefall::records {
 
 StoredRecord StoredRecordReader::Read(const std::string& key) {
     auto found = RecordStore::ReadStored(key);
-    if (found.source == RecordSource::None) throw ToolError(key + ": no record is stored under this key");
+    if (found.status == LoadStatus::Absent) throw ToolError(key + ": no record is stored under this key");
     if (!found.text) throw ToolError(key + ": " + found.error);
     try {
         Json json = Parse(key, *found.text);
