@@ -1,0 +1,146 @@
+#include "FuzzSeeds.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "data/DataEncryptDecrypt.h"
+#include "data/GameConstants.h"
+#include "data/GameUserState.h"
+#include "data/Json.h"
+#include "text/CSVFileLoader.h"
+#include "text/ModifyHindiText.h"
+
+namespace huefall::fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+using Seeds = std::vector<std::string>;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The packed catalogue cut to its first episode's first levels: small enough to mutate quickly.
+std::string SmallCatalogue(const std::string& catalogue) {
+    Json json = Json::parse(catalogue, nullptr, false);
+    if (!json.is_object() || !json["EpisodeList"].is_array() || json["EpisodeList"].empty()) return catalogue;
+    Json episode = json["EpisodeList"][0];
+    if (episode["LevelList"].is_array() && episode["LevelList"].size() > 3) {
+        Json levels = Json::array();
+        for (int i = 0; i < 3; ++i) levels.push_back(episode["LevelList"][i]);
+        episode["LevelList"] = levels;
+    }
+    json["EpisodeList"] = Json::array({episode});
+    return json.dump(2);
+}
+
+std::string SnapshotJson() { return Json(GameUserState{}).dump(2); }
+
+// The stored values of the known-answer table (its last column).
+Seeds StoredVectors(const fs::path& vectors) {
+    Seeds seeds;
+    std::istringstream lines(ReadFile(vectors / "store-vectors.tsv"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.front() == '#' || line.rfind("name\t", 0) == 0) continue;
+        seeds.push_back(line.substr(line.rfind('\t') + 1));
+    }
+    return seeds;
+}
+
+// Each record both as the game stores it and marked for sealing by the target (see StoredValueOf).
+Seeds Stored(const Seeds& plainRecords, const fs::path& vectors) {
+    Seeds seeds = StoredVectors(vectors);
+    for (const std::string& json : plainRecords) {
+        seeds.push_back(DataEncryptDecrypt::EncryptData(json, GameConstants::DefaultGamePassPhrase));
+        seeds.push_back('\x01' + json);
+    }
+    return seeds;
+}
+
+Seeds HindiTexts(const fs::path& assets, std::size_t count) {
+    CSVFileLoader loader;
+    loader.csvFile = ReadFile(assets / "localisation.csv");
+    Seeds seeds;
+    for (const auto& [key, text] : loader.GetDictionaryValues(GameConstants::CcHindi)) {
+        if (seeds.size() == count) break;
+        if (!text.empty()) seeds.push_back(text);
+    }
+    return seeds;
+}
+
+Seeds FirstLines(const std::string& text, std::size_t count) {
+    Seeds seeds;
+    std::istringstream lines(text);
+    for (std::string line; seeds.size() < count && std::getline(lines, line);) seeds.push_back(line);
+    return seeds;
+}
+
+Seeds Solutions(const fs::path& assets) {
+    std::vector<fs::path> files;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(assets / "solutions", ignored)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    Seeds seeds;
+    for (const auto& file : files) seeds.push_back(ReadFile(file));
+    return seeds;
+}
+
+}  // namespace
+
+Seeds SeedsOf(std::string_view target, const SeedSources& from) {
+    const fs::path& a = from.assets;
+    auto catalogue = [&] {
+        std::string full = ReadFile(a / "DefaultGameState.json");
+        return Seeds{full, SmallCatalogue(full)};
+    };
+    auto asset = [&](const char* file) { return Seeds{ReadFile(a / file)}; };
+    const std::map<std::string_view, std::function<Seeds()>> makers = {
+        {"JsonCatalogue", catalogue},
+        {"JsonProfile", [&] { return asset("DefaultUserProperties.json"); }},
+        {"JsonUpdates", [&] { return asset("UserUpdate.json"); }},
+        {"JsonSnapshot", [&] { return Seeds{SnapshotJson()}; }},
+        {"JsonPresets", [&] { return asset("DefaultGameObjectProperties.json"); }},
+        {"JsonAlertTexts", [&] { return asset("AlertInstructionText.json"); }},
+        {"StoredCatalogue", [&] { return Stored({SmallCatalogue(ReadFile(a / "DefaultGameState.json"))}, from.vectors); }},
+        {"StoredProfile", [&] { return Stored(asset("DefaultUserProperties.json"), from.vectors); }},
+        {"StoredUpdates", [&] { return Stored(asset("UserUpdate.json"), from.vectors); }},
+        {"StoredSnapshot", [&] { return Stored({SnapshotJson()}, from.vectors); }},
+        {"StoredPresets", [&] { return Stored(asset("DefaultGameObjectProperties.json"), from.vectors); }},
+        {"Settings", [&] {
+             Seeds seeds = asset("settings.json");
+             seeds.push_back(R"({"store": {"passPhrase": "another phrase"}, "links": {"storePage": "https://example.org/"}})");
+             return seeds;
+         }},
+        {"Csv", [&] {
+             std::string table = ReadFile(a / "localisation.csv");
+             Seeds seeds{table};
+             std::string head;
+             for (const std::string& line : FirstLines(table, 6)) head += line + "\n";
+             seeds.push_back(head);
+             return seeds;
+         }},
+        {"HindiText", [&] { return HindiTexts(a, 24); }},
+        {"KrutiDevBack", [&] {
+             Seeds seeds = HindiTexts(a, 24);
+             for (std::string& text : seeds) text = ModifyHindiText::UnicodeToKrutiDev(text);
+             return seeds;
+         }},
+        {"Utf8", [&] {
+             Seeds seeds = FirstLines(ReadFile(a / "localisation.csv"), 8);
+             seeds.push_back("\xed\xa0\x80 \xc0\xaf \xf4\x90\x80\x80 \xe2\x82");  // surrogate, overlong, too big, cut
+             return seeds;
+         }},
+        {"Recording", [&] { return Solutions(a); }},
+        {"LevelId", [] { return Seeds{"0:3", "3:29", "0:0"}; }},
+    };
+    auto maker = makers.find(target);
+    return maker == makers.end() ? Seeds{} : maker->second();
+}
+
+}  // namespace huefall::fuzz
