@@ -11,6 +11,10 @@
 #include "FuzzTargets.h"
 
 namespace huefall::fuzz {
+
+// Test names and failures show the target's name.
+void PrintTo(const FuzzTarget& target, std::ostream* out) { *out << target.name; }
+
 namespace {
 
 namespace fs = std::filesystem;
