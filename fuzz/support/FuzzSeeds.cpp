@@ -26,20 +26,6 @@ std::string ReadFile(const fs::path& file) {
     return text.str();
 }
 
-// The packed catalogue cut to its first episode's first levels: small enough to mutate quickly.
-std::string SmallCatalogue(const std::string& catalogue) {
-    Json json = Json::parse(catalogue, nullptr, false);
-    if (!json.is_object() || !json["EpisodeList"].is_array() || json["EpisodeList"].empty()) return catalogue;
-    Json episode = json["EpisodeList"][0];
-    if (episode["LevelList"].is_array() && episode["LevelList"].size() > 3) {
-        Json levels = Json::array();
-        for (int i = 0; i < 3; ++i) levels.push_back(episode["LevelList"][i]);
-        episode["LevelList"] = levels;
-    }
-    json["EpisodeList"] = Json::array({episode});
-    return json.dump(2);
-}
-
 std::string SnapshotJson() { return Json(GameUserState{}).dump(2); }
 
 // The stored values of the known-answer table (its last column).
@@ -92,6 +78,19 @@ Seeds Solutions(const fs::path& assets) {
 }
 
 }  // namespace
+
+std::string SmallCatalogue(const std::string& catalogue) {
+    Json json = Json::parse(catalogue, nullptr, false);
+    if (!json.is_object() || !json["EpisodeList"].is_array() || json["EpisodeList"].empty()) return catalogue;
+    Json episode = json["EpisodeList"][0];
+    if (episode["LevelList"].is_array() && episode["LevelList"].size() > 3) {
+        Json levels = Json::array();
+        for (int i = 0; i < 3; ++i) levels.push_back(episode["LevelList"][i]);
+        episode["LevelList"] = levels;
+    }
+    json["EpisodeList"] = Json::array({episode});
+    return json.dump(2);
+}
 
 Seeds SeedsOf(std::string_view target, const SeedSources& from) {
     const fs::path& a = from.assets;

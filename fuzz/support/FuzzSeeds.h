@@ -16,4 +16,7 @@ struct SeedSources {
 // stored form, recorded solutions, texts of the localisation table). Empty for an unknown name.
 std::vector<std::string> SeedsOf(std::string_view target, const SeedSources& from);
 
+// The packed catalogue cut to its first episode's first levels: small enough to mutate quickly.
+std::string SmallCatalogue(const std::string& catalogue);
+
 }  // namespace huefall::fuzz

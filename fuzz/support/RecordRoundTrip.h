@@ -34,6 +34,8 @@ std::shared_ptr<T> ReadAsTheGameDoes(std::string_view text) {
 
 // A record that was read is written back, and what is written must read again and be written
 // the same way: otherwise a save followed by a load changes or loses the player's data.
+// Pass a record not written before: a bag's view of a missing key writes the value it parsed
+// last, so a second write of one record may differ from the first (the views are not read back).
 template <class T>
 void CheckWrittenFormIsStable(const T& record, std::string_view kind) {
     const std::string first = WrittenForm(record, kind);

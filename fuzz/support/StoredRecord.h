@@ -36,12 +36,14 @@ int FuzzStoredRecord(const std::uint8_t* data, std::size_t size, const std::stri
               std::string(kind) + " that does not load was not moved aside intact");
         return 0;
     }
+    // A view of a key its bag lacks writes what it parsed last, so only the first write of a
+    // freshly read record is compared (the views a save adds are not read back).
+    const std::string before = WrittenForm(*loaded.record, kind);
     std::optional<std::string> error = manager.Save(*loaded.record, key);
     Check(!error, std::string(kind) + " that loaded cannot be saved: " + error.value_or(""));
     LoadResult<T> reloaded = manager.Load(key);
     Check(reloaded.record != nullptr, std::string(kind) + " that was saved does not load: " + reloaded.error);
-    Check(WrittenForm(*reloaded.record, kind) == WrittenForm(*loaded.record, kind),
-          std::string(kind) + " changes between a load and the next");
+    Check(WrittenForm(*reloaded.record, kind) == before, std::string(kind) + " changes between a load and the next");
     return 0;
 }
 
