@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         fs::create_directories(folder);
         const auto seeds = huefall::fuzz::SeedsOf(target.name, from);
         if (seeds.empty()) {
-            std::cerr << "No seeds for the fuzz target " << target.name << ": add them to fuzz/support/FuzzSeeds.cpp.\n";
+            std::cerr << "No seeds for the fuzz target " << target.name
+                      << ": add them to fuzz/support/FuzzSeeds.cpp.\n";
             return 1;
         }
         for (std::size_t i = 0; i < seeds.size(); ++i) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <sstream>
 
@@ -92,54 +91,76 @@ std::string SmallCatalogue(const std::string& catalogue) {
     return json.dump(2);
 }
 
+namespace {
+
+std::string Asset(const SeedSources& from, const char* file) { return ReadFile(from.assets / file); }
+Seeds AssetSeed(const SeedSources& from, const char* file) { return {Asset(from, file)}; }
+
+Seeds CatalogueSeeds(const SeedSources& from) {
+    std::string full = Asset(from, "DefaultGameState.json");
+    return {full, SmallCatalogue(full)};
+}
+
+Seeds SettingsSeeds(const SeedSources& from) {
+    Seeds seeds = AssetSeed(from, "settings.json");
+    seeds.push_back(R"({"store": {"passPhrase": "another phrase"}, "links": {"storePage": "https://example.org/"}})");
+    return seeds;
+}
+
+Seeds CsvSeeds(const SeedSources& from) {
+    std::string table = Asset(from, "localisation.csv");
+    std::string head;
+    for (const std::string& line : FirstLines(table, 6)) head += line + "\n";
+    return {table, head};
+}
+
+Seeds LegacyHindiSeeds(const SeedSources& from) {
+    Seeds seeds = HindiTexts(from.assets, 24);
+    for (std::string& text : seeds) text = ModifyHindiText::UnicodeToKrutiDev(text);
+    return seeds;
+}
+
+Seeds Utf8Seeds(const SeedSources& from) {
+    Seeds seeds = FirstLines(Asset(from, "localisation.csv"), 8);
+    seeds.push_back("\xed\xa0\x80 \xc0\xaf \xf4\x90\x80\x80 \xe2\x82");  // surrogate, overlong, too big, cut
+    return seeds;
+}
+
+using SeedMaker = Seeds (*)(const SeedSources&);
+const std::map<std::string_view, SeedMaker>& SeedMakers() {
+    static const std::map<std::string_view, SeedMaker> makers = {
+        {"JsonCatalogue", CatalogueSeeds},
+        {"JsonProfile", [](const SeedSources& f) { return AssetSeed(f, "DefaultUserProperties.json"); }},
+        {"JsonUpdates", [](const SeedSources& f) { return AssetSeed(f, "UserUpdate.json"); }},
+        {"JsonSnapshot", [](const SeedSources&) { return Seeds{SnapshotJson()}; }},
+        {"JsonPresets", [](const SeedSources& f) { return AssetSeed(f, "DefaultGameObjectProperties.json"); }},
+        {"JsonAlertTexts", [](const SeedSources& f) { return AssetSeed(f, "AlertInstructionText.json"); }},
+        {"StoredCatalogue", [](const SeedSources& f) { return Stored({CatalogueSeeds(f).back()}, f.vectors); }},
+        {"StoredProfile",
+         [](const SeedSources& f) { return Stored(AssetSeed(f, "DefaultUserProperties.json"), f.vectors); }},
+        {"StoredUpdates", [](const SeedSources& f) { return Stored(AssetSeed(f, "UserUpdate.json"), f.vectors); }},
+        {"StoredSnapshot", [](const SeedSources& f) { return Stored({SnapshotJson()}, f.vectors); }},
+        {"StoredPresets",
+         [](const SeedSources& f) { return Stored(AssetSeed(f, "DefaultGameObjectProperties.json"), f.vectors); }},
+        {"Settings", SettingsSeeds},
+        {"Csv", CsvSeeds},
+        {"HindiText", [](const SeedSources& f) { return HindiTexts(f.assets, 24); }},
+        {"KrutiDevBack", LegacyHindiSeeds},
+        {"Utf8", Utf8Seeds},
+        {"Recording", [](const SeedSources& f) { return Solutions(f.assets); }},
+        {"LevelId",
+         [](const SeedSources&) {
+             return Seeds{"0:3", "3:29", "0:0"};
+         }},
+    };
+    return makers;
+}
+
+}  // namespace
+
 Seeds SeedsOf(std::string_view target, const SeedSources& from) {
-    const fs::path& a = from.assets;
-    auto catalogue = [&] {
-        std::string full = ReadFile(a / "DefaultGameState.json");
-        return Seeds{full, SmallCatalogue(full)};
-    };
-    auto asset = [&](const char* file) { return Seeds{ReadFile(a / file)}; };
-    const std::map<std::string_view, std::function<Seeds()>> makers = {
-        {"JsonCatalogue", catalogue},
-        {"JsonProfile", [&] { return asset("DefaultUserProperties.json"); }},
-        {"JsonUpdates", [&] { return asset("UserUpdate.json"); }},
-        {"JsonSnapshot", [&] { return Seeds{SnapshotJson()}; }},
-        {"JsonPresets", [&] { return asset("DefaultGameObjectProperties.json"); }},
-        {"JsonAlertTexts", [&] { return asset("AlertInstructionText.json"); }},
-        {"StoredCatalogue", [&] { return Stored({SmallCatalogue(ReadFile(a / "DefaultGameState.json"))}, from.vectors); }},
-        {"StoredProfile", [&] { return Stored(asset("DefaultUserProperties.json"), from.vectors); }},
-        {"StoredUpdates", [&] { return Stored(asset("UserUpdate.json"), from.vectors); }},
-        {"StoredSnapshot", [&] { return Stored({SnapshotJson()}, from.vectors); }},
-        {"StoredPresets", [&] { return Stored(asset("DefaultGameObjectProperties.json"), from.vectors); }},
-        {"Settings", [&] {
-             Seeds seeds = asset("settings.json");
-             seeds.push_back(R"({"store": {"passPhrase": "another phrase"}, "links": {"storePage": "https://example.org/"}})");
-             return seeds;
-         }},
-        {"Csv", [&] {
-             std::string table = ReadFile(a / "localisation.csv");
-             Seeds seeds{table};
-             std::string head;
-             for (const std::string& line : FirstLines(table, 6)) head += line + "\n";
-             seeds.push_back(head);
-             return seeds;
-         }},
-        {"HindiText", [&] { return HindiTexts(a, 24); }},
-        {"KrutiDevBack", [&] {
-             Seeds seeds = HindiTexts(a, 24);
-             for (std::string& text : seeds) text = ModifyHindiText::UnicodeToKrutiDev(text);
-             return seeds;
-         }},
-        {"Utf8", [&] {
-             Seeds seeds = FirstLines(ReadFile(a / "localisation.csv"), 8);
-             seeds.push_back("\xed\xa0\x80 \xc0\xaf \xf4\x90\x80\x80 \xe2\x82");  // surrogate, overlong, too big, cut
-             return seeds;
-         }},
-        {"Recording", [&] { return Solutions(a); }},
-        {"LevelId", [] { return Seeds{"0:3", "3:29", "0:0"}; }},
-    };
-    auto maker = makers.find(target);
-    return maker == makers.end() ? Seeds{} : maker->second();
+    auto maker = SeedMakers().find(target);
+    return maker == SeedMakers().end() ? Seeds{} : maker->second(from);
 }
 
 }  // namespace huefall::fuzz

@@ -1,7 +1,7 @@
 // A level as written on the command line and in recordings ("0:3").
+#include "app/LevelId.h"
 #include "../support/FuzzCheck.h"
 #include "../support/FuzzTargets.h"
-#include "app/LevelId.h"
 
 using huefall::LevelId;
 using huefall::fuzz::Check;

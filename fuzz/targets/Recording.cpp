@@ -14,7 +14,8 @@ int FuzzRecording(const std::uint8_t* data, std::size_t size) {
         recording = InputRecording::Parse(huefall::fuzz::AsText(data, size));
     } catch (const InputRecordingError& e) {
         const std::string_view sentence = e.what();
-        Check(!sentence.empty() && sentence.back() == '.', "A recording error is not a sentence: " + std::string(sentence));
+        Check(!sentence.empty() && sentence.back() == '.',
+              "A recording error is not a sentence: " + std::string(sentence));
         return 0;
     }
     const std::string written = recording.ToJson();

@@ -1,8 +1,8 @@
 // A --settings file laid over the packed settings, then read as the game reads it.
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "../support/FuzzCheck.h"
 #include "../support/FuzzTargets.h"
@@ -22,7 +22,8 @@ public:
         std::filesystem::remove(path_, ignored);
     }
     const std::filesystem::path& Write(std::string_view text) const {
-        std::ofstream(path_, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::ofstream(path_, std::ios::binary | std::ios::trunc)
+            .write(text.data(), static_cast<std::streamsize>(text.size()));
         return path_;
     }
 

@@ -6,5 +6,5 @@
 
 int FuzzStoredCatalogue(const std::uint8_t* data, std::size_t size) {
     return huefall::fuzz::FuzzStoredRecord<huefall::GameDataModel>(data, size, huefall::GameConstants::GameObjectState,
-                                                            "The catalogue");
+                                                                   "The catalogue");
 }

@@ -5,6 +5,6 @@
 #include "data/GameObjectProperties.h"
 
 int FuzzStoredPresets(const std::uint8_t* data, std::size_t size) {
-    return huefall::fuzz::FuzzStoredRecord<huefall::GameObjectProperties>(data, size, huefall::GameConstants::DefaultGameObjectProperties,
-                                                            "The ball presets");
+    return huefall::fuzz::FuzzStoredRecord<huefall::GameObjectProperties>(
+        data, size, huefall::GameConstants::DefaultGameObjectProperties, "The ball presets");
 }

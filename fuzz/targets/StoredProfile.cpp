@@ -5,6 +5,6 @@
 #include "data/UserDataModel.h"
 
 int FuzzStoredProfile(const std::uint8_t* data, std::size_t size) {
-    return huefall::fuzz::FuzzStoredRecord<huefall::UserDataModel>(data, size, huefall::GameConstants::UserDataModelState,
-                                                            "The profile");
+    return huefall::fuzz::FuzzStoredRecord<huefall::UserDataModel>(
+        data, size, huefall::GameConstants::UserDataModelState, "The profile");
 }

@@ -6,5 +6,5 @@
 
 int FuzzStoredSnapshot(const std::uint8_t* data, std::size_t size) {
     return huefall::fuzz::FuzzStoredRecord<huefall::GameUserState>(data, size, huefall::GameConstants::UserStateJson,
-                                                            "The progress snapshot");
+                                                                   "The progress snapshot");
 }

@@ -6,5 +6,5 @@
 
 int FuzzStoredUpdates(const std::uint8_t* data, std::size_t size) {
     return huefall::fuzz::FuzzStoredRecord<huefall::UserUpdation>(data, size, huefall::GameConstants::UserAfterUpdates,
-                                                            "The update flags");
+                                                                  "The update flags");
 }

@@ -73,7 +73,8 @@ TEST(FuzzFixtures, EveryFolderNamesATarget) {
         for (const auto& entry : fs::directory_iterator(root, missing)) {
             if (!entry.is_directory()) continue;
             const std::string name = entry.path().filename().string();
-            const bool known = std::any_of(targets.begin(), targets.end(), [&](const FuzzTarget& t) { return t.name == name; });
+            const bool known =
+                std::any_of(targets.begin(), targets.end(), [&](const FuzzTarget& t) { return t.name == name; });
             EXPECT_TRUE(known) << entry.path() << " is named after no fuzz target";
         }
     }
