@@ -5,7 +5,6 @@
 namespace huefall {
 namespace {
 
-constexpr char16_t kNukta = 0x093C;
 constexpr char16_t kShortI = 0x093F;
 constexpr char16_t kVirama = 0x094D;
 constexpr std::u16string_view kRaVirama = u"\x0930\x094D";
