@@ -69,4 +69,14 @@ void AnalyticsManager::EventForPanelButtonClickedShown(const std::string& eventR
     RaiseIfHeard(UserPanelSeenButtonClicked, eventReason);
 }
 
+void AnalyticsManager::EventAdvertisementCalled(const std::string& adType) {
+    Note("AdvertiseMentTypeCalled", {{"adType", adType}});
+    RaiseIfHeard(AdvertiseMentTypeCalled, adType);
+}
+
+void AnalyticsManager::EventForErrorOrCodeStatus(const std::string& codeStatus) {
+    Note("ErrorOrConditionStatus", {{"conditionStatus", codeStatus}});
+    RaiseIfHeard(ErrorOrConditionStatus, codeStatus);
+}
+
 }  // namespace huefall

@@ -27,6 +27,8 @@ public:
     engine::UiEvent<int32_t, int32_t, std::string> UserLevelFailedReason;  // OnUserFailedReason(episodeNo, levelNo, failedReason)
     engine::UiEvent<std::string> RatingPanelStatus;                      // OnRatingPanelShown(ratingStatus)
     engine::UiEvent<std::string> UserPanelSeenButtonClicked;             // OnUserShownPanelButtonClicked(reasonForEvent)
+    engine::UiEvent<std::string> AdvertiseMentTypeCalled;                // OnAdvertiseMentTypeCalled(adType)
+    engine::UiEvent<std::string> ErrorOrConditionStatus;                 // OnUserErrorOrCodeStatus(conditionStatus)
 
     void EventEpisodeAllData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus);
     void EventUserPlayedAfterWon(int32_t episodeNo, int32_t levelno);
@@ -36,6 +38,8 @@ public:
     void EventOnUserFailedReason(int32_t episodeNo, int32_t levelNo, const std::string& reason);
     void EventUserRatedGame(const std::string& ratingStatus);
     void EventForPanelButtonClickedShown(const std::string& eventReason);
+    void EventAdvertisementCalled(const std::string& adType);
+    void EventForErrorOrCodeStatus(const std::string& codeStatus);
 
     const std::vector<AnalyticsEvent>& Raised() const { return raised_; }
 

@@ -55,4 +55,8 @@ void FirebaseCustomAnalytics::FirebaseEventRatingPanelShown(const std::string& r
 
 void FirebaseCustomAnalytics::FirebaseEventClickedShown(const std::string& eventReason) { Log(eventReason); }
 
+void FirebaseCustomAnalytics::FirebaseEventAdStatus(const std::string& adType) { Log(adType); }
+
+void FirebaseCustomAnalytics::FirebaseEventErrorOrCodeStatus(const std::string& codeStatus) { Log(codeStatus); }
+
 }  // namespace huefall

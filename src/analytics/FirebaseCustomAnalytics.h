@@ -24,6 +24,8 @@ public:
     void FirebaseEventFailedReason(int32_t episodeNo, int32_t levelNo, const std::string& reason);
     void FirebaseEventRatingPanelShown(const std::string& ratingStatus);
     void FirebaseEventClickedShown(const std::string& eventReason);
+    void FirebaseEventAdStatus(const std::string& adType);
+    void FirebaseEventErrorOrCodeStatus(const std::string& codeStatus);
 
     const std::vector<AnalyticsEvent>& Logged() const { return logged_; }
 
