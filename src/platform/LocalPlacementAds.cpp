@@ -44,7 +44,7 @@ void LocalPlacementAds::Initialize(const std::string& gameId, bool /*testMode*/,
         std::lock_guard lock(mutex_);
         for (const auto& [name, placement] : placements_) names.push_back(name);
     }
-    for (const std::string& name : names) LoadPlacement(name, 0);
+    for (const std::string& name : names) LoadPlacement(name, 0, PlacementState::Waiting);
 }
 
 void LocalPlacementAds::SetState(const std::string& name, PlacementState state) {
@@ -54,14 +54,14 @@ void LocalPlacementAds::SetState(const std::string& name, PlacementState state) 
 
 // Keeps the placement loaded: a filled load makes it ready, an unfilled one is asked again
 // after a while, a show that ends loads the next advertisement.
-void LocalPlacementAds::LoadPlacement(const std::string& name, double extraSeconds) {
+void LocalPlacementAds::LoadPlacement(const std::string& name, double extraSeconds, PlacementState whileLoading) {
     std::shared_ptr<LocalAd> ad;
     {
         std::lock_guard lock(mutex_);
         auto it = placements_.find(name);
         if (it == placements_.end()) return;
         ad = it->second.ad;
-        it->second.state = PlacementState::Waiting;
+        it->second.state = whileLoading;
     }
     LocalAdHandlers handlers;
     handlers.loaded = [this, name] {
@@ -69,17 +69,16 @@ void LocalPlacementAds::LoadPlacement(const std::string& name, double extraSecon
         Tell([&](Listener& l) { l.OnPlacementReady(name); });
     };
     handlers.failedToLoad = [this, name](const std::string&) {
-        SetState(name, PlacementState::NoFill);
-        LoadPlacement(name, kRetrySeconds);
+        LoadPlacement(name, kRetrySeconds, PlacementState::NoFill);
     };
     handlers.opening = [this, name] { Tell([&](Listener& l) { l.OnShowStarted(name); }); };
     handlers.failedToShow = [this, name](const std::string&) {
         Tell([&](Listener& l) { l.OnShowFinished(name, ShowResult::Failed); });
-        LoadPlacement(name, 0);
+        LoadPlacement(name, 0, PlacementState::Waiting);
     };
     handlers.ended = [this, name](bool ranToEnd) {
         Tell([&](Listener& l) { l.OnShowFinished(name, ranToEnd ? ShowResult::Finished : ShowResult::Skipped); });
-        LoadPlacement(name, 0);
+        LoadPlacement(name, 0, PlacementState::Waiting);
     };
     ad->SetHandlers(std::move(handlers));
     ad->Load(extraSeconds);

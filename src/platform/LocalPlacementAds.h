@@ -49,7 +49,7 @@ private:
         std::shared_ptr<LocalAd> ad;
         PlacementState state = PlacementState::NotAvailable;
     };
-    void LoadPlacement(const std::string& name, double extraSeconds);
+    void LoadPlacement(const std::string& name, double extraSeconds, PlacementState whileLoading);
     void SetState(const std::string& name, PlacementState state);
     std::vector<Listener*> Listeners() const;
     template <class F>
