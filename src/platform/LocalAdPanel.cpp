@@ -49,10 +49,10 @@ LocalAdPanel* LocalAdPanel::Open(const std::shared_ptr<LocalAd>& ad, const std::
     engine::GameObject* root = engine::CreateGameObject("LocalAdPanel");
     engine::DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
     auto* panel = root->AddComponent<LocalAdPanel>();
     panel->ad_ = ad;
     panel->banner_ = ad->kind() == LocalAd::Kind::Banner;
+    canvas->sortingOrder = panel->banner_ ? kBannerSortingOrder : kSortingOrder;
     panel->leftMicros_ = std::llround(settings.showSeconds * 1e6);
     panel->skipAtOnce_ = settings.headlessOutcome == LocalAdSettings::ScriptedOutcome::Skip;
     if (panel->banner_) {

@@ -32,7 +32,8 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    static constexpr int kSortingOrder = 1000;  // above every screen of the game
+    static constexpr int kSortingOrder = 1000;        // above every screen of the game
+    static constexpr int kBannerSortingOrder = 900;   // below a full-screen advertisement
 
 private:
     void Build(const std::string& network);
