@@ -188,6 +188,7 @@ void FacebookAdManager::LoadAndShowBannerAd() {
                 adView->Dispose();
             }
             adView = kit_->CreateAd(LocalAd::Kind::Banner, AdPlacements::FbBannerAdPlacement);
+            adView->SetBannerHeight(adSizeArray.at(static_cast<std::size_t>(currentAdSize)));
             adView->SetHandlers(BannerHandlers());
             adView->Load();
         },

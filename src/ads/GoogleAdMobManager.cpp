@@ -27,6 +27,15 @@ std::function<void(const std::string&)> GoogleAdMobManager::OnMainText(std::func
     return Relay<GoogleAdMobManager, const std::string&>(this, mainThread_, std::move(work));
 }
 
+// A failed load or show: Failed to whoever listens, and the kind waits to load again.
+std::function<void(const std::string&)> GoogleAdMobManager::Failure(AdLoadRetry& retry, std::string event) {
+    return OnMainText([&retry, event = std::move(event)](const std::string&) {
+        AdReports::Send(AdsStatus::Failed);
+        retry.Start(AdSettings::Current().loadAdFrequencyTime);
+        AdReports::AdStatus(event);
+    });
+}
+
 void GoogleAdMobManager::Awake() {
     if (instance_.Get() && instance_.Get() != this) {
         engine::Destroy(&gameObject());
@@ -91,25 +100,15 @@ void GoogleAdMobManager::RequestAndLoadRewardedAd() {
 LocalAdHandlers GoogleAdMobManager::RewardedHandlers() {
     LocalAdHandlers h;
     h.loaded = OnMain(Report("admobEngine_rewardAd_onloaded"));
-    h.failedToLoad = OnMainText([this](const std::string& e) { RewardedFailedToLoad(e); });
+    h.failedToLoad = Failure(rewardRetry, "admobEngine_rewardAd_failedToLoad");
     h.opening = OnMain(Report("admobEngine_rewardAd_opening"));
-    h.failedToShow = OnMainText([this](const std::string& e) { RewardedFailedToShow(e); });
+    h.failedToShow = Failure(rewardRetry, "admobEngine_rewardAd_failedToShow");
     h.rewarded = OnMain([this] { RewardEarned(); });
     h.closed = OnMain([this] { RewardedClosed(); });
     return h;
 }
 
-void GoogleAdMobManager::RewardedFailedToLoad(const std::string&) {
-    AdReports::Send(AdsStatus::Failed);
-    rewardRetry.Start(AdSettings::Current().loadAdFrequencyTime);
-    AdReports::AdStatus("admobEngine_rewardAd_failedToLoad");
-}
 
-void GoogleAdMobManager::RewardedFailedToShow(const std::string&) {
-    AdReports::Send(AdsStatus::Failed);
-    rewardRetry.Start(AdSettings::Current().loadAdFrequencyTime);
-    AdReports::AdStatus("admobEngine_rewardAd_failedToShow");
-}
 
 void GoogleAdMobManager::RewardEarned() {
     AdReports::Send(AdsStatus::Finished);
@@ -153,24 +152,14 @@ void GoogleAdMobManager::RequestAndLoadInterstitialAd() {
 LocalAdHandlers GoogleAdMobManager::InterstitialHandlers() {
     LocalAdHandlers h;
     h.loaded = OnMain(Report("admobEngine_interstitialAd_onloaded"));
-    h.failedToLoad = OnMainText([this](const std::string& e) { InterstitialFailedToLoad(e); });
+    h.failedToLoad = Failure(interstitialRetry, "admobEngine_interstitialAd_failedToLoad");
     h.opening = OnMain(Report("admobEngine_interstitialAd_opening"));
-    h.failedToShow = OnMainText([this](const std::string& e) { InterstitialFailedToShow(e); });
+    h.failedToShow = Failure(interstitialRetry, "admobEngine_interstitialAd_failedToShow");
     h.closed = OnMain([this] { InterstitialClosed(); });
     return h;
 }
 
-void GoogleAdMobManager::InterstitialFailedToLoad(const std::string&) {
-    AdReports::Send(AdsStatus::Failed);
-    interstitialRetry.Start(AdSettings::Current().loadAdFrequencyTime);
-    AdReports::AdStatus("admobEngine_interstitialAd_failedToLoad");
-}
 
-void GoogleAdMobManager::InterstitialFailedToShow(const std::string&) {
-    AdReports::Send(AdsStatus::Failed);
-    interstitialRetry.Start(AdSettings::Current().loadAdFrequencyTime);
-    AdReports::AdStatus("admobEngine_interstitialAd_failedToShow");
-}
 
 void GoogleAdMobManager::InterstitialClosed() {
     AdReports::Send(AdsStatus::Finished);

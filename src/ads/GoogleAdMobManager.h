@@ -46,16 +46,13 @@ private:
     // Kit handlers: the work runs on the main thread, while this adapter lives.
     std::function<void()> OnMain(std::function<void()> work);
     std::function<void(const std::string&)> OnMainText(std::function<void(const std::string&)> work);
+    std::function<void(const std::string&)> Failure(AdLoadRetry& retry, std::string event);
     LocalAdHandlers RewardedHandlers();
     LocalAdHandlers InterstitialHandlers();
     LocalAdHandlers BannerHandlers();
 
-    void RewardedFailedToLoad(const std::string& error);
-    void RewardedFailedToShow(const std::string& error);
     void RewardEarned();
     void RewardedClosed();
-    void InterstitialFailedToLoad(const std::string& error);
-    void InterstitialFailedToShow(const std::string& error);
     void InterstitialClosed();
     void BannerClosed();
 

@@ -26,6 +26,9 @@ public:
     State state() const;
 
     void SetHandlers(LocalAdHandlers handlers);
+    // A banner's height in reference pixels (the kit's sizes); full-screen ones ignore it.
+    void SetBannerHeight(int height) { bannerHeight_ = height; }
+    int bannerHeight() const { return bannerHeight_; }
     // Asks the network for an advertisement; the answer comes after the load delay plus `extraSeconds`.
     void Load(double extraSeconds = 0);
     bool IsLoaded() const;
@@ -50,6 +53,7 @@ private:
     mutable std::mutex mutex_;
     State state_ = State::Idle;
     LocalAdHandlers handlers_;
+    int bannerHeight_ = 50;
     engine::Handle<LocalAdPanel> panel_;  // main thread only
 };
 

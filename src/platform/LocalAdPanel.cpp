@@ -56,7 +56,7 @@ LocalAdPanel* LocalAdPanel::Open(const std::shared_ptr<LocalAd>& ad, const std::
     panel->leftMicros_ = std::llround(settings.showSeconds * 1e6);
     panel->skipAtOnce_ = settings.headlessOutcome == LocalAdSettings::ScriptedOutcome::Skip;
     if (panel->banner_) {
-        panel->BuildBanner(network);
+        panel->BuildBanner(network, static_cast<float>(ad->bannerHeight()));
     } else {
         panel->Build(network);
     }
@@ -75,8 +75,8 @@ void LocalAdPanel::Build(const std::string& network) {
     ShowCountdown();
 }
 
-void LocalAdPanel::BuildBanner(const std::string& network) {
-    engine::GameObject* strip = Area(&gameObject(), "Banner", {0, 0}, {1, 0}, {0, 25}, {0, 50});
+void LocalAdPanel::BuildBanner(const std::string& network, float height) {
+    engine::GameObject* strip = Area(&gameObject(), "Banner", {0, 0}, {1, 0}, {0, height / 2}, {0, height});
     Pressable(strip, engine::Color(0.1f, 0.12f, 0.2f), [this] { Click(); });
     Label(Area(strip, "Label", {0, 0}, {1, 1}), network + " banner", 18);
 }

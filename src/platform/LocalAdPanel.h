@@ -37,7 +37,7 @@ public:
 
 private:
     void Build(const std::string& network);
-    void BuildBanner(const std::string& network);
+    void BuildBanner(const std::string& network, float height);
     void End(bool ranToEnd);
     void ShowCountdown();
 

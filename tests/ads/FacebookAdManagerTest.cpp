@@ -13,6 +13,7 @@
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
+#include "engine/ui/RectTransform.h"
 
 namespace huefall::test {
 namespace {
@@ -175,6 +176,21 @@ TEST(FacebookAdManagerTest, ARewardedVideoWatchedToTheEndSucceedsThenFinishesOnC
               (std::vector<std::string>{"fbAdEngine_rewardAd_readytoshow", "fbAdEngine_rewardAd_logImpression",
                                         "fbAdEngine_rewardAd_didsucceed", "fbAdEngine_rewardAd_didclose",
                                         "fbAdEngine_rewardAd_loading"}));
+}
+
+TEST(FacebookAdManagerTest, TheBannerHasTheChosenKitSizeAndAnUnknownSizeIsAGuardedFailure) {
+    AdWorld world;
+    world.facebook().currentAdSize = 1;
+    world.facebook().LoadAndShowBannerAd();
+    world.StepSeconds(1.1);
+    EXPECT_EQ(world.h.Require("LocalAdPanel/Banner").GetComponent<engine::RectTransform>()->sizeDelta.y, 90);
+    world.facebook().currentAdSize = 7;
+    world.facebook().LoadAndShowBannerAd();
+    world.StepSeconds(1.1);
+    EXPECT_TRUE(world.Logged("fbAdEngine_bannerAd_inProgress")) << "the old banner goes first";
+    EXPECT_TRUE(world.Logged("fbAdEngine_bannerAd_exception"));
+    EXPECT_EQ(world.Panel(), nullptr);
+    EXPECT_TRUE(world.outcomes.empty());
 }
 
 TEST(FacebookAdManagerTest, TheStoredUrlPrefixIsTheOneInForceAndIsStored) {
