@@ -2,9 +2,9 @@
 
 namespace huefall {
 
-// The advertisement networks behind the front. Each Show... answers whether an advertisement
-// was ready and is now showing; its outcome comes later through GameAdManager::DeliverResult.
-// The base has no network at all: nothing is ever ready, so no outcome ever arrives.
+// A scripted stand-in for the three networks behind the front (screen tests use it). Each
+// Show... answers whether an advertisement was ready and is now showing; its outcome comes later
+// through GameAdManager::DeliverResult. The base has nothing ready, so no outcome ever arrives.
 class AdProvider {
 public:
     virtual ~AdProvider() = default;

@@ -18,17 +18,37 @@ void GameAdManager::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
-void GameAdManager::SetProvider(std::shared_ptr<AdProvider> provider) {
-    provider_ = provider ? std::move(provider) : std::make_shared<AdProvider>();
+void GameAdManager::LoadAds() {
+    if (provider_) {
+        provider_->LoadAds();
+        return;
+    }
+    MediateLoad();
 }
 
-void GameAdManager::LoadAds() { provider_->LoadAds(); }
+void GameAdManager::ShowRewardAd() {
+    if (provider_) {
+        (void)provider_->ShowRewardAd();
+        return;
+    }
+    MediateReward();
+}
 
-void GameAdManager::ShowRewardAd() { (void)provider_->ShowRewardAd(); }
+void GameAdManager::ShowVideoAd() {
+    if (provider_) {
+        (void)provider_->ShowVideoAd();
+        return;
+    }
+    MediateVideo();
+}
 
-void GameAdManager::ShowVideoAd() { (void)provider_->ShowVideoAd(); }
-
-void GameAdManager::ShowBannerAd() { (void)provider_->ShowBannerAd(); }
+void GameAdManager::ShowBannerAd() {
+    if (provider_) {
+        (void)provider_->ShowBannerAd();
+        return;
+    }
+    MediateBanner();
+}
 
 void GameAdManager::DeliverResult(AdsStatus status) {
     if (resultSink_) resultSink_(status);

@@ -9,10 +9,12 @@
 
 namespace huefall {
 
-// The one front through which the game asks for advertisements. It never waits: a request
-// either starts an advertisement at once or ends without one. Outcomes reach the caller through
-// the result sink (the flow controller's AdCalling event). The first instance survives scene
-// changes; a later copy destroys itself.
+// The one front through which the game asks for advertisements. Each request tries the three
+// networks' ready advertisements in a fixed order of preference and shows the first, counting
+// requests, filled and missed slots; it never waits: a request either starts an advertisement
+// at once or is counted as missed. Outcomes reach the caller through the result sink (the flow
+// controller's AdCalling event). The first instance survives scene changes; a later copy
+// destroys itself.
 class GameAdManager : public engine::Behaviour {
 public:
     using AdsStatus = GameConstants::AdsStatus;
@@ -25,9 +27,8 @@ public:
     void ShowVideoAd();
     void ShowBannerAd();
 
-    // The networks; null puts back the one with nothing ready.
-    void SetProvider(std::shared_ptr<AdProvider> provider);
-    AdProvider& provider() const { return *provider_; }
+    // A scripted network in place of the three (screen tests); null puts the networks back.
+    void SetProvider(std::shared_ptr<AdProvider> provider) { provider_ = std::move(provider); }
 
     // Where outcomes go; set by whoever relays them to the screens.
     static void SetResultSink(ResultSink sink) { resultSink_ = std::move(sink); }
@@ -38,9 +39,14 @@ public:
     void OnDestroy() override;
 
 private:
+    void MediateLoad();
+    void MediateReward();
+    void MediateVideo();
+    void MediateBanner();
+
     static inline engine::Handle<GameAdManager> instance_;
     static inline ResultSink resultSink_;
-    std::shared_ptr<AdProvider> provider_ = std::make_shared<AdProvider>();
+    std::shared_ptr<AdProvider> provider_;
 };
 
 }  // namespace huefall

@@ -153,4 +153,10 @@ void AnalyticsManager::EventThemeSelection(const std::string& themeType) {
 }
 // ---- end main screen ----
 
+// ---- Advertisements ----
+void AnalyticsManager::EventAdvertisementCalled(const std::string& adType) {
+    Note("AdvertiseMentTypeCalled", {{"adType", adType}});
+    RaiseIfHeard(AdvertiseMentTypeCalled, adType);
+}
+
 }  // namespace huefall

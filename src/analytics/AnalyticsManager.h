@@ -27,6 +27,8 @@ public:
     engine::UiEvent<int32_t, int32_t, std::string> UserLevelFailedReason;  // OnUserFailedReason(episodeNo, levelNo, failedReason)
     engine::UiEvent<std::string> RatingPanelStatus;                      // OnRatingPanelShown(ratingStatus)
     engine::UiEvent<std::string> UserPanelSeenButtonClicked;             // OnUserShownPanelButtonClicked(reasonForEvent)
+    engine::UiEvent<std::string> AdvertiseMentTypeCalled;                // OnAdvertiseMentTypeCalled(adType)
+    engine::UiEvent<std::string> ErrorOrConditionStatus;                 // OnUserErrorOrCodeStatus(conditionStatus)
 
     // ---- Start-up and flow ----
     engine::UiEvent<> UserFirstLogin;                                    // OnLoginSuccess()
@@ -57,17 +59,17 @@ public:
     void EventOnUserFailedReason(int32_t episodeNo, int32_t levelNo, const std::string& reason);
     void EventUserRatedGame(const std::string& ratingStatus);
     void EventForPanelButtonClickedShown(const std::string& eventReason);
+    void EventAdvertisementCalled(const std::string& adType);
+    void EventForErrorOrCodeStatus(const std::string& codeStatus);
 
     // ---- Main screen ----
     engine::UiEvent<std::string> UserButtonSelection;                    // OnUserButtonSelection(buttonSelected)
-    engine::UiEvent<std::string> ErrorOrConditionStatus;                 // OnUserErrorOrCodeStatus(conditionStatus)
     engine::UiEvent<> UserAtMainScreen;                                  // OnUserAtMainscreen()
     engine::UiEvent<int32_t, std::string> BuyingEpisode;                 // OnBuyEpisode(buyEpisode, episodeBuyStatus)
     engine::UiEvent<std::string, std::string> BuyingTheme;               // OnBuyingTheme(themetype, themeBuyStatus)
     engine::UiEvent<std::string> BuyingTimeCapsule;                      // OnBuyTimeCapsule(timerCapsuleStatus)
     engine::UiEvent<std::string> ThemeSelection;                         // OnThemeSelection(themeType)
     void EventUserButtonSelection(const std::string& selecttedButton);
-    void EventForErrorOrCodeStatus(const std::string& codeStatus);
     void EventUSerAtMainScreen();
     void EventBuyEpisode(int32_t buyedEpisode, const std::string& episodeStatus);
     void EventBuyTheme(const std::string& themeName, const std::string& themeBuyStatus);

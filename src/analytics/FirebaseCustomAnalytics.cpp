@@ -93,4 +93,7 @@ void FirebaseCustomAnalytics::FirebaseEventButtonSelection(const std::string& se
 void FirebaseCustomAnalytics::FirebaseEventErrorOrCodeStatus(const std::string& codeStatus) { Log(codeStatus); }
 // ---- end main screen ----
 
+// ---- Advertisements ----
+void FirebaseCustomAnalytics::FirebaseEventAdStatus(const std::string& adType) { Log(adType); }
+
 }  // namespace huefall

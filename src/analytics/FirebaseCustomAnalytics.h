@@ -42,6 +42,9 @@ public:
     void FirebaseEventLanguageOptionShown(const std::string& userlangOptionShown);
     void FirebaseEventPreferedLanguage(const std::string& userLanguage);
 
+    // ---- Advertisements ----
+    void FirebaseEventAdStatus(const std::string& adType);
+
     const std::vector<AnalyticsEvent>& Logged() const { return logged_; }
 
     void Awake() override;

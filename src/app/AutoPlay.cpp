@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "flow/PlayableLevel.h"
 #include "level/GamePlayScreenManager.h"
+#include "platform/LocalAdPanel.h"
 
 namespace huefall {
 namespace {
@@ -23,6 +24,7 @@ constexpr double kFrameSeconds = InputRecording::kFrameSeconds;
 constexpr double kStartUpLimitSeconds = 120;  // the start-up and the greeting take about 10 s
 constexpr double kLevelLimitSeconds = 200;     // longer than the countdown
 constexpr int kOpenLimitFrames = 10;
+constexpr double kAdvertisementLimitSeconds = 120;  // a shown advertisement ends by itself well before
 
 long long Frames(double seconds) { return std::llround(seconds / kFrameSeconds); }
 bool InScene(engine::Engine& engine, const char* name) { return engine.GetActiveScene().name == name; }
@@ -107,7 +109,23 @@ std::optional<std::string> AutoPlay::AnswerStartScreen() {
 
 // Presses the button and lets the level screen open; the solution's seed is set before the
 // frame that builds the level, so the level plays as it was recorded.
+// A player waits for a full-screen advertisement to end before pressing anything under it.
+std::optional<std::string> AutoPlay::WaitOutAdvertisement() {
+    auto showing = [this] {
+        for (const LocalAdPanel* panel : engine_.FindObjectsOfType<LocalAdPanel>()) {
+            if (panel->fullScreen() && panel->gameObject().activeInHierarchy()) return true;
+        }
+        return false;
+    };
+    for (long long frame = 0; showing(); ++frame) {
+        if (frame >= Frames(kAdvertisementLimitSeconds)) return std::string("An advertisement did not end.");
+        if (!Step()) return std::string("The game quit during an advertisement.");
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> AutoPlay::Open(engine::GameObject* button, const char* what) {
+    if (auto problem = WaitOutAdvertisement()) return problem;
     if (!SceneQuery::Press(button)) return "Autoplay cannot go on: " + std::string(what) + " is not there to press.";
     GameManager* manager = GameManager::Instance();
     opened_ = {manager->EpisodeActiveNumber, manager->LevelActiveNumber};
@@ -120,7 +138,10 @@ std::optional<std::string> AutoPlay::Open(engine::GameObject* button, const char
 }
 
 std::optional<std::string> AutoPlay::Play(Result& result) {
+    // A level started often opens with an advertisement; the solution starts once it has ended.
+    if (auto problem = WaitOutAdvertisement()) return problem;
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    if (!screen) return std::string("The level screen closed during an advertisement.");
     result.level = {screen->episodeActiveNumber, screen->LevelActiveNumber};
     InputRecording solution;
     try {

@@ -44,6 +44,7 @@ private:
     std::optional<std::string> ReachMainScreen(std::ostream& err);
     std::optional<std::string> AnswerStartScreen();
     std::optional<std::string> Open(engine::GameObject* button, const char* what);
+    std::optional<std::string> WaitOutAdvertisement();
     std::optional<std::string> Play(Result& result);
     std::optional<std::string> SaveRecords();
     // Empty when the level the game moved to can be played; else why autoplay stops there.

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/AdNetworks.h"
 #include "ads/GameAdManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
@@ -31,6 +32,7 @@ void CreateLongLivedObjects() {
     Ensure<FirebaseCustomAnalytics>("FirebaseCustomAnalytics");
     Ensure<AnalyticsManager>("AnalyticsManager");
     Ensure<GameAdManager>("GameAdManager");
+    CreateAdNetworks();
 }
 
 }  // namespace huefall

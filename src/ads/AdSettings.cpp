@@ -1,0 +1,22 @@
+#include "ads/AdSettings.h"
+
+#include "flow/GameManager.h"
+
+namespace huefall {
+
+AdSettings AdSettings::Current() {
+    AdSettings s;
+    const GameManager* m = GameManager::Instance();
+    if (!m) return s;
+    s.adMobEnabled = m->AdMobAdEngineEnabled;
+    s.facebookEnabled = m->FacebookAdEngineEnabled;
+    s.unityEnabled = m->UnityAdEngineEnabled;
+    s.forceRewardAdToVideoAd = m->ForceRewardAdToVideoAd;
+    s.defaultBannerAdEngine = m->DefaultBannerAdEngine;
+    s.loadAdFrequencyTime = m->LoadAdFrequencyTime;
+    s.adErrorConfigurable = m->AdErrorConfigurable;
+    s.rewardAdSkippedRewardToBeGiven = m->RewardAdSkippedRewardToBeGiven;
+    return s;
+}
+
+}  // namespace huefall

@@ -1,0 +1,134 @@
+#include "platform/LocalAdPanel.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Objects.h"
+#include "engine/Time.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/LocalAd.h"
+
+namespace huefall {
+namespace {
+engine::GameObject* Area(engine::GameObject* parent, const std::string& name, engine::Vector2 anchorMin,
+                         engine::Vector2 anchorMax, engine::Vector2 offset = {}, engine::Vector2 size = {}) {
+    engine::GameObject* node = engine::CreateGameObject(name, parent);
+    auto& rect = engine::RectTransform::Of(*node);
+    rect.anchorMin = anchorMin;
+    rect.anchorMax = anchorMax;
+    rect.anchoredPosition = offset;
+    rect.sizeDelta = size;
+    return node;
+}
+
+engine::Text* Label(engine::GameObject* node, const std::string& text, int fontSize) {
+    auto* label = node->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->color = engine::Color::white();
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* Pressable(engine::GameObject* node, engine::Color colour, std::function<void()> onClick) {
+    node->AddComponent<engine::Image>()->color = colour;
+    auto* button = node->AddComponent<engine::Button>();
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+}  // namespace
+
+LocalAdPanel* LocalAdPanel::Open(const std::shared_ptr<LocalAd>& ad, const std::string& network,
+                                 const LocalAdSettings& settings) {
+    engine::GameObject* root = engine::CreateGameObject("LocalAdPanel");
+    engine::DontDestroyOnLoad(root);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    auto* panel = root->AddComponent<LocalAdPanel>();
+    panel->ad_ = ad;
+    panel->banner_ = ad->kind() == LocalAd::Kind::Banner;
+    canvas->sortingOrder = panel->banner_ ? kBannerSortingOrder : kSortingOrder;
+    panel->leftMicros_ = std::llround(settings.showSeconds * 1e6);
+    panel->skipAtOnce_ = settings.headlessOutcome == LocalAdSettings::ScriptedOutcome::Skip;
+    if (panel->banner_) {
+        panel->BuildBanner(network, static_cast<float>(ad->bannerHeight()));
+    } else {
+        panel->Build(network);
+    }
+    return panel;
+}
+
+// Children: 0 the advertisement (pressable), 1 title, 2 countdown, 3 close button.
+void LocalAdPanel::Build(const std::string& network) {
+    engine::GameObject* root = &gameObject();
+    Pressable(Area(root, "Advertisement", {0, 0}, {1, 1}), engine::Color(0.1f, 0.12f, 0.2f, 0.96f), [this] { Click(); });
+    Label(Area(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {440, 60}), network + " advertisement", 28);
+    countdown_ = Label(Area(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {440, 40}), "", 20);
+    engine::GameObject* close = Area(root, "Close", {1, 1}, {1, 1}, {-50, -40}, {80, 44});
+    Pressable(close, engine::Color(0.85f, 0.85f, 0.9f), [this] { Close(); });
+    Label(Area(close, "Label", {0, 0}, {1, 1}), "Close", 18)->color = engine::Color::black();
+    ShowCountdown();
+}
+
+void LocalAdPanel::BuildBanner(const std::string& network, float height) {
+    engine::GameObject* strip = Area(&gameObject(), "Banner", {0, 0}, {1, 0}, {0, height / 2}, {0, height});
+    Pressable(strip, engine::Color(0.1f, 0.12f, 0.2f), [this] { Click(); });
+    Label(Area(strip, "Label", {0, 0}, {1, 1}), network + " banner", 18);
+}
+
+double LocalAdPanel::secondsLeft() const { return static_cast<double>(leftMicros_) / 1e6; }
+
+void LocalAdPanel::ShowCountdown() {
+    if (!countdown_) return;
+    const long long seconds = (leftMicros_ + 999999) / 1000000;
+    countdown_->text = "Ends in " + std::to_string(seconds) + " s";
+}
+
+void LocalAdPanel::Update() {
+    if (banner_ || ended_) return;
+    if (skipAtOnce_) {
+        End(false);
+        return;
+    }
+    leftMicros_ -= std::llround(static_cast<double>(engine::Time::unscaledDeltaTime()) * 1e6);
+    if (leftMicros_ <= 0) {
+        leftMicros_ = 0;
+        End(true);
+        return;
+    }
+    ShowCountdown();
+}
+
+void LocalAdPanel::Close() {
+    if (!banner_) End(leftMicros_ <= 0);
+}
+
+void LocalAdPanel::Click() {
+    if (auto ad = ad_.lock()) ad->Clicked();
+}
+
+void LocalAdPanel::End(bool ranToEnd) {
+    if (ended_) return;
+    ended_ = true;
+    engine::Destroy(&gameObject());
+    if (auto ad = ad_.lock()) ad->Finished(ranToEnd);
+}
+
+void LocalAdPanel::Dismiss() {
+    ad_.reset();
+    ended_ = true;
+    engine::Destroy(&gameObject());
+}
+
+void LocalAdPanel::OnDestroy() {
+    if (ended_) return;
+    ended_ = true;
+    if (auto ad = ad_.lock()) ad->ScreenGone();
+}
+
+}  // namespace huefall

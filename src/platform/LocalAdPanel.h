@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "platform/LocalAdSettings.h"
+
+namespace engine {
+class Text;
+}
+
+namespace huefall {
+
+class LocalAd;
+
+// A shown local advertisement on screen. Full-screen: a panel with the network's name, a
+// countdown and a close button; it ends by itself when the countdown runs out (a rewarded one
+// then earns its reward), and the close button ends it early. A banner: a strip at the bottom
+// that stays until its advertisement is disposed. Pressing the advertisement is a click.
+// It survives scene changes, as the phone's advertisement screen would.
+class LocalAdPanel : public engine::Behaviour {
+public:
+    static LocalAdPanel* Open(const std::shared_ptr<LocalAd>& ad, const std::string& network,
+                              const LocalAdSettings& settings);
+
+    void Close();    // the close button
+    void Click();    // the advertisement itself
+    void Dismiss();  // taken away by its advertisement: reports nothing
+    double secondsLeft() const;
+    bool fullScreen() const { return !banner_; }
+
+    void Update() override;
+    void OnDestroy() override;
+
+    static constexpr int kSortingOrder = 1000;        // above every screen of the game
+    static constexpr int kBannerSortingOrder = 900;   // below a full-screen advertisement
+
+private:
+    void Build(const std::string& network);
+    void BuildBanner(const std::string& network, float height);
+    void End(bool ranToEnd);
+    void ShowCountdown();
+
+    std::weak_ptr<LocalAd> ad_;
+    std::int64_t leftMicros_ = 0;
+    bool banner_ = false;
+    bool skipAtOnce_ = false;
+    bool ended_ = false;
+    engine::Text* countdown_ = nullptr;
+};
+
+}  // namespace huefall
