@@ -1,5 +1,5 @@
 // The player's booster counts: the carry-over from the level played before, and the five
-// booster buttons of the top bar.
+// booster buttons of the top bar with their counts.
 #include <exception>
 #include <stdexcept>
 
@@ -70,6 +70,11 @@ void GamePlayScreenManager::RefreshBoosterButton(int child, int32_t count) {
     engine::GameObject* group = Child(topMenuIconBar, {child});
     SetUiText(Child(topMenuIconBar, {child, 0, 0}), std::to_string(count));
     if (auto* button = group ? group->GetComponent<engine::Button>() : nullptr) button->interactable = count > 0;
+}
+
+// Child 1 of a booster button is shown while the booster works.
+void GamePlayScreenManager::ShowBoosterActive(int child, bool active) {
+    if (engine::GameObject* marker = Child(topMenuIconBar, {child, 1})) marker->SetActive(active);
 }
 
 namespace {

@@ -178,6 +178,7 @@ void GamePlayScreenManager::UpdateUiTextData() {
     UpdateGlueData();
     UpdateFDoubleTarget();
     UpdateDisableNegativeBall();
+    UpdateShieldCount();
 }
 
 void GamePlayScreenManager::SetLabel(size_t entry, const std::string& key) {

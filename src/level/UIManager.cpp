@@ -3,6 +3,7 @@
 #include "data/Level.h"
 #include "engine/GameObject.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -149,6 +150,17 @@ engine::Task UIManager::ProfileIntroduction() {
     SetText(K::EditnameShowingText);
     Trigger(GameConstants::OpenNameEditPanel);
     if (engine::Animator* figure = animator.Get()) figure->ResetTrigger(GameConstants::HomeClose);
+    ReleaseInstructionPanel();
+}
+
+void UIManager::ReleaseInstructionPanel() {
+    if (engine::Button* button = instructionPanelButton.Get()) button->interactable = true;
+}
+
+engine::Task UIManager::AnimationOnClick() {
+    co_await engine::WaitForSeconds{1.5f};
+    ++animationPlayedCount;
+    ReleaseInstructionPanel();
 }
 
 engine::Task UIManager::FirstDrawLine() {

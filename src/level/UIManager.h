@@ -9,6 +9,7 @@
 
 namespace engine {
 class Animator;
+class Button;
 class Text;
 }  // namespace engine
 
@@ -21,12 +22,18 @@ struct UIManager {
     engine::Handle<engine::Text> instructionText;
     engine::Handle<engine::Animator> animator;
     int32_t animationPlayedCount = 0;
+    // The main screen's walk-through button (its instruction panel), given by the screen that
+    // holds this guide; empty on the level screen.
+    engine::Handle<engine::Button> instructionPanelButton;
 
     int32_t AnimationPlayedCount() const { return animationPlayedCount; }
     void AnimationPlayedCount(int32_t value) { animationPlayedCount = value; }
 
     // One step as a timed sequence; start it on a behaviour that lives as long as the guide.
     engine::Task PlayInstructionAnimation(GameConstants::InstructionType instructionType);
+    // Timed: after 1.5 s, one more walk-through step clicked and the walk-through button
+    // answers again.
+    engine::Task AnimationOnClick();
 
 private:
     engine::Task StandardStep(int picture, const std::string& textKey, GameConstants::InstructionType type);
@@ -43,6 +50,7 @@ private:
     void SetStep(int value);
     void Trigger(const char* name);
     void MarkShown();
+    void ReleaseInstructionPanel();
 };
 
 }  // namespace huefall
