@@ -4,6 +4,7 @@
 
 #include "LevelFixture.h"
 #include "engine/Debug.h"
+#include "engine/Objects.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -140,6 +141,47 @@ TEST(TutorialEveryStepTest, EachInstructionTypePlaysWithoutFailing) {
         engine::Debug::SetSink(nullptr);
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
+}
+
+}  // namespace
+}  // namespace huefall::test
+
+namespace huefall::test {
+namespace {
+
+// The main screen's walk-through button answers again 1.5 s after a walk-through tap, and after
+// the profile introduction; a guide without that button plays its steps all the same.
+TEST(TutorialWalkThroughTest, TheWalkThroughButtonAnswersAgainAfterEachStep) {
+    LevelHarness level;
+    GamePlayScreenManager& screen = level.Open(0, 7);
+    engine::GameObject* holder = engine::CreateGameObject("InstructionPanel");
+    auto* button = holder->AddComponent<engine::Button>();
+    UIManager guide = *DrawLineRenderer::Instance()->userHelperText;
+    guide.instructionPanelButton = button;
+
+    button->interactable = false;
+    screen.StartCoroutine(guide.AnimationOnClick());
+    level.h.StepSeconds(1.4);
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(guide.AnimationPlayedCount(), 0);
+    level.h.StepSeconds(0.2);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(guide.AnimationPlayedCount(), 1);
+
+    button->interactable = false;
+    screen.StartCoroutine(guide.PlayInstructionAnimation(Type::ProfileIntroduction));
+    level.h.StepSeconds(2.4);
+    EXPECT_FALSE(button->interactable);
+    level.h.StepSeconds(0.2);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(guide.instructionText->text,
+              LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::EditnameShowingText).value_or("?"));
+
+    UIManager bare = guide;
+    bare.instructionPanelButton = {};
+    screen.StartCoroutine(bare.AnimationOnClick());
+    level.h.StepSeconds(1.6);
+    EXPECT_EQ(bare.AnimationPlayedCount(), 2);
 }
 
 }  // namespace
