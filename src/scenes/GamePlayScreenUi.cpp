@@ -115,8 +115,8 @@ void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
         const auto operation = boosters[i].second;
         BoosterButton(bar, boosters[i].first, 30.0f + 48.0f * static_cast<float>(i), OnScreen([operation](Screen& s) { (s.*operation)(); }));
     }
-    // Child 9: shown while a shield taken on the opening panel is unspent.
-    engine::Image* shield = UiKit::Picture(bar, "Shield", {222, -6}, {24, 30}, kWorking, "shield");
+    // Child 9: a glow over the countdown while a shield taken on the opening panel is unspent.
+    engine::Image* shield = UiKit::Picture(bar, "Shield", {-200, 14}, {74, 40}, kWorking.WithAlpha(0.35f), "shield_glow");
     shield->raycastTarget = false;
     shield->gameObject().SetActive(false);
 }

@@ -95,6 +95,27 @@ TEST_F(TutorialTest, TheUndoStepIsMarkedShownAtItsStart) {
     EXPECT_EQ(PictureSlot().sprite, screen.objectSprite[10]);
 }
 
+// With fewer pictures than the step needs, the step stops before it shows anything and stays
+// pending; the tap on the guide still starts the level.
+TEST_F(TutorialTest, AStepWhosePictureIsMissingStopsQuietlyAndStaysPending) {
+    std::vector<std::string> errors;
+    engine::Debug::SetSink([&](bool isError, const std::string& line) {
+        if (isError) errors.push_back(line);
+    });
+    GamePlayScreenManager& screen = OpenPending(0, 7, Type::GlueInstruction);
+    screen.objectSprite.resize(5);
+    const std::string before = DrawLineRenderer::Instance()->userHelperText->instructionText->text;
+    screen.StartGame();
+    level.h.StepSeconds(6);
+    engine::Debug::SetSink(nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(DrawLineRenderer::Instance()->userHelperText->instructionText->text, before);
+    EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Enable);
+    EXPECT_FALSE(screen.isTimerRunning);
+    level.h.PressButton("Canvas/Guide");
+    EXPECT_TRUE(screen.isTimerRunning);
+}
+
 TEST_F(TutorialTest, Level25OfTheFirstEpisodeRunsAtOnceAndTheTapOnlyHidesTheGuide) {
     GamePlayScreenManager& screen = OpenPending(0, 24, Type::ColourChangerInstruction);
     engine::Image& image = *Guide().GetComponent<engine::Image>();
