@@ -22,9 +22,9 @@ constexpr int kDisableNegativeButton = 8;
 const engine::Color kCoatedBar(0.55f, 0.6f, 0.7f);
 
 // Where the pointer presses the play area; nothing while it is up, so an armed booster waits
-// for a tap rather than following a hovering mouse.
+// for a tap rather than following a hovering mouse, nor while it presses a button or a panel.
 std::optional<engine::Vector2> PressedWorldPoint() {
-    if (engine::Input::touchCount() < 1) return std::nullopt;
+    if (engine::Input::touchCount() < 1 || engine::Input::IsPointerOverUI()) return std::nullopt;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
     const engine::Vector2 screen = engine::Input::GetTouch(0).position;

@@ -135,6 +135,11 @@ TEST_F(BoosterTest, TheColourChangerWaitsForABucketAndReskinsIt) {
     level.Screen().ColourChanger();
     level.h.Tap({-1.5f, 1});
     EXPECT_TRUE(Armed("colourChangers")) << "a filter is no bucket";
+    engine::GameObject& guide = level.h.Require("Canvas/Guide", true);
+    guide.SetActive(true);
+    level.h.Tap({0, kBucketY});
+    EXPECT_TRUE(Armed("colourChangers")) << "a tap on the guide over the bucket is the guide's";
+    guide.SetActive(false);
     level.h.Tap({0, kBucketY});
     EXPECT_FALSE(level.Screen().boosterEnabled);
     EXPECT_EQ(TheBucket().filterObjectName, "Red");
