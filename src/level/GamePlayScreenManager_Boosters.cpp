@@ -1,5 +1,5 @@
 // The player's booster counts: the carry-over from the level played before, and the five
-// booster buttons of the top bar with their counts.
+// booster buttons of the top bar.
 #include <exception>
 #include <stdexcept>
 

@@ -153,17 +153,13 @@ engine::Task UIManager::ProfileIntroduction() {
     SetText(K::EditnameShowingText);
     Trigger(GameConstants::OpenNameEditPanel);
     if (engine::Animator* figure = animator.Get()) figure->ResetTrigger(GameConstants::HomeClose);
-    ReleaseInstructionPanel();
-}
-
-void UIManager::ReleaseInstructionPanel() {
     if (engine::Button* button = instructionPanelButton.Get()) button->interactable = true;
 }
 
 engine::Task UIManager::AnimationOnClick() {
     co_await engine::WaitForSeconds{1.5f};
     ++animationPlayedCount;
-    ReleaseInstructionPanel();
+    if (engine::Button* button = instructionPanelButton.Get()) button->interactable = true;
 }
 
 engine::Task UIManager::FirstDrawLine() {

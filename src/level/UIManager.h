@@ -22,8 +22,7 @@ struct UIManager {
     engine::Handle<engine::Text> instructionText;
     engine::Handle<engine::Animator> animator;
     int32_t animationPlayedCount = 0;
-    // The main screen's walk-through button (its instruction panel), given by the screen that
-    // holds this guide; empty on the level screen.
+    // The main screen's walk-through button, which the main-screen steps make tappable again.
     engine::Handle<engine::Button> instructionPanelButton;
 
     int32_t AnimationPlayedCount() const { return animationPlayedCount; }
@@ -31,8 +30,7 @@ struct UIManager {
 
     // One step as a timed sequence; start it on a behaviour that lives as long as the guide.
     engine::Task PlayInstructionAnimation(GameConstants::InstructionType instructionType);
-    // Timed: after 1.5 s, one more walk-through step clicked and the walk-through button
-    // answers again.
+    // After a walk-through tap: waits 1.5 s, counts the step and makes the button tappable again.
     engine::Task AnimationOnClick();
 
 private:
@@ -50,7 +48,6 @@ private:
     void SetStep(int value);
     void Trigger(const char* name);
     void MarkShown();
-    void ReleaseInstructionPanel();
 };
 
 }  // namespace huefall
