@@ -33,12 +33,12 @@ std::optional<engine::Vector2> PressedWorldPoint() {
 }  // namespace
 
 void GamePlayScreenManager::Arm(const char* booster, int32_t Booster::*count, int child) {
-    IsResumePanelEnabled = true;
     PlaySound(GameConstants::ButtonSound, 3);
-    if (!currentLevelData || !currentLevelData->Boosters) return;
+    // The button is not interactable at 0; a call from elsewhere arms nothing and leaves the
+    // pause tap alone, since no placement would release it.
+    if (!currentLevelData || !currentLevelData->Boosters || (*currentLevelData->Boosters).*count <= 0) return;
     Booster& counts = *currentLevelData->Boosters;
-    // The button is not interactable at 0; a call from elsewhere takes nothing either.
-    if (counts.*count <= 0) return;
+    IsResumePanelEnabled = true;
     boosterEnabled = true;
     selectedBooster = booster;
     --(counts.*count);

@@ -68,6 +68,10 @@ TEST_F(BoosterTest, TheTopBarShowsEachCountAndOnlyButtonsWithBoostersLeftAnswer)
         EXPECT_EQ(button.GetComponent<engine::Button>()->interactable, c.interactable);
     }
     EXPECT_THROW(level.h.PressButton(std::string(kTopBar) + "/Glue"), std::runtime_error);
+    level.Screen().ColourChanger();  // with none left, not from the button either
+    EXPECT_FALSE(level.Screen().boosterEnabled);
+    EXPECT_FALSE(level.Screen().IsResumePanelEnabled) << "the pause tap still works";
+    EXPECT_EQ(Counts().ColorChangers, 0);
 }
 
 TEST_F(BoosterTest, GlueOnAStillFilterStaysArmedAndOnAMovingOneStopsItAndDisarms) {
