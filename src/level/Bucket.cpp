@@ -78,7 +78,11 @@ void Bucket::ObjectEntered(engine::GameObject& entering) {
         return;
     }
     // Wrong colour, a full bucket or a ball counted before: it goes. Drawn lines stay.
-    if (!entering.CompareTag(GameConstants::LineDrawTag)) engine::Destroy(&entering, kRemoveAfterSeconds);
+    if (entering.CompareTag(GameConstants::LineDrawTag)) return;
+    // Under the negative-ball guard a wrong-coloured ball goes at once, before it can settle.
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    const bool guarded = screen && screen->IsNegativeScoreEnabled && !entering.CompareTag(filterObjectName);
+    engine::Destroy(&entering, guarded ? 0.0f : kRemoveAfterSeconds);
 }
 
 void Bucket::CountBall(engine::GameObject& ball) {
@@ -93,8 +97,10 @@ void Bucket::CountBall(engine::GameObject& ball) {
         if (guide) guide->gameObject().SetActive(false);
         if (screen && screen->currentLevelData) screen->currentLevelData->InstructionMode = GameConstants::CheckStatus::Disable;
     }
-    ++reducedBall;
-    --targetBall;
+    // Under the double target a ball counts twice, never past the bucket's target.
+    const int32_t counted = std::clamp(screen ? screen->ScoreMultiplier : 1, 1, targetBall);
+    reducedBall += counted;
+    targetBall -= counted;
     ShowRemaining();
     if (targetBall == 0) BecomeFilled();
 }

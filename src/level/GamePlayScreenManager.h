@@ -20,12 +20,17 @@
 #include "level/PrefabLoading.h"
 #include "text/ButtonAndPanel.h"
 
+namespace engine {
+class Collider2D;
+}
+
 namespace huefall {
 
 class AudioManager;
 class Ball;
 class Bucket;
 class OutLoaderPipe;
+class ColorFilters;
 struct UIManager;
 struct Booster;
 
@@ -39,7 +44,8 @@ struct Booster;
 //   (0 count text, 1/0 tick), shieldPanel/0/2 title group (0 title text, 1/0 second text);
 //   topMenuIconBar/0/0 countdown text, /1/0 score text, /2 line group, /3 undo group,
 //   /4../8 bar-coater, colour-changer, glue, double-target and disable-negative-balls buttons
-//   (count text at child 0, child 0);
+//   (count text at child 0, child 0; child 1 is shown while the booster works), /9 the shield
+//   marker, shown while a taken shield is unspent;
 //   winPanel/0/0 star animator, /0/1/0 gold earned, /0/2/0 player's gold; lossPanel/0/2/0 gold.
 class GamePlayScreenManager : public engine::Singleton<GamePlayScreenManager> {
 public:
@@ -155,6 +161,26 @@ public:
     void UpdateGlueData();
     void UpdateFDoubleTarget();
     void UpdateDisableNegativeBall();
+    // The opening panel's shield count, written at set-up.
+    void UpdateShieldCount();
+    // Arming a tap-to-place booster (the top bar's buttons); the count is taken at once.
+    void GlueObject();
+    void ColourChanger();
+    void BarCoater();
+    // Applies the armed booster to what is under the pressed pointer (every frame while armed).
+    void PlaceBooster();
+    void DoubleTargetPoint();
+    void DisableNegativePoint();
+    // Timed: undoes a booster 10 s later ("doubleTarget", "glue", "barcoaters",
+    // "disableNegativeBalls"); no type or another type ends at once.
+    engine::Task DisableRecentBooster(std::optional<std::string> boosterType, engine::Handle<engine::GameObject> objectToEnabled);
+    // The opening panel's toggles: take or give back one shield or time capsule.
+    void Shield();
+    void TimeCapsule();
+    bool IsShieldTaken() const;
+    // A taken shield saves the level once when the countdown runs out: the countdown gains
+    // time instead of the level being lost. Returns whether it did.
+    bool SpendShield();
 
     // The screen's elements by child path from a panel, e.g. Child(topMenuIconBar, {0, 0}).
     static engine::GameObject* Child(const engine::Handle<engine::GameObject>& root, std::initializer_list<int> path);
@@ -181,6 +207,11 @@ private:
     void SetUiText(engine::GameObject* object, const std::string& text);
     void SetLabel(size_t entry, const std::string& key);
     void RefreshBoosterButton(int child, int32_t count);
+    void ShowBoosterActive(int child, bool active);
+    void Arm(const char* booster, int32_t Booster::*count, int child);
+    void Disarm();
+    bool GlueFilterAt(engine::Collider2D& collider);
+    void CountDown();
     void SwitchLineDrawing(bool on);
     void PlaySound(const char* name, int index);
     void ReportLevel(const std::string& status);
@@ -190,6 +221,8 @@ private:
     int32_t currentScore = 0;
     bool startRequested_ = false;
     int adListener_ = 0;
+    // Filters the glue has stopped: they no longer move, so they are no target.
+    std::vector<engine::Handle<ColorFilters>> gluedFilters_;
 };
 
 }  // namespace huefall

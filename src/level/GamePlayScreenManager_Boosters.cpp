@@ -75,6 +75,11 @@ void GamePlayScreenManager::RefreshBoosterButton(int child, int32_t count) {
     if (auto* button = group ? group->GetComponent<engine::Button>() : nullptr) button->interactable = count > 0;
 }
 
+// Child 1 of a booster button is shown while the booster works.
+void GamePlayScreenManager::ShowBoosterActive(int child, bool active) {
+    if (engine::GameObject* marker = Child(topMenuIconBar, {child, 1})) marker->SetActive(active);
+}
+
 namespace {
 const Booster* Counts(const std::shared_ptr<Level>& level) { return level ? level->Boosters.get() : nullptr; }
 }  // namespace

@@ -185,6 +185,7 @@ void GamePlayScreenManager::UpdateUiTextData() {
     UpdateGlueData();
     UpdateFDoubleTarget();
     UpdateDisableNegativeBall();
+    UpdateShieldCount();
 }
 
 void GamePlayScreenManager::SetLabel(size_t entry, const std::string& key) {

@@ -47,6 +47,11 @@ bool WonBefore(const Level& level) {
 }  // namespace
 
 void GamePlayScreenManager::Update() {
+    CountDown();
+    if (boosterEnabled) PlaceBooster();
+}
+
+void GamePlayScreenManager::CountDown() {
     if (!isTimerRunning) return;
     if (timeRemaining > 0) {
         timeRemaining -= engine::Time::deltaTime() * timeMultiplier;
@@ -56,7 +61,7 @@ void GamePlayScreenManager::Update() {
             StartCoroutine(DelayInLevelWon());
             isTimerRunning = !isTimerRunning;
         }
-    } else {
+    } else if (!SpendShield()) {
         LevelLoss(GameConstants::GameLoseReason::DueToTime);
         timeRemaining = 0;
     }

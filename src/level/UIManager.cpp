@@ -27,15 +27,18 @@ const SystemAlertMessage* UiTexts() {
 }
 }  // namespace
 
-void UIManager::ShowPicture(int entry) {
+// False for an entry beyond the screen's pictures: the step stops there, the guide stays as it
+// was and the step stays pending.
+bool UIManager::ShowPicture(int entry) {
     GamePlayScreenManager* screen = LevelScreen();
     engine::Animator* figure = animator.Get();
-    if (!screen || !figure) return;
-    // An entry beyond the list stops the step here: the guide stays as it was.
-    const std::string& picture = screen->objectSprite.at(static_cast<size_t>(entry));
+    if (!screen || !figure) return true;
+    if (entry < 0 || static_cast<size_t>(entry) >= screen->objectSprite.size()) return false;
+    const std::string& picture = screen->objectSprite[static_cast<size_t>(entry)];
     engine::GameObject& guide = figure->gameObject();
-    if (guide.childCount() <= 3 || guide.GetChild(3)->childCount() <= 1) return;
+    if (guide.childCount() <= 3 || guide.GetChild(3)->childCount() <= 1) return true;
     if (auto* image = guide.GetChild(3)->GetChild(1)->GetComponent<engine::Image>()) image->sprite = picture;
+    return true;
 }
 
 void UIManager::ShowGuide(bool visible) {
@@ -63,7 +66,7 @@ void UIManager::MarkShown() {
 }
 
 engine::Task UIManager::StandardStep(int picture, const std::string& textKey, T type) {
-    ShowPicture(picture);
+    if (!ShowPicture(picture)) co_return;
     ShowGuide(true);
     SetText(textKey);
     co_await engine::WaitForSeconds{kStandardSeconds};
@@ -126,7 +129,7 @@ engine::Task UIManager::PlayInstructionAnimation(T type) {
             break;
         }
         case T::TimerCapsuleInstruction:
-            ShowPicture(2);
+            if (!ShowPicture(2)) break;
             ShowGuide(true);
             SetText(K::TimeCapsulesInstructionText);
             MarkShown();
@@ -195,7 +198,7 @@ engine::Task UIManager::Trophies() {
 
 // Marked shown at its start, so leaving during the wait does not show it again.
 engine::Task UIManager::Undo() {
-    ShowPicture(10);
+    if (!ShowPicture(10)) co_return;
     MarkShown();
     ShowGuide(true);
     SetText(K::UndoInstructionText);

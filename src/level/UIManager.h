@@ -41,7 +41,7 @@ private:
     engine::Task ShowHeldText(std::optional<std::string> text, float seconds);
     engine::Task Trophies();
     engine::Task Undo();
-    void ShowPicture(int entry);
+    bool ShowPicture(int entry);
     void ShowGuide(bool visible);
     void SetText(const std::string& key);
     void SetTextAsIs(const std::string& text);

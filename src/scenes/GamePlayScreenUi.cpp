@@ -1,5 +1,7 @@
 #include "scenes/GamePlayScreenUi.h"
 
+#include <utility>
+
 #include "engine/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -62,15 +64,22 @@ engine::Text* WhiteLabel(engine::GameObject* parent, const std::string& name, Ve
     return label;
 }
 
-// A booster button: its count on a badge at child 0, child 0.
-void BoosterButton(engine::GameObject* bar, const std::string& name, float x) {
-    engine::Button* button = UiKit::MakeButton(bar, name, {x, -6}, {44, 44}, nullptr, engine::Color(0.35f, 0.45f, 0.75f));
+const engine::Color kWorking(0.3f, 0.85f, 0.4f);
+
+// A booster button: its count on a badge at child 0, child 0; child 1 is a ring shown while
+// the booster works.
+void BoosterButton(engine::GameObject* bar, const std::string& name, float x, std::function<void()> onClick) {
+    engine::Button* button = UiKit::MakeButton(bar, name, {x, -6}, {44, 44}, std::move(onClick), engine::Color(0.35f, 0.45f, 0.75f));
     engine::Image* badge = UiKit::Picture(&button->gameObject(), "Badge", {16, 16}, {22, 22}, kBadge);
     UiKit::Label(&badge->gameObject(), "Count", {0, 0}, {22, 22}, "0", 12);
+    engine::Image* ring = UiKit::Picture(&button->gameObject(), "Working", {0, -26}, {40, 6}, kWorking);
+    ring->raycastTarget = false;
+    ring->gameObject().SetActive(false);
 }
 }  // namespace
 
-// Children by position: 0 timer, 1 score, 2 line group, 3 undo group, 4-8 booster buttons.
+// Children by position: 0 timer, 1 score, 2 line group, 3 undo group, 4-8 booster buttons,
+// 9 the shield marker.
 void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::GameObject* bar = engine::CreateGameObject("TopMenuIconBar", canvas);
     auto& rect = engine::RectTransform::Of(*bar);
@@ -96,11 +105,23 @@ void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     WhiteLabel(&undoButton->gameObject(), "Count", {0, 0}, {56, 36}, "0", 18);
     UiKit::MakeButton(undo, "MoreUndos", {0, -22}, {56, 22}, OnDrawing([](DrawLineRenderer& d) { d.BuyUndoPanel(true); }));
 
-    const char* boosters[] = {"BarCoater", "ColourChanger", "Glue", "DoubleTarget", "DisableNegativeBalls"};
-    for (int i = 0; i < 5; ++i) BoosterButton(bar, boosters[i], 30.0f + 48.0f * static_cast<float>(i));
+    using Screen = GamePlayScreenManager;
+    const std::pair<const char*, void (Screen::*)()> boosters[] = {
+        {"BarCoater", &Screen::BarCoater},       {"ColourChanger", &Screen::ColourChanger},
+        {"Glue", &Screen::GlueObject},           {"DoubleTarget", &Screen::DoubleTargetPoint},
+        {"DisableNegativeBalls", &Screen::DisableNegativePoint},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const auto operation = boosters[i].second;
+        BoosterButton(bar, boosters[i].first, 30.0f + 48.0f * static_cast<float>(i), OnScreen([operation](Screen& s) { (s.*operation)(); }));
+    }
+    // Child 9: a glow over the countdown while a shield taken on the opening panel is unspent.
+    engine::Image* shield = UiKit::Picture(bar, "Shield", {-200, 14}, {74, 40}, kWorking.WithAlpha(0.35f), "shield_glow");
+    shield->raycastTarget = false;
+    shield->gameObject().SetActive(false);
 }
 
-// shieldPanel/0: 0 shield group, 1 time-capsule button, 2 title group, 3 the start button.
+// shieldPanel/0: 0 shield button, 1 time-capsule button, 2 title group, 3 the start button.
 void Parts::BuildOpeningPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::Image* dim = UiKit::Cover(canvas, "ShieldPanel", kDim);
     ui.shieldPanel = &dim->gameObject();
@@ -108,12 +129,15 @@ void Parts::BuildOpeningPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) 
     ui.themedImages.emplace_back(card);
     engine::GameObject* content = &card->gameObject();
 
-    engine::GameObject* shield = UiKit::Node(content, "Shield", {-90, -20}, {140, 90});
+    engine::Button* shieldButton = UiKit::MakeButton(content, "Shield", {-90, -20}, {140, 90},
+                                                     OnScreen([](GamePlayScreenManager& s) { s.Shield(); }), engine::Color(0.9f, 0.9f, 0.95f));
+    engine::GameObject* shield = &shieldButton->gameObject();
     Slot(ui, 0, UiKit::Label(shield, "Count", {0, 20}, {140, 30}, "0", 20));
     engine::GameObject* shieldToggle = UiKit::Node(shield, "Toggle", {0, -20}, {36, 36});
     UiKit::Picture(shieldToggle, "Tick", {0, 0}, {30, 30}, engine::Color(0.2f, 0.7f, 0.3f))->gameObject().SetActive(false);
 
-    engine::Button* capsule = UiKit::MakeButton(content, "TimeCapsule", {90, -20}, {140, 90}, nullptr, engine::Color(0.9f, 0.9f, 0.95f));
+    engine::Button* capsule = UiKit::MakeButton(content, "TimeCapsule", {90, -20}, {140, 90},
+                                                OnScreen([](GamePlayScreenManager& s) { s.TimeCapsule(); }), engine::Color(0.9f, 0.9f, 0.95f));
     Slot(ui, 1, UiKit::Label(&capsule->gameObject(), "Count", {0, 20}, {140, 30}, "0", 20));
     engine::GameObject* capsuleToggle = UiKit::Node(&capsule->gameObject(), "Toggle", {0, -20}, {36, 36});
     UiKit::Picture(capsuleToggle, "Tick", {0, 0}, {30, 30}, engine::Color(0.2f, 0.7f, 0.3f))->gameObject().SetActive(false);

@@ -63,4 +63,11 @@ inline constexpr float kBarGap = 0.35f;    // the opening of the open pieces
 inline constexpr engine::Vector2 kBlockSize{1.0f, 1.0f};
 inline constexpr float kBarFriction = 0.2f;
 
+// ---- Boosters ----
+inline constexpr float kTimeCapsuleSeconds = 30.0f;  // a taken capsule starts the level with 210 s
+inline constexpr float kDoubleTargetSeconds = 10.0f;
+inline constexpr int kDoubleTargetMultiplier = 2;
+// A taken shield saves a level whose countdown runs out once, with this much time more.
+inline constexpr float kShieldSavedSeconds = 15.0f;
+
 }  // namespace huefall::PlayFeel

@@ -4,6 +4,7 @@
 
 #include "LevelFixture.h"
 #include "engine/Debug.h"
+#include "engine/Objects.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -94,6 +95,27 @@ TEST_F(TutorialTest, TheUndoStepIsMarkedShownAtItsStart) {
     EXPECT_EQ(PictureSlot().sprite, screen.objectSprite[10]);
 }
 
+// With fewer pictures than the step needs, the step stops before it shows anything and stays
+// pending; the tap on the guide still starts the level.
+TEST_F(TutorialTest, AStepWhosePictureIsMissingStopsQuietlyAndStaysPending) {
+    std::vector<std::string> errors;
+    engine::Debug::SetSink([&](bool isError, const std::string& line) {
+        if (isError) errors.push_back(line);
+    });
+    GamePlayScreenManager& screen = OpenPending(0, 7, Type::GlueInstruction);
+    screen.objectSprite.resize(5);
+    const std::string before = DrawLineRenderer::Instance()->userHelperText->instructionText->text;
+    screen.StartGame();
+    level.h.StepSeconds(6);
+    engine::Debug::SetSink(nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(DrawLineRenderer::Instance()->userHelperText->instructionText->text, before);
+    EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Enable);
+    EXPECT_FALSE(screen.isTimerRunning);
+    level.h.PressButton("Canvas/Guide");
+    EXPECT_TRUE(screen.isTimerRunning);
+}
+
 TEST_F(TutorialTest, Level25OfTheFirstEpisodeRunsAtOnceAndTheTapOnlyHidesTheGuide) {
     GamePlayScreenManager& screen = OpenPending(0, 24, Type::ColourChangerInstruction);
     engine::Image& image = *Guide().GetComponent<engine::Image>();
@@ -140,6 +162,47 @@ TEST(TutorialEveryStepTest, EachInstructionTypePlaysWithoutFailing) {
         engine::Debug::SetSink(nullptr);
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
+}
+
+}  // namespace
+}  // namespace huefall::test
+
+namespace huefall::test {
+namespace {
+
+// The main screen's walk-through button answers again 1.5 s after a walk-through tap, and after
+// the profile introduction; a guide without that button plays its steps all the same.
+TEST(TutorialWalkThroughTest, TheWalkThroughButtonAnswersAgainAfterEachStep) {
+    LevelHarness level;
+    GamePlayScreenManager& screen = level.Open(0, 7);
+    engine::GameObject* holder = engine::CreateGameObject("InstructionPanel");
+    auto* button = holder->AddComponent<engine::Button>();
+    UIManager guide = *DrawLineRenderer::Instance()->userHelperText;
+    guide.instructionPanelButton = button;
+
+    button->interactable = false;
+    screen.StartCoroutine(guide.AnimationOnClick());
+    level.h.StepSeconds(1.4);
+    EXPECT_FALSE(button->interactable);
+    EXPECT_EQ(guide.AnimationPlayedCount(), 0);
+    level.h.StepSeconds(0.2);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(guide.AnimationPlayedCount(), 1);
+
+    button->interactable = false;
+    screen.StartCoroutine(guide.PlayInstructionAnimation(Type::ProfileIntroduction));
+    level.h.StepSeconds(2.4);
+    EXPECT_FALSE(button->interactable);
+    level.h.StepSeconds(0.2);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_EQ(guide.instructionText->text,
+              LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::EditnameShowingText).value_or("?"));
+
+    UIManager bare = guide;
+    bare.instructionPanelButton = {};
+    screen.StartCoroutine(bare.AnimationOnClick());
+    level.h.StepSeconds(1.6);
+    EXPECT_EQ(bare.AnimationPlayedCount(), 2);
 }
 
 }  // namespace
