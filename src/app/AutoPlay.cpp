@@ -138,7 +138,9 @@ std::optional<std::string> AutoPlay::Open(engine::GameObject* button, const char
 }
 
 std::optional<std::string> AutoPlay::Play(Result& result) {
-    // A level started often opens with an advertisement; the solution starts once it has ended.
+    // A level started often opens with an advertisement, asked for once its screen has started:
+    // the solution starts when it has ended.
+    if (!Step()) return std::string("The game quit as the level opened.");
     if (auto problem = WaitOutAdvertisement()) return problem;
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
     if (!screen) return std::string("The level screen closed during an advertisement.");
