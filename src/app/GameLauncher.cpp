@@ -1,5 +1,6 @@
 #include "app/GameLauncher.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -18,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
+#include "engine/audio/Audio.h"
 #include "text/GameFonts.h"
 
 namespace huefall {
@@ -51,6 +53,13 @@ int RunWindow(engine::Engine& world, std::ostream& err) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
 }
+// A window has sound; a headless run is silent unless SDL_AUDIODRIVER names a driver (a dummy or
+// disk one checks the sound path without a sound card).
+bool WantsSound(bool window) { return window || std::getenv("SDL_AUDIODRIVER") != nullptr; }
+
+void TellNotice(const engine::AudioOutput& audio, std::ostream& err) {
+    if (audio.notice()) err << *audio.notice() << '\n';
+}
 }  // namespace
 
 int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostream& err) {
@@ -60,6 +69,8 @@ int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostr
         window = false;
     }
     if (!window) VideoDriver::UseOffscreen();
+    engine::AudioOutput audio(WantsSound(window));
+    TellNotice(audio, err);
     engine::Engine world;
     world.MakeCurrent();
     engine::InstallStandardSystems(world);
@@ -109,6 +120,8 @@ int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostre
     // A window without a seed gets a fresh game each time; a headless run is the same each time.
     plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
 
+    engine::AudioOutput audio(WantsSound(plan.window) && !plan.screenshot);
+    TellNotice(audio, err);
     engine::Engine world;
     world.MakeCurrent();
     engine::InstallStandardSystems(world);

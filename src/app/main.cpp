@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
+#include "services/PlayGameScript.h"
 
 int main(int argc, char** argv) {
     huefall::CommandLine options;
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << " Choose another place with --data-dir.\n";
         return 1;
     }
+    huefall::PlayGameScript::UseLocalServices(dataDir);
     if (options.report) {
         std::cout << huefall::StartupReport::Describe(dataDir);
         return 0;
