@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Slider.h"
 #include "services/AudioManager.h"
 
 namespace huefall {
@@ -35,13 +36,16 @@ std::shared_ptr<engine::AudioClip> LoadSound(const std::string& name) {
 
 }  // namespace
 
-AudioManager* CreateAudioManager(const std::string& name, engine::GameObject* parent) {
+AudioManager* CreateAudioManager(const std::string& name, engine::GameObject* parent, engine::Slider* musicSlider,
+                                 engine::Slider* effectsSlider) {
     engine::GameObject* object = engine::CreateGameObject(name, parent);
     object->SetActive(false);  // wired before it wakes, as a scene loads it
     auto* music = object->AddComponent<engine::AudioSource>();
     music->loop = true;
     auto* manager = object->AddComponent<AudioManager>();
     manager->musicAudioSource = music;
+    manager->gameMusicSlider = musicSlider;
+    manager->gameSoundEffectsSlider = effectsSlider;
     for (const char* effect : GameSoundFiles::kEffects) manager->sounds.push_back({effect, LoadSound(effect), {}});
     for (const char* track : GameSoundFiles::kMusic) manager->gameMusicEffects.push_back(LoadSound(track));
     object->SetActive(true);

@@ -3,7 +3,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Slider;
+}  // namespace engine
 
 namespace huefall {
 
@@ -17,7 +18,9 @@ struct GameSoundFiles {
 
 // The audio manager as a scene sets it up: the four effects with their clips, a looping music
 // source and the three theme tracks, then woken. A missing sound file is logged once as a
-// sentence and that sound stays silent. Returns the manager (already going when it is a copy).
-AudioManager* CreateAudioManager(const std::string& name = "AudioManager", engine::GameObject* parent = nullptr);
+// sentence and that sound stays silent. The main screen passes its two volume sliders, which
+// then show the stored volumes. Returns the manager (already going when it is a copy).
+AudioManager* CreateAudioManager(const std::string& name = "AudioManager", engine::GameObject* parent = nullptr,
+                                 engine::Slider* musicSlider = nullptr, engine::Slider* effectsSlider = nullptr);
 
 }  // namespace huefall
