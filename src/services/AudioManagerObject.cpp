@@ -1,5 +1,6 @@
 #include "services/AudioManagerObject.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -21,7 +22,11 @@ void TellOnce(const std::string& sentence) {
     if (told.insert(sentence).second) engine::Debug::LogError(sentence);
 }
 
+// Every main-screen load brings a copy of the manager: it shares the clips the first one holds
+// instead of reading the files again.
 std::shared_ptr<engine::AudioClip> LoadSound(const std::string& name) {
+    static std::map<std::string, std::weak_ptr<engine::AudioClip>> loaded;
+    if (auto held = loaded[name].lock()) return held;
     const std::string relative = "sounds/" + name + ".wav";
     auto file = engine::Resources::FindBuilt(relative);
     if (!file) {
@@ -31,6 +36,7 @@ std::shared_ptr<engine::AudioClip> LoadSound(const std::string& name) {
     std::string error;
     auto clip = engine::AudioClip::Load(*file, error);
     if (!clip) TellOnce("The sound " + file->string() + " cannot be used (" + error + "): that sound stays silent.");
+    loaded[name] = clip;
     return clip;
 }
 

@@ -95,11 +95,12 @@ TEST(AudioManagerTest, AManagerMadeBeforeTheProfileWasReadTakesItWhenItArrives) 
 // Each main-screen load brings its own copy of the manager, as the scene does.
 struct MainScreenLoads : AudioFixture {
     engine::Slider* copySlider = nullptr;
+    const engine::AudioClip* copyClip = nullptr;
     explicit MainScreenLoads(std::optional<std::string> country) : AudioFixture(Theme::Basic, 0.7f, 0.4f, std::move(country)) {
         h.engine().RegisterScene(GameConstants::MainScreen, [this](engine::Engine& e) {
             e.MakeCurrent();
             copySlider = engine::CreateGameObject("GameMusicSlider")->AddComponent<engine::Slider>();
-            CreateAudioManager("AudioManager", nullptr, copySlider, nullptr);
+            copyClip = CreateAudioManager("AudioManager", nullptr, copySlider, nullptr)->sounds[0].clip.get();
         });
         game().MinimumAdPlayingLevel = 2;
         game().DelayedAdMinimumPlayingLevel = 6;
@@ -121,6 +122,7 @@ TEST(AudioManagerTest, ALaterMainScreenCopyShowsTheVolumesAndGoesWhileTheFirstPl
     EXPECT_EQ(AudioManager::Instance(), first);
     EXPECT_FLOAT_EQ(f.copySlider->value(), 0.7f);
     EXPECT_EQ(first->musicAudioSource->lastPlayed(), playing);
+    EXPECT_EQ(f.copyClip, first->sounds[0].clip.get()) << "the copy read the sound files again";
     EXPECT_TRUE(first->musicAudioSource->isPlaying());
     int managers = 0;
     for (auto* o : f.h.engine().FindObjectsOfType<AudioManager>()) managers += o != nullptr;
