@@ -15,19 +15,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     clip->length_ = wav->seconds();
     clip->frequency_ = wav->sampleRate;
     clip->channels_ = wav->channels;
-    if (!clip->Decoded()) {
-        error = "the sound output cannot take it";
-        return nullptr;
-    }
+    if (!clip->Decode(error)) return nullptr;
     return clip;
 }
 
+bool AudioClip::Decode(std::string& error) {
+    generation_ = Audio::Generation();
+    decoded_ = Audio::Backend().Decode(file_, error);
+    return decoded_ != nullptr;
+}
+
+// After the backend changed the samples are made again; a failure then is only logged, as
+// nobody waits for an answer.
 const std::shared_ptr<void>& AudioClip::Decoded() {
-    if (generation_ != Audio::Generation()) {
-        generation_ = Audio::Generation();
-        std::string error;
-        decoded_ = Audio::Backend().Decode(file_, error);
-        if (!decoded_) Debug::LogError("The sound " + file_.string() + " cannot be played: " + error + ".");
+    std::string error;
+    if (generation_ != Audio::Generation() && !Decode(error)) {
+        Debug::LogError("The sound " + file_.string() + " cannot be played: " + error + ".");
     }
     return decoded_;
 }

@@ -24,6 +24,7 @@ public:
 
 private:
     AudioClip() = default;
+    bool Decode(std::string& error);
 
     std::filesystem::path file_;
     std::string name_;
