@@ -1,5 +1,6 @@
 #include "app/GameLauncher.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
+#include "engine/audio/Audio.h"
 #include "text/GameFonts.h"
 
 namespace huefall {
@@ -69,6 +71,13 @@ int RunWindow(engine::Engine& world, const GameLauncher::Store& store, std::ostr
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 0;
 }
+// A window has sound; a headless run is silent unless SDL_AUDIODRIVER names a driver (a dummy or
+// disk one checks the sound path without a sound card).
+bool WantsSound(bool window) { return window || std::getenv("SDL_AUDIODRIVER") != nullptr; }
+
+void TellNotice(const engine::AudioOutput& audio, std::ostream& err) {
+    if (audio.notice()) err << *audio.notice() << '\n';
+}
 }  // namespace
 
 int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store) {
@@ -78,6 +87,8 @@ int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostr
         window = false;
     }
     if (!window) VideoDriver::UseOffscreen();
+    engine::AudioOutput audio(WantsSound(window));
+    TellNotice(audio, err);
     engine::Engine world;
     world.MakeCurrent();
     engine::InstallStandardSystems(world);
@@ -134,6 +145,8 @@ int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostre
     // A window without a seed gets a fresh game each time; a headless run is the same each time.
     plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
 
+    engine::AudioOutput audio(WantsSound(plan.window) && !plan.screenshot);
+    TellNotice(audio, err);
     engine::Engine world;
     world.MakeCurrent();
     engine::InstallStandardSystems(world);

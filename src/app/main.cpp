@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
+#include "services/PlayGameScript.h"
 
 int main(int argc, char** argv) {
     huefall::CommandLine options;
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         std::cerr << e.what() << " Choose another place with --data-dir.\n";
         return 1;
     }
+    huefall::PlayGameScript::UseLocalServices(store.dataDir);
     if (options.report) {
         std::cout << huefall::StartupReport::Describe(store.dataDir);
         if (auto failure = engine::Prefs::Failure()) {

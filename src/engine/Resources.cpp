@@ -51,6 +51,18 @@ std::filesystem::path Resources::AssetsDir() {
 #endif
 }
 
+std::optional<std::filesystem::path> Resources::FindBuilt(const std::string& relative) {
+    if (!IsPlainName(relative)) return std::nullopt;
+    std::error_code ec;
+    const auto exeDir = ExecutableDir();
+    for (const auto& root : {exeDir, exeDir.parent_path(), AssetsDir()}) {
+        if (root.empty()) continue;
+        auto candidate = root / relative;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Resources::LoadText(const std::string& name) {
     if (!IsPlainName(name)) return std::nullopt;
     auto dir = AssetsDir();

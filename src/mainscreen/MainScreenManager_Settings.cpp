@@ -131,12 +131,12 @@ int MainScreenManager::LanguageFont(int languageNo) {
 }
 
 void MainScreenManager::UpdateMusicVolume(float volume) {
-    if (AudioManager* audio = audioManager.Get()) audio->musicVolume = volume;
+    if (AudioManager* audio = audioManager.Get()) audio->SetMusicVolume(volume);
     if (UserDataModel* player = Player()) Music(*player).GameMusicStatus = volume;
 }
 
 void MainScreenManager::UpdateSoundEffects(float volume) {
-    if (AudioManager* audio = audioManager.Get()) audio->soundEffectsVolume = volume;
+    if (AudioManager* audio = audioManager.Get()) audio->SetSoundEffectsVolume(volume);
     if (UserDataModel* player = Player()) Music(*player).GameSoundStatus = volume;
 }
 

@@ -172,7 +172,7 @@ void MainScreenManager::SetTheme(int themeType) {
     AudioManager* audio = audioManager.Get();
     UserDataModel* player = Player();
     if (themeType < 0 || themeType > 2 || !player) {
-        if (audio) audio->UpdatingGameMusic(currentMainscreenTheme);
+        if (audio) audio->UpdatingGameMusic();
         return;
     }
     const auto theme = static_cast<ThemeType>(themeType);
@@ -190,7 +190,7 @@ void MainScreenManager::SetTheme(int themeType) {
             else if (record->ThemeStatus == Status::Active || record->ThemeStatus == Status::Unlocked) ShowThemeMark(type, false);
         }
     }
-    if (audio) audio->UpdatingGameMusic(theme);
+    if (audio) audio->UpdatingGameMusic();
 }
 
 // Bought boosters go to the last played level, which offers them the next time it is played.

@@ -11,6 +11,7 @@
 #include "scenes/MainScreenScene.h"
 #include "scenes/StartScene.h"
 #include "services/AudioManager.h"
+#include "services/AudioManagerObject.h"
 
 namespace huefall {
 namespace {
@@ -28,7 +29,7 @@ void RegisterGameScenes(engine::Engine& engine) {
 
 void CreateLongLivedObjects() {
     Ensure<GameManager>("GameManager");
-    Ensure<AudioManager>("AudioManager");
+    if (!AudioManager::Instance()) CreateAudioManager();
     Ensure<FirebaseCustomAnalytics>("FirebaseCustomAnalytics");
     Ensure<AnalyticsManager>("AnalyticsManager");
     Ensure<GameAdManager>("GameAdManager");

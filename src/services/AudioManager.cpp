@@ -1,31 +1,104 @@
 #include "services/AudioManager.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
+#include "data/UserDataModel.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
+#include "engine/SceneManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Slider.h"
+#include "flow/GameManager.h"
 
 namespace huefall {
+namespace {
+
+constexpr std::array<std::string_view, 7> kLatinAmerica = {GameConstants::Brazil, GameConstants::Mexico, GameConstants::Argentina,
+                                                            GameConstants::Peru,   GameConstants::Ecuador, GameConstants::Colombia,
+                                                            GameConstants::Chile};
+
+// Remote configuration's readings of the advertisement level, when this build's remote
+// configuration offers them; without them the levels stay as they are.
+template <class Remote>
+void AskRemote([[maybe_unused]] Remote* remote, [[maybe_unused]] bool latinAmerica) {
+    if constexpr (requires(Remote& r) {
+                      r.SettingDelayedMinimumAdForLatamFromFireBase();
+                      r.SettingMinimumAdPlayingValueFromFireBase();
+                  }) {
+        if (!remote) return;
+        if (latinAmerica) {
+            remote->SettingDelayedMinimumAdForLatamFromFireBase();
+        } else {
+            remote->SettingMinimumAdPlayingValueFromFireBase();
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<UserDataModel> AudioManager::Profile() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->UserDataModelInstance : nullptr;
+}
+
+bool AudioManager::InLatinAmerica(const UserDataModel* profile) {
+    if (!profile || !profile->UserCountry) return false;
+    return std::find(kLatinAmerica.begin(), kLatinAmerica.end(), *profile->UserCountry) != kLatinAmerica.end();
+}
 
 void AudioManager::Awake() {
-    if (instance_.Get() && instance_.Get() != this) {
+    const bool first = !instance_.Get();
+    // A copy is removed within this frame: music started on it would only click.
+    if (first) UpdatingGameMusic();
+    auto profile = Profile();
+    InitializeMusic(profile ? profile->Music : nullptr);
+    if (first) {
+        instance_ = this;
+        engine::DontDestroyOnLoad(&gameObject());
+    } else {
         engine::Destroy(&gameObject());
-        return;
     }
-    instance_ = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    UpdateMusicSoundSlider();
+    AskRemoteAdLevel();
+}
+
+// Each main-screen start (the first included) applies the country rule, once the screen has
+// started. A manager made before the profile was read takes the profile as soon as there is one.
+void AudioManager::Update() {
+    if (!GameSound) AdoptProfile();
+    const engine::Scene& scene = engine::SceneManager::GetActiveScene();
+    if (scene.serial == seenSceneSerial_) return;
+    seenSceneSerial_ = scene.serial;
+    if (scene.name == GameConstants::MainScreen) OnMainScreenStarted();
 }
 
 void AudioManager::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
 }
 
-void AudioManager::PlaySoundEffects(const std::string& name, int index, bool oneShot) {
-    requested_.push_back({name, index, oneShot});
+void AudioManager::AdoptProfile() {
+    auto profile = Profile();
+    if (!profile || !profile->Music) return;
+    InitializeMusic(profile->Music);
+    UpdatingGameMusic();
+    UpdateMusicSoundSlider();
 }
 
-// ---- Main screen ----
-void AudioManager::UpdatingGameMusic(GameConstants::ThemeType theme) {
-    requested_.push_back({"Music", static_cast<int>(theme), false});
+void AudioManager::OnMainScreenStarted() {
+    AskRemoteAdLevel();
+    ApplyAdLevel();
 }
-// ---- end main screen ----
+
+void AudioManager::AskRemoteAdLevel() const { AskRemote(FirebaseCustomAnalytics::Instance(), InLatinAmerica(Profile().get())); }
+
+void AudioManager::ApplyAdLevel() const {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->AdPlayingLevel = InLatinAmerica(Profile().get()) ? game->DelayedAdMinimumPlayingLevel : game->MinimumAdPlayingLevel;
+}
 
 }  // namespace huefall

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "engine/audio/AudioSource.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/FontSlots.h"
@@ -128,8 +129,8 @@ TEST(VolumeTest, TheSlidersSetTheVolumesAndTheProfile) {
     EXPECT_FLOAT_EQ(screen.GameSoundEffectsSlider()->value(), 0.1f);
     screen.GameMusicSlider()->SetValue(0.25f);
     screen.GameSoundEffectsSlider()->SetValue(0.75f);
-    EXPECT_FLOAT_EQ(AudioManager::Instance()->musicVolume, 0.25f);
-    EXPECT_FLOAT_EQ(AudioManager::Instance()->soundEffectsVolume, 0.75f);
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->musicAudioSource->volume(), 0.25f);
+    for (const Sound& sound : AudioManager::Instance()->sounds) EXPECT_FLOAT_EQ(sound.source->volume(), 0.75f) << sound.name;
     EXPECT_FLOAT_EQ(game.Player().Music->GameMusicStatus, 0.25f);
     EXPECT_FLOAT_EQ(game.Player().Music->GameSoundStatus, 0.75f);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/ThemeSetting.h"
+#include "engine/audio/AudioSource.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
@@ -19,10 +20,15 @@ using Theme = GameConstants::ThemeType;
 
 std::string Localised(const std::string& key) { return LocalisationSystem::GetLocalisedValue(key).value_or("?"); }
 
-int MusicRequests() {
-    int count = 0;
-    for (const auto& request : AudioManager::Instance()->Requested()) count += request.name == "Music";
-    return count;
+engine::AudioSource& Music() { return *AudioManager::Instance()->musicAudioSource.Get(); }
+
+// The theme whose track the music source last started; -1 when none.
+int MusicTheme() {
+    const auto& tracks = AudioManager::Instance()->gameMusicEffects;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].get() == Music().lastPlayed()) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 std::vector<std::string> Statuses(const char* event) {
@@ -118,7 +124,6 @@ TEST_F(ShopTest, BuyingAThemeDoesNotApplyIt) {
 TEST_F(ShopTest, ApplyingAThemeMovesTheStatusesThePicturesAndTheMusic) {
     game.Player().Theme->at(1)->ThemeStatus = Status::Unlocked;
     MainScreenManager& screen = game.Open();
-    const int music = MusicRequests();
     screen.SetTheme(static_cast<int>(Theme::Space));
     EXPECT_EQ(game.Player().Theme->at(0)->ThemeStatus, Status::Active);
     EXPECT_EQ(game.Player().Theme->at(1)->ThemeStatus, Status::Inprogress);
@@ -127,16 +132,19 @@ TEST_F(ShopTest, ApplyingAThemeMovesTheStatusesThePicturesAndTheMusic) {
     EXPECT_EQ(ThemeSetting::Instance()->buttonImage.front()->sprite, "mainscreen_space");
     EXPECT_TRUE(screen.parts.themeMarks[1]->activeSelf());
     EXPECT_FALSE(screen.parts.themeMarks[0]->activeSelf());
-    EXPECT_EQ(MusicRequests(), music + 1);
+    EXPECT_EQ(MusicTheme(), static_cast<int>(Theme::Space));
+    EXPECT_TRUE(Music().isPlaying());
 
     // Applied again while marked: the statuses change, the music does not restart.
+    Music().Stop();
     screen.SetTheme(static_cast<int>(Theme::Space));
     EXPECT_EQ(game.Player().Theme->at(1)->ThemeStatus, Status::Inprogress);
-    EXPECT_EQ(MusicRequests(), music + 1);
+    EXPECT_FALSE(Music().isPlaying());
     screen.SetTheme(static_cast<int>(Theme::Basic));
     EXPECT_EQ(game.Player().Theme->at(1)->ThemeStatus, Status::Active);
     EXPECT_EQ(game.Player().Theme->at(0)->ThemeStatus, Status::Inprogress);
-    EXPECT_EQ(MusicRequests(), music + 2);
+    EXPECT_EQ(MusicTheme(), static_cast<int>(Theme::Basic));
+    EXPECT_TRUE(Music().isPlaying());
 }
 
 TEST_F(ShopTest, TheThemePanelOffersOnlyOwnedThemes) {

@@ -1,0 +1,40 @@
+#include "services/PlayGameScript.h"
+
+#include "flow/GameManager.h"
+#include <cstdlib>
+#include <memory>
+
+#include "platform/GameServices.h"
+#include "platform/LocalGameServices.h"
+#include "services/VantorGame.h"
+
+namespace huefall {
+namespace {
+GameServices* SignedIn() {
+    GameServices* services = GameServices::Active();
+    return services && services->IsAuthenticated() ? services : nullptr;
+}
+}  // namespace
+
+void PlayGameScript::SignIn() {
+    if (!GameManager::IsNetWorkAvailable()) return;
+    if (GameServices* services = GameServices::Active()) services->Authenticate([](bool) {});
+}
+
+void PlayGameScript::AddScoreToLeaderboard(const std::string& leaderboardId, std::int64_t ballcollected) {
+    if (GameServices* services = SignedIn()) services->ReportScore(ballcollected, leaderboardId, [](bool) {});
+}
+
+void PlayGameScript::ShowLeaderboardsUI() {
+    if (GameServices* services = SignedIn()) services->ShowLeaderboardUI();
+}
+
+void PlayGameScript::UseLocalServices(const std::filesystem::path& dataDir) {
+    const char* user = std::getenv("USER");
+    auto services = std::make_shared<LocalGameServices>(LocalGameServices::FileIn(dataDir), user ? user : "");
+    services->SetLeaderboardTitle(VantorGame::leaderboard_totallevel, "Levels completed");
+    services->SetLeaderboardTitle(VantorGame::leaderboard_red_ball, "Red balls collected");
+    GameServices::Use(std::move(services));
+}
+
+}  // namespace huefall
