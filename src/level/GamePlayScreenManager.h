@@ -202,6 +202,7 @@ private:
     void AdvanceProgress();
     void ShareBoosters();
     void HandBackCatalogue();
+    void KeepOutcome();
     void KeepLevelInProgress();
     void SetCountdownText(const std::string& text);
     void SetUiText(engine::GameObject* object, const std::string& text);

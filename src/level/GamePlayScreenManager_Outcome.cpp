@@ -94,9 +94,16 @@ void GamePlayScreenManager::LevelWon() {
             Show(winPanel, true);
             GiveGoldStarPoints();
         }
+        KeepOutcome();
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("The win bookkeeping stopped early: ") + e.what());
     }
+}
+
+// A result is stored as soon as it is known, not only on pause and quit: a crash or a power cut
+// after the panel shows loses nothing.
+void GamePlayScreenManager::KeepOutcome() {
+    if (GameManager* manager = GameManager::Instance()) (void)manager->SaveRecords();
 }
 
 // Episode 0 has levels 0 to 39, the later episodes 0 to 29; episode 3 is the last. A stored
@@ -204,6 +211,7 @@ void GamePlayScreenManager::LevelLoss(GameConstants::GameLoseReason reason) {
     if (UserDataModel* player = Player()) SetUiText(Child(lossPanel, {0, 2, 0}), std::to_string(player->GoldCoins));
     ShareBoosters();
     HandBackCatalogue();
+    KeepOutcome();
 }
 
 void GamePlayScreenManager::AssignLossText(GameConstants::GameLoseReason reason) {

@@ -80,6 +80,20 @@ TEST_F(WholeLoopTest, FromANewDataDirToProgressKeptAtTheNextStart) {
     EXPECT_EQ(next.LevelActiveNumber, 1);
 }
 
+// A crash right after the win panel shows must not lose the win: nothing is paused or quit here.
+TEST_F(WholeLoopTest, AWonLevelIsStoredAsSoonAsItIsWon) {
+    Start();
+    ToMainScreen();
+    PressPlay();
+    WinWithSolution({0, 0});
+    auto catalogue = StoredCatalogue();
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(LevelStatus(*catalogue, 0, 0), Status::Active);
+    EXPECT_EQ(LevelStatus(*catalogue, 0, 1), Status::Unlocked);
+    EXPECT_EQ(StoredProfile()->GoldCoins, Manager().UserDataModelInstance->GoldCoins);
+    EXPECT_GT(StoredProfile()->UserGamePoints, 0);
+}
+
 TEST_F(WholeLoopTest, PausingMidLevelStoresTheLevelInProgress) {
     Start();
     ToMainScreen();
