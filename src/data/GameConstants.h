@@ -228,6 +228,8 @@ struct GameConstants {
     static constexpr const char* WronBallNotice = "WronBallNotice";
     static constexpr const char* PrefUndoTotalTime = "TotalTimeWatchedAdForUndo";
     static constexpr const char* StartedLevel = "tolkstartThisLevel_";
+    // The most stars a level was won with, for its button on the level map (1 to 3).
+    static constexpr const char* BestStarsLevel = "BestStars_";
     static constexpr const char* TolkOfflineReward = "tolkOffline_reward";
     static constexpr const char* UrlPrefixKey = "URL_PREFIX";
     static constexpr const char* UrlPrefix = "Drovane_AdToPlay";

@@ -193,6 +193,8 @@ void GamePlayScreenManager::PayStars() {
     engine::GameObject* stars = Child(winPanel, {0, 0});
     if (auto* animator = stars ? stars->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(band->trigger);
     if (UserDataModel* player = Player()) player->UserGamePoints = SaturatingAdd(player->UserGamePoints, band->points);
+    const std::string best = LevelKey(GameConstants::BestStarsLevel);
+    if (engine::Prefs::GetInt(best, 0) < band->stars) engine::Prefs::SetInt(best, band->stars);
     LevelReports::StarRank(LevelActiveNumber, band->stars);
 }
 

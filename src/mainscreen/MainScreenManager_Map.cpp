@@ -70,7 +70,8 @@ void MainScreenManager::Map(bool clicked) {
 }
 
 // Locked, or without a layout yet: the lock shows. Open: the content shows, with the star row
-// once the level has been won.
+// once the level has been won: as many stars as its best win earned (all three for a win from
+// before stars were kept).
 void MainScreenManager::ShowLevelButton(int levelNumber, const Level* level) {
     if (levelNumber < 0 || static_cast<size_t>(levelNumber) >= buttonList.size()) return;
     engine::GameObject* button = buttonList[static_cast<size_t>(levelNumber)].Get();
@@ -84,6 +85,10 @@ void MainScreenManager::ShowLevelButton(int levelNumber, const Level* level) {
     const bool won = level->LevelStatus == Status::Completed ||
                      engine::Prefs::HasKey(LevelMarkerKey(GameConstants::UserAlreadyWonLevel, episode, levelNumber));
     SetChildActive(button->GetChild(0), 1, won);
+    if (!won || button->GetChild(0)->childCount() < 2) return;
+    engine::GameObject* row = button->GetChild(0)->GetChild(1);
+    const int stars = engine::Prefs::GetInt(LevelMarkerKey(GameConstants::BestStarsLevel, episode, levelNumber), 3);
+    for (int s = 0; s < row->childCount(); ++s) row->GetChild(s)->SetActive(s < stars);
 }
 
 void MainScreenManager::Episode(const std::string& PanelName) {

@@ -13,6 +13,7 @@
 #include "flow/GameManager.h"
 #include "level/CountdownText.h"
 #include "level/DrawLineRenderer.h"
+#include "level/LevelMarkers.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
@@ -142,6 +143,18 @@ TEST(WinTest, ASecondWinOfTheSameLevelNeverPaysGold) {
     again.timeRemaining = 120;
     again.LevelWon();
     EXPECT_EQ(level.Player().GoldCoins, 20);
+}
+
+// The level map shows the best win; a poorer win later keeps it.
+TEST(WinTest, TheBestStarsOfALevelAreKeptAcrossWins) {
+    LevelHarness level;
+    const std::string key = LevelMarkerKey(GameConstants::BestStarsLevel, 0, 7);
+    for (auto [timeLeft, kept] : {std::pair{40.0f, 1}, std::pair{170.0f, 3}, std::pair{40.0f, 3}}) {
+        GamePlayScreenManager& screen = level.Open(0, 7);
+        screen.timeRemaining = timeLeft;
+        screen.LevelWon();
+        EXPECT_EQ(engine::Prefs::GetInt(key, 0), kept) << "after a win with " << timeLeft << " s left";
+    }
 }
 
 TEST(WinTest, TheWinWritesItsMarkerClearsTheLossMarkerAndReports) {

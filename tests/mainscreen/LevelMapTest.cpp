@@ -53,6 +53,23 @@ TEST_F(LevelMapTest, LevelButtonsShowLockedOpenAndWon) {
     EXPECT_EQ(screen.buttonList[0]->GetChild(0)->GetChild(0)->GetComponent<engine::Text>()->text, "1");
 }
 
+// A won button lights as many stars as the level's best win; a win from before stars were kept
+// shows all three.
+TEST_F(LevelMapTest, AWonLevelShowsTheStarsOfItsBestWin) {
+    for (int l = 0; l < 4; ++l) game.LevelAt(0, l).LevelStatus = Status::Completed;
+    const int best[] = {1, 2, 3};
+    for (int l = 0; l < 3; ++l) engine::Prefs::SetInt(LevelMarkerKey(GameConstants::BestStarsLevel, 0, l), best[l]);
+    MainScreenManager& screen = game.Open();
+    screen.Episode("0");
+    const int expected[] = {1, 2, 3, 3};
+    for (int l = 0; l < 4; ++l) {
+        engine::GameObject* row = screen.buttonList[static_cast<size_t>(l)]->GetChild(0)->GetChild(1);
+        int lit = 0;
+        for (int s = 0; s < row->childCount(); ++s) lit += row->GetChild(s)->activeSelf() ? 1 : 0;
+        EXPECT_EQ(lit, expected[l]) << "level " << l;
+    }
+}
+
 TEST_F(LevelMapTest, ALevelWithoutALayoutIsNotOffered) {
     game.LevelAt(0, 10).LevelStatus = Status::Unlocked;  // packed without a layout
     MainScreenManager& screen = game.Open();
