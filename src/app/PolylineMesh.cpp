@@ -8,6 +8,9 @@ namespace huefall {
 namespace {
 
 constexpr float kFringe = 1.0f;  // pixels of fading edge
+// Joints bending more than this (the cosine of half the turn) are rounded with a disc; gentler
+// ones are mitred, which looks the same there.
+constexpr float kRoundBelow = 0.97f;
 
 float Length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -23,15 +26,16 @@ class Mesh {
 public:
     explicit Mesh(SDL_Color color) : solid_(color), clear_{color.r, color.g, color.b, 0} {}
 
-    // A quad from a to b, half widths ha and hb, with its fringe on both long sides.
-    void Segment(SDL_FPoint a, SDL_FPoint b, float ha, float hb) {
-        const float len = Length(a, b);
-        if (len <= 0) return;
-        const SDL_FPoint n{-(b.y - a.y) / len, (b.x - a.x) / len};
-        auto at = [&](SDL_FPoint p, float d) { return SDL_FPoint{p.x + n.x * d, p.y + n.y * d}; };
-        Quad(at(a, ha), at(b, hb), at(b, -hb), at(a, -ha), solid_, solid_);
-        Quad(at(a, ha + kFringe), at(b, hb + kFringe), at(b, hb), at(a, ha), clear_, solid_);
-        Quad(at(a, -ha - kFringe), at(b, -hb - kFringe), at(b, -hb), at(a, -ha), clear_, solid_);
+    // The piece from a to b; oa and ob point from the centre line to its left edge (their
+    // length is the half width there), shared with the neighbouring pieces so that the pieces
+    // meet without slivers.
+    void Segment(SDL_FPoint a, SDL_FPoint b, SDL_FPoint oa, SDL_FPoint ob) {
+        auto at = [](SDL_FPoint p, SDL_FPoint o, float k) { return SDL_FPoint{p.x + o.x * k, p.y + o.y * k}; };
+        const float fa = 1 + kFringe / std::max(0.5f, std::hypot(oa.x, oa.y));
+        const float fb = 1 + kFringe / std::max(0.5f, std::hypot(ob.x, ob.y));
+        Quad(at(a, oa, 1), at(b, ob, 1), at(b, ob, -1), at(a, oa, -1), solid_, solid_);
+        Quad(at(a, oa, fa), at(b, ob, fb), at(b, ob, 1), at(a, oa, 1), clear_, solid_);
+        Quad(at(a, oa, -fa), at(b, ob, -fb), at(b, ob, -1), at(a, oa, -1), clear_, solid_);
     }
 
     // A round disc of radius r with its fringe.
@@ -101,19 +105,50 @@ std::vector<SDL_Vertex> PolylineMesh::Build(const std::vector<SDL_FPoint>& input
         const float t = total > 0 ? along[i] / total : 0;
         return 0.5f * (startWidth + (endWidth - startWidth) * t);
     };
-    for (size_t i = 0; i + 1 < points.size(); ++i) mesh.Segment(points[i], points[i + 1], halfWidth(i), halfWidth(i + 1));
-    // Round joints where the line bends, and round ends.
-    for (size_t i = 0; i < points.size(); ++i) {
-        const bool end = i == 0 || i + 1 == points.size();
-        if (loop && i + 1 == points.size()) continue;
-        bool bends = end;
-        if (!end) {
-            const SDL_FPoint a = points[i - 1], b = points[i], c = points[i + 1];
-            const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-            const float dot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
-            bends = std::abs(std::atan2(cross, dot)) > 0.02f;
+    const size_t last = points.size() - 1;
+    auto normal = [&](size_t i) {  // left of the piece from point i to i + 1
+        const float len = std::max(Length(points[i], points[i + 1]), 1e-6f);
+        return SDL_FPoint{-(points[i + 1].y - points[i].y) / len, (points[i + 1].x - points[i].x) / len};
+    };
+    std::vector<SDL_FPoint> offsets(points.size());
+    std::vector<bool> sharp(points.size(), true);  // ends and sharp bends get a round disc
+    for (size_t i = 0; i <= last; ++i) {
+        const float h = halfWidth(i);
+        if (i == 0 || i == last) {
+            const SDL_FPoint n = normal(i == 0 ? 0 : last - 1);
+            offsets[i] = {n.x * h, n.y * h};
+            continue;
         }
-        if (bends && halfWidth(i) >= 0.5f) mesh.Disc(points[i], halfWidth(i));
+        const SDL_FPoint n0 = normal(i - 1), n1 = normal(i);
+        SDL_FPoint m{n0.x + n1.x, n0.y + n1.y};
+        const float ml = std::hypot(m.x, m.y);
+        if (ml < 1e-3f) {  // the line turns straight back
+            offsets[i] = {n1.x * h, n1.y * h};
+            continue;
+        }
+        m = {m.x / ml, m.y / ml};
+        const float cosHalf = m.x * n1.x + m.y * n1.y;
+        sharp[i] = cosHalf < kRoundBelow;
+        const float k = h / std::max(cosHalf, kRoundBelow);
+        offsets[i] = {m.x * k, m.y * k};
+    }
+    if (loop && last > 1) {  // the closing point is the first: one shared joint
+        const SDL_FPoint n0 = normal(last - 1), n1 = normal(0);
+        SDL_FPoint m{n0.x + n1.x, n0.y + n1.y};
+        const float ml = std::hypot(m.x, m.y);
+        if (ml > 1e-3f) {
+            m = {m.x / ml, m.y / ml};
+            const float cosHalf = m.x * n1.x + m.y * n1.y;
+            const float k = halfWidth(0) / std::max(cosHalf, kRoundBelow);
+            offsets[0] = offsets[last] = {m.x * k, m.y * k};
+            sharp[0] = sharp[last] = cosHalf < kRoundBelow;
+        }
+    }
+    for (size_t i = 0; i < last; ++i) {
+        if (Length(points[i], points[i + 1]) > 0) mesh.Segment(points[i], points[i + 1], offsets[i], offsets[i + 1]);
+    }
+    for (size_t i = 0; i <= last; ++i) {
+        if (sharp[i] && halfWidth(i) >= 0.5f && !(loop && i == last)) mesh.Disc(points[i], halfWidth(i));
     }
     return std::move(mesh.vertices);
 }

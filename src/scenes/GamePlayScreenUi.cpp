@@ -63,8 +63,9 @@ engine::Text* WhiteLabel(engine::GameObject* parent, const std::string& name, Ve
 }
 
 // A booster button: its count on a badge at child 0, child 0.
-void BoosterButton(engine::GameObject* bar, const std::string& name, float x) {
+void BoosterButton(engine::GameObject* bar, const std::string& name, const char* picture, float x) {
     engine::Button* button = UiKit::MakeButton(bar, name, {x, -6}, {44, 44}, nullptr, engine::Color(0.35f, 0.45f, 0.75f));
+    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->sprite = picture;
     engine::Image* badge = UiKit::Picture(&button->gameObject(), "Badge", {16, 16}, {22, 22}, kBadge);
     UiKit::Label(&badge->gameObject(), "Count", {0, 0}, {22, 22}, "0", 12);
 }
@@ -97,7 +98,9 @@ void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     UiKit::MakeButton(undo, "MoreUndos", {0, -22}, {56, 22}, OnDrawing([](DrawLineRenderer& d) { d.BuyUndoPanel(true); }));
 
     const char* boosters[] = {"BarCoater", "ColourChanger", "Glue", "DoubleTarget", "DisableNegativeBalls"};
-    for (int i = 0; i < 5; ++i) BoosterButton(bar, boosters[i], 30.0f + 48.0f * static_cast<float>(i));
+    const char* pictures[] = {"booster_bar_coater", "booster_colour_changer", "booster_glue", "booster_double_target",
+                              "booster_negative_guard"};
+    for (int i = 0; i < 5; ++i) BoosterButton(bar, boosters[i], pictures[i], 30.0f + 48.0f * static_cast<float>(i));
 }
 
 // shieldPanel/0: 0 shield group, 1 time-capsule button, 2 title group, 3 the start button.
