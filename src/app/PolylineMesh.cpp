@@ -11,6 +11,10 @@ constexpr float kFringe = 1.0f;  // pixels of fading edge
 // Joints bending more than this (the cosine of half the turn) are rounded with a disc; gentler
 // ones are mitred, which looks the same there.
 constexpr float kRoundBelow = 0.97f;
+// Smoothing: only joints turning less than this (radians) between pieces no longer than this
+// many line widths.
+constexpr float kCurveBelow = 0.8f;
+constexpr float kDensePoints = 3.0f;
 
 float Length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -69,23 +73,37 @@ private:
 
 }  // namespace
 
-std::vector<SDL_FPoint> PolylineMesh::Smoothed(const std::vector<SDL_FPoint>& points, bool loop, float spacing) {
+std::vector<SDL_FPoint> PolylineMesh::Smoothed(const std::vector<SDL_FPoint>& points, bool loop, float spacing,
+                                              float longest) {
     const size_t n = points.size();
     if (n < 3) return points;
+    const long count = static_cast<long>(n);
     auto point = [&](long i) {
-        const long count = static_cast<long>(n);
         if (loop) return points[static_cast<size_t>(((i % count) + count) % count)];
         return points[static_cast<size_t>(std::clamp(i, 0L, count - 1))];
     };
+    // A joint is curved through only where a finger's dense points bend gently; a long straight
+    // piece or a sharp corner is drawn as it is, so the picture stays on what balls roll along.
+    auto curved = [&](long i) {
+        if (!loop && (i <= 0 || i >= count - 1)) return false;
+        const SDL_FPoint a = point(i - 1), b = point(i), c = point(i + 1);
+        if (Length(a, b) > longest || Length(b, c) > longest) return false;
+        const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const float dot = (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y);
+        return std::abs(std::atan2(cross, dot)) < kCurveBelow;
+    };
     std::vector<SDL_FPoint> out;
-    const long segments = static_cast<long>(loop ? n : n - 1);
+    const long segments = loop ? count : count - 1;
     for (long i = 0; i < segments; ++i) {
         const SDL_FPoint p1 = point(i), p2 = point(i + 1);
         out.push_back(p1);
+        const bool bendStart = curved(i), bendEnd = curved(i + 1);
+        if (!bendStart && !bendEnd) continue;
+        // A straight end: the tangent there runs along the piece itself.
+        const SDL_FPoint p0 = bendStart ? point(i - 1) : SDL_FPoint{2 * p1.x - p2.x, 2 * p1.y - p2.y};
+        const SDL_FPoint p3 = bendEnd ? point(i + 2) : SDL_FPoint{2 * p2.x - p1.x, 2 * p2.y - p1.y};
         const int steps = std::clamp(static_cast<int>(Length(p1, p2) / std::max(spacing, 1.0f)), 1, 16);
-        for (int k = 1; k < steps; ++k) {
-            out.push_back(CatmullRom(point(i - 1), p1, p2, point(i + 2), static_cast<float>(k) / static_cast<float>(steps)));
-        }
+        for (int k = 1; k < steps; ++k) out.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / static_cast<float>(steps)));
     }
     if (!loop) out.push_back(points.back());
     return out;
@@ -94,7 +112,8 @@ std::vector<SDL_FPoint> PolylineMesh::Smoothed(const std::vector<SDL_FPoint>& po
 std::vector<SDL_Vertex> PolylineMesh::Build(const std::vector<SDL_FPoint>& input, float startWidth, float endWidth, bool loop,
                                             SDL_Color color) {
     const float widest = std::max(startWidth, endWidth);
-    std::vector<SDL_FPoint> points = Smoothed(input, loop && input.size() > 2, std::max(2.0f, widest / 2));
+    std::vector<SDL_FPoint> points =
+        Smoothed(input, loop && input.size() > 2, std::max(2.0f, widest / 2), std::max(kDensePoints * widest, 4.0f));
     if (loop && input.size() > 2) points.push_back(points.front());
     Mesh mesh(color);
     if (points.empty() || widest <= 0) return {};
@@ -110,45 +129,36 @@ std::vector<SDL_Vertex> PolylineMesh::Build(const std::vector<SDL_FPoint>& input
         const float len = std::max(Length(points[i], points[i + 1]), 1e-6f);
         return SDL_FPoint{-(points[i + 1].y - points[i].y) / len, (points[i + 1].x - points[i].x) / len};
     };
-    std::vector<SDL_FPoint> offsets(points.size());
-    std::vector<bool> sharp(points.size(), true);  // ends and sharp bends get a round disc
-    for (size_t i = 0; i <= last; ++i) {
-        const float h = halfWidth(i);
-        if (i == 0 || i == last) {
-            const SDL_FPoint n = normal(i == 0 ? 0 : last - 1);
-            offsets[i] = {n.x * h, n.y * h};
-            continue;
-        }
-        const SDL_FPoint n0 = normal(i - 1), n1 = normal(i);
+    // Pieces meeting at a gentle joint share its mitred edge points; at an end or a sharp bend
+    // each piece keeps its own square edge and a round disc covers the joint.
+    std::vector<SDL_FPoint> mitre(points.size());
+    std::vector<bool> sharp(points.size(), true);
+    auto join = [&](size_t i, SDL_FPoint n0, SDL_FPoint n1) {
         SDL_FPoint m{n0.x + n1.x, n0.y + n1.y};
         const float ml = std::hypot(m.x, m.y);
-        if (ml < 1e-3f) {  // the line turns straight back
-            offsets[i] = {n1.x * h, n1.y * h};
-            continue;
-        }
+        if (ml < 1e-3f) return;  // the line turns straight back
         m = {m.x / ml, m.y / ml};
         const float cosHalf = m.x * n1.x + m.y * n1.y;
-        sharp[i] = cosHalf < kRoundBelow;
-        const float k = h / std::max(cosHalf, kRoundBelow);
-        offsets[i] = {m.x * k, m.y * k};
-    }
-    if (loop && last > 1) {  // the closing point is the first: one shared joint
-        const SDL_FPoint n0 = normal(last - 1), n1 = normal(0);
-        SDL_FPoint m{n0.x + n1.x, n0.y + n1.y};
-        const float ml = std::hypot(m.x, m.y);
-        if (ml > 1e-3f) {
-            m = {m.x / ml, m.y / ml};
-            const float cosHalf = m.x * n1.x + m.y * n1.y;
-            const float k = halfWidth(0) / std::max(cosHalf, kRoundBelow);
-            offsets[0] = offsets[last] = {m.x * k, m.y * k};
-            sharp[0] = sharp[last] = cosHalf < kRoundBelow;
-        }
+        if (cosHalf < kRoundBelow) return;
+        sharp[i] = false;
+        const float k = halfWidth(i) / cosHalf;
+        mitre[i] = {m.x * k, m.y * k};
+    };
+    for (size_t i = 1; i < last; ++i) join(i, normal(i - 1), normal(i));
+    const bool closed = loop && last > 1;  // the closing point is the first: one shared joint
+    if (closed) {
+        join(0, normal(last - 1), normal(0));
+        sharp[last] = sharp[0];
+        mitre[last] = mitre[0];
     }
     for (size_t i = 0; i < last; ++i) {
-        if (Length(points[i], points[i + 1]) > 0) mesh.Segment(points[i], points[i + 1], offsets[i], offsets[i + 1]);
+        if (Length(points[i], points[i + 1]) <= 0) continue;
+        const SDL_FPoint n = normal(i);
+        const SDL_FPoint own0{n.x * halfWidth(i), n.y * halfWidth(i)}, own1{n.x * halfWidth(i + 1), n.y * halfWidth(i + 1)};
+        mesh.Segment(points[i], points[i + 1], sharp[i] ? own0 : mitre[i], sharp[i + 1] ? own1 : mitre[i + 1]);
     }
     for (size_t i = 0; i <= last; ++i) {
-        if (sharp[i] && halfWidth(i) >= 0.5f && !(loop && i == last)) mesh.Disc(points[i], halfWidth(i));
+        if (sharp[i] && halfWidth(i) >= 0.5f && !(closed && i == last)) mesh.Disc(points[i], halfWidth(i));
     }
     return std::move(mesh.vertices);
 }
