@@ -99,7 +99,7 @@ void SceneRenderer::DrawSprite(const engine::DisplayList& list, const engine::Sp
     const Uint8 alpha = ShapeDrawer::ToSdl(sprite.color).a;
     // A flip in the object's scale mirrors the picture, as does the renderer's own flip.
     pictures_.Add(picture, centre, w, h, turn, {255, 255, 255, alpha}, sprite.flipX != (scale.x < 0),
-                  sprite.flipY != (scale.y < 0));
+                  sprite.flipY != (scale.y < 0), art_.Opaque(picture));
     if (colourBlindAid_) AddSymbol(sprite.sprite, centre, w, h, alpha);
 }
 

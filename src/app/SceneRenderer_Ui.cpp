@@ -43,6 +43,7 @@ void SceneRenderer::DrawImage(const engine::DisplayList& list, const engine::Dis
 bool SceneRenderer::DrawImagePicture(const engine::DisplayList::UiItem& item, const engine::Image& image, SDL_FRect r) {
     SDL_Texture* picture = art_.Texture(image.sprite, r.w, r.h);
     if (!picture) return false;
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);  // a batch may have copied it unblended
     SDL_SetTextureColorMod(picture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture, ShapeDrawer::ToSdl(item.color).a);
     SDL_RenderCopyF(renderer_, picture, nullptr, &r);

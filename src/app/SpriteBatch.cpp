@@ -7,10 +7,12 @@
 namespace huefall {
 
 void SpriteBatch::Add(SDL_Texture* texture, SDL_FPoint centre, float w, float h, float degrees, SDL_Color tint, bool flipX,
-                      bool flipY) {
+                      bool flipY, bool opaque) {
     if (!texture || tint.a == 0) return;
     auto group = std::find_if(groups_.begin(), groups_.end(), [texture](const Group& g) { return g.texture == texture; });
-    if (group == groups_.end()) group = groups_.insert(groups_.end(), Group{texture, {}, {}});
+    if (group == groups_.end()) group = groups_.insert(groups_.end(), Group{texture, {}, {}, false});
+    // Turned, its corners show what is under it; soft edges and a fade need blending too.
+    group->blend = group->blend || !opaque || tint.a != 255 || std::fmod(degrees, 90.0f) != 0;
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     const float c = std::cos(radians), s = std::sin(radians);
     const float u0 = flipX ? 1.0f : 0.0f, v0 = flipY ? 1.0f : 0.0f;
@@ -26,6 +28,7 @@ void SpriteBatch::Add(SDL_Texture* texture, SDL_FPoint centre, float w, float h,
 
 void SpriteBatch::Flush(SDL_Renderer* renderer) {
     for (const Group& g : groups_) {
+        SDL_SetTextureBlendMode(g.texture, g.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, g.texture, g.vertices.data(), static_cast<int>(g.vertices.size()), g.indices.data(),
                            static_cast<int>(g.indices.size()));
     }

@@ -12,8 +12,9 @@ class SpriteBatch {
 public:
     // A quad of w x h pixels centred on `centre`, turned by `degrees` (clockwise on screen),
     // its texture modulated by `tint`.
+    // An opaque texture drawn at full alpha is copied without blending, which costs far less.
     void Add(SDL_Texture* texture, SDL_FPoint centre, float w, float h, float degrees, SDL_Color tint, bool flipX = false,
-             bool flipY = false);
+             bool flipY = false, bool opaque = false);
     void Flush(SDL_Renderer* renderer);
     bool empty() const { return groups_.empty(); }
 
@@ -22,6 +23,7 @@ private:
         SDL_Texture* texture;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        bool blend = false;
     };
     std::vector<Group> groups_;
 };

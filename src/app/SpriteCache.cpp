@@ -14,6 +14,16 @@ namespace {
 constexpr std::uint64_t kKeepFrames = 120;
 // Largest side rasterised; bigger quads stretch it.
 constexpr int kLargestSide = 4096;
+constexpr int kExactFrom = 256;
+bool NoTransparentPixel(const SDL_Surface& s) {
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artFolder)
@@ -21,7 +31,10 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artFolder
 
 int SpriteCache::RoundedSize(float pixels) {
     const int wanted = std::clamp(static_cast<int>(std::ceil(pixels)), 1, kLargestSide);
-    // Steps of an eighth of the size's power of two: at most about 12 % too large.
+    // Large pictures (backgrounds, panels) are made at their size: copied unscaled, they cost a
+    // fraction of a stretched copy. Smaller ones go in steps of an eighth of the size's power of
+    // two, at most about 12 % too large.
+    if (wanted >= kExactFrom) return wanted;
     const int step = std::max(1, static_cast<int>(std::bit_floor(static_cast<unsigned>(wanted))) / 8);
     return (wanted + step - 1) / step * step;
 }
@@ -50,15 +63,25 @@ SDL_Texture* SpriteCache::Texture(const std::string& name, float w, float h) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        found = textures_.emplace(key, Entry{std::move(texture), 0}).first;
+        opaque_[texture.get()] = NoTransparentPixel(*surface);
+        found = textures_.emplace(key, Entry{std::move(texture), opaque_[texture.get()], 0}).first;
     }
     found->second.usedInFrame = frame_;
     return found->second.texture.get();
 }
 
+bool SpriteCache::Opaque(SDL_Texture* texture) const {
+    auto found = opaque_.find(texture);
+    return found != opaque_.end() && found->second;
+}
+
 void SpriteCache::EndFrame() {
     ++frame_;
-    std::erase_if(textures_, [this](const auto& item) { return item.second.usedInFrame + kKeepFrames < frame_; });
+    std::erase_if(textures_, [this](const auto& item) {
+        if (item.second.usedInFrame + kKeepFrames >= frame_) return false;
+        opaque_.erase(item.second.texture.get());
+        return true;
+    });
 }
 
 }  // namespace huefall
