@@ -106,9 +106,10 @@ struct Busy {
         fonts.Load();
         if (huefall::LevelScreen::Open(h.engine(), {0, 7})) return;
         h.Step();
-        Line(Stroke({-2.6f, 1.5f}, {-0.4f, 0.6f}, 0.3f));
-        Line(Stroke({0.4f, 0.6f}, {2.6f, 1.5f}, 0.3f));
-        Line(Stroke({-1.3f, -1.0f}, {1.3f, -1.0f}, 0.4f));
+        // Clear of the level's bars, which would take a line away.
+        Line(Stroke({-2.6f, 0.6f}, {-0.4f, -0.2f}, 0.3f));
+        Line(Stroke({0.4f, -0.2f}, {2.6f, 0.6f}, 0.3f));
+        Line(Stroke({-1.3f, -1.5f}, {1.3f, -1.5f}, 0.3f));
         engine::Instantiate(huefall::GearTemplates()[1], Vector3{0, -2.4f});
         engine::Instantiate(huefall::FilterTemplate(Colour::Red), Vector3{-2.2f, -0.3f});
         engine::Instantiate(huefall::FilterTemplate(Colour::Blue), Vector3{2.2f, -0.3f});
@@ -212,6 +213,7 @@ void BM_DrawLayer(benchmark::State& state) {
         state.SetIterationTime(1e-3 * drawMs.back());
     }
     state.counters["items"] = static_cast<double>(drawn);
+    state.counters["balls"] = Balls();
     state.counters["draw_ms"] = Median(drawMs);
 }
 BENCHMARK(BM_DrawLayer)->DenseRange(0, 7)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
