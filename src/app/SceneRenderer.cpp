@@ -115,8 +115,9 @@ void SceneRenderer::AddSymbol(const std::string& sprite, SDL_FPoint centre, floa
     const std::string symbol = ColourSymbolOf(sprite);
     if (symbol.empty()) return;
     const bool onTop = SymbolDrawnOnTop(sprite);
-    // A translucent bucket or filter still shows its symbol plainly.
-    const Uint8 shown = onTop ? 255 : alpha;
+    // Buckets and filters are drawn about half see-through; their symbols twice as plainly (and
+    // still fade out with them).
+    const Uint8 shown = onTop ? static_cast<Uint8>(std::min(255, 2 * alpha)) : alpha;
     const bool thin = h < w * 0.5f;  // a filter's band
     const float side = std::min(w, h) * (!onTop ? kSymbolInBall : thin ? kSymbolOnBand : kSymbolOnBucket);
     if (SDL_Texture* mark = art_.Texture(symbol, side, side)) {
