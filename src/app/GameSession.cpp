@@ -12,6 +12,7 @@
 #include "data/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/input/Screen.h"
 #include "engine/render/DisplayList.h"
 
@@ -125,7 +126,7 @@ void GameSession::ShowNotices() {
 std::optional<std::string> GameSession::SaveScreenshot(const std::filesystem::path& file) {
     engine_.MakeCurrent();
     OffscreenCanvas canvas(engine::Screen::width(), engine::Screen::height());
-    SceneRenderer renderer(canvas.renderer(), fonts_);
+    SceneRenderer renderer(canvas.renderer(), fonts_, engine::Resources::AssetsDir() / "art");
     renderer.Render(engine::DisplayList::Collect(engine_));
     return canvas.SavePng(file);
 }

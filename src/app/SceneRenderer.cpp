@@ -5,12 +5,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/ColourSymbol.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "flow/ColourBlindAid.h"
 
 namespace huefall {
 namespace {
@@ -30,10 +32,15 @@ float Scatter(std::uint32_t seed, int index, std::uint32_t salt) {
     return static_cast<float>(h % 10000u) / 10000.0f;
 }
 
+// A colour symbol's side against the shorter side of its ball, bucket or filter band.
+constexpr float kSymbolInBall = 0.62f;
+constexpr float kSymbolOnBucket = 0.45f;
+constexpr float kSymbolOnBand = 1.1f;
+
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const GameFonts& fonts)
-    : renderer_(renderer), fonts_(fonts), shapes_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const GameFonts& fonts, std::filesystem::path artFolder)
+    : renderer_(renderer), fonts_(fonts), shapes_(renderer), art_(renderer, std::move(artFolder)) {}
 
 void SceneRenderer::Render(const engine::DisplayList& list) {
     ++frame_;
@@ -45,6 +52,7 @@ void SceneRenderer::Render(const engine::DisplayList& list) {
     DrawWorld(list);
     DrawUi(list);
     DropUnusedText();
+    art_.EndFrame();
 }
 
 SDL_FPoint SceneRenderer::ToPixels(const engine::DisplayList& list, engine::Vector2 world) const {
@@ -53,12 +61,26 @@ SDL_FPoint SceneRenderer::ToPixels(const engine::DisplayList& list, engine::Vect
 }
 
 void SceneRenderer::DrawWorld(const engine::DisplayList& list) {
+    colourBlindAid_ = ColourBlindAidOn();
     for (const engine::Renderer* r : list.world) {
-        if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(r)) DrawSprite(list, *sprite);
+        if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(r)) {
+            if (sprite->sortingOrder != batchOrder_) FlushSprites();
+            batchOrder_ = sprite->sortingOrder;
+            DrawSprite(list, *sprite);
+            continue;
+        }
+        FlushSprites();
         if (auto* line = dynamic_cast<const engine::LineRenderer*>(r)) DrawLine(list, *line);
         if (auto* effect = dynamic_cast<const engine::ParticleEffect*>(r)) DrawParticles(list, *effect);
         if (auto* mesh = dynamic_cast<const engine::TextMesh*>(r)) DrawTextMesh(list, *mesh);
     }
+    FlushSprites();
+    overlay_.Flush(renderer_);
+}
+
+void SceneRenderer::FlushSprites() {
+    pictures_.Flush(renderer_);
+    marks_.Flush(renderer_);
 }
 
 void SceneRenderer::DrawSprite(const engine::DisplayList& list, const engine::SpriteRenderer& sprite) {
@@ -67,11 +89,39 @@ void SceneRenderer::DrawSprite(const engine::DisplayList& list, const engine::Sp
     const float ppu = list.camera->pixelsPerUnit();
     const float w = std::abs(sprite.size.x * scale.x) * ppu, h = std::abs(sprite.size.y * scale.y) * ppu;
     const SDL_FPoint centre = ToPixels(list, t.position().xy());
-    const float turn = -t.eulerAngles().z;  // counter-clockwise in the world is clockwise on screen
+    const bool round = IsRound(sprite.sprite);
+    const float turn = round ? 0 : -t.eulerAngles().z;  // counter-clockwise in the world is clockwise on screen
+    SDL_Texture* picture = art_.Texture(sprite.sprite, w, h);
+    if (!picture) {
+        FlushSprites();  // shapes are drawn at once, so what came before must land first
+        return DrawSpriteShape(sprite, centre, w, h, turn);
+    }
+    const Uint8 alpha = ShapeDrawer::ToSdl(sprite.color).a;
+    // A flip in the object's scale mirrors the picture, as does the renderer's own flip.
+    pictures_.Add(picture, centre, w, h, turn, {255, 255, 255, alpha}, sprite.flipX != (scale.x < 0),
+                  sprite.flipY != (scale.y < 0), art_.Opaque(picture));
+    if (colourBlindAid_) AddSymbol(sprite.sprite, centre, w, h, alpha);
+}
+
+void SceneRenderer::DrawSpriteShape(const engine::SpriteRenderer& sprite, SDL_FPoint centre, float w, float h, float turn) {
     if (IsRound(sprite.sprite)) {
         shapes_.FillEllipse(centre, w / 2, h / 2, turn, sprite.color);
     } else {
         shapes_.FillBox(centre, w, h, turn, sprite.color);
+    }
+}
+
+void SceneRenderer::AddSymbol(const std::string& sprite, SDL_FPoint centre, float w, float h, Uint8 alpha) {
+    const std::string symbol = ColourSymbolOf(sprite);
+    if (symbol.empty()) return;
+    const bool onTop = SymbolDrawnOnTop(sprite);
+    // Buckets and filters are drawn about half see-through; their symbols twice as plainly (and
+    // still fade out with them).
+    const Uint8 shown = onTop ? static_cast<Uint8>(std::min(255, 2 * alpha)) : alpha;
+    const bool thin = h < w * 0.5f;  // a filter's band
+    const float side = std::min(w, h) * (!onTop ? kSymbolInBall : thin ? kSymbolOnBand : kSymbolOnBucket);
+    if (SDL_Texture* mark = art_.Texture(symbol, side, side)) {
+        (onTop ? overlay_ : marks_).Add(mark, centre, side, side, 0, {255, 255, 255, shown});
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "app/SdlHandles.h"
 #include "app/ShapeDrawer.h"
+#include "app/SpriteBatch.h"
+#include "app/SpriteCache.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/TextAnchor.h"
 
@@ -26,20 +29,27 @@ namespace huefall {
 class FontAsset;
 class GameFonts;
 
-// Draws one frame's display list with plain shapes and colours (no pictures yet):
-//   - SpriteRenderer: an ellipse filling its size when the sprite's name contains "circle" or
-//     "ball" (any case), else a rectangle of its size; turned and scaled with its object.
-//   - LineRenderer: a thick polyline, its widths in world units.
+// Draws one frame's display list:
+//   - SpriteRenderer: its picture from the art folder (assets/art/NAME.svg), rasterised at the
+//     size it is drawn and shown with the alpha of its colour, turned and scaled with its object
+//     (round pictures stay upright: their light comes from above). Sprites of one sorting order
+//     are batched, one draw call per picture. With the colour-blind aid on, balls, buckets,
+//     filters and coloured gears get the symbol of their colour (balls' inside them, buckets' and
+//     filters' over the world). A name without a picture is drawn as a plain shape of its
+//     colour: an ellipse when the name contains "circle" or "ball" (any case), else a rectangle.
+//   - LineRenderer: a smooth anti-aliased thick polyline with round joints, widths in world units.
 //   - ParticleEffect: its burst as small circles flying out and fading while it plays.
 //   - TextMesh and UI Text: shaped text in the font slot they name (GameFonts; an unknown name
 //     is slot 0), each line placed by the text's anchor.
-//   - UI Image: a rectangle of its colour (a Filled image only its filled part); a button is
-//     its image with its label, since the label is a Text below it.
+//   - UI Image: its picture when it names one that exists, else a rectangle of its colour (a
+//     Filled image only its filled part); a button is its image with its label, since the label
+//     is a Text below it.
 // Colours carry the alpha the display list gives (canvas groups, control tints, animators).
 // The window is cleared to the main camera's background colour, black without a camera.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer* renderer, const GameFonts& fonts);
+    // No art folder: every sprite and image is a plain shape.
+    SceneRenderer(SDL_Renderer* renderer, const GameFonts& fonts, std::filesystem::path artFolder = {});
 
     // Clears and draws; the caller presents. The list's engine must still be the current one.
     void Render(const engine::DisplayList& list);
@@ -67,6 +77,10 @@ private:
 
     void DrawWorld(const engine::DisplayList& list);
     void DrawSprite(const engine::DisplayList& list, const engine::SpriteRenderer& sprite);
+    void DrawSpriteShape(const engine::SpriteRenderer& sprite, SDL_FPoint centre, float w, float h, float turn);
+    void AddSymbol(const std::string& sprite, SDL_FPoint centre, float w, float h, Uint8 alpha);
+    void FlushSprites();
+    bool DrawImagePicture(const engine::DisplayList::UiItem& item, const engine::Image& image, SDL_FRect r);
     void DrawLine(const engine::DisplayList& list, const engine::LineRenderer& line);
     void DrawParticles(const engine::DisplayList& list, const engine::ParticleEffect& effect);
     void DrawTextMesh(const engine::DisplayList& list, const engine::TextMesh& mesh);
@@ -90,6 +104,12 @@ private:
     SDL_Renderer* renderer_;
     const GameFonts& fonts_;
     ShapeDrawer shapes_;
+    SpriteCache art_;
+    SpriteBatch pictures_;  // the current sorting order's sprites
+    SpriteBatch marks_;     // symbols inside them, drawn just after
+    SpriteBatch overlay_;   // symbols over the whole world
+    int batchOrder_ = 0;
+    bool colourBlindAid_ = false;
     std::map<std::string, CachedText> texts_;
     std::uint64_t frame_ = 0;
 };

@@ -33,8 +33,22 @@ void SceneRenderer::DrawImage(const engine::DisplayList& list, const engine::Dis
         if (image.fillMethod == Fill::Radial360) return shapes_.FillPie(r, f, item.color);
         if (image.fillMethod == Fill::Horizontal) r.w *= f;
         if (image.fillMethod == Fill::Vertical) r.y += r.h * (1 - f), r.h *= f;
+    } else if (DrawImagePicture(item, image, r)) {
+        return;
     }
     shapes_.FillPolygon({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, item.color);
+}
+
+// A picture keeps its own colours; the item's alpha fades it.
+bool SceneRenderer::DrawImagePicture(const engine::DisplayList::UiItem& item, const engine::Image& image, SDL_FRect r) {
+    SDL_Texture* picture = art_.Texture(image.sprite, r.w, r.h);
+    if (!picture) return false;
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);  // a batch may have copied it unblended
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, ShapeDrawer::ToSdl(item.color).a);
+    SDL_RenderCopyF(renderer_, picture, nullptr, &r);
+    SDL_SetTextureAlphaMod(picture, 255);
+    return true;
 }
 
 void SceneRenderer::DrawText(const engine::DisplayList& list, const engine::DisplayList::UiItem& item,

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/SvgRaster.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DisplayList.h"
 
@@ -13,16 +16,29 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;
 
+constexpr int kIconSide = 64;
+
+std::filesystem::path ArtFolder() { return engine::Resources::AssetsDir() / "art"; }
+
 WindowPtr OpenWindow(const SdlFrontEnd::Options& o) {
     WindowPtr window(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
                                       SDL_WINDOW_RESIZABLE));
     if (!window) throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
+    std::string why;
+    if (SdlSurfacePtr icon = RasteriseSvg(ArtFolder() / "icon.svg", kIconSide, kIconSide, why)) {
+        SDL_SetWindowIcon(window.get(), icon.get());
+    } else {
+        engine::Debug::LogError(why);
+    }
     return window;
 }
 
 RendererPtr OpenRenderer(SDL_Window* window, bool software) {
     RendererPtr renderer;
     if (!software) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // Drawn in memory, the frame goes to the window as it is: a GL texture in between only adds
+    // an upload and a draw to every present.
+    if (!renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError());
     return renderer;
@@ -39,7 +55,7 @@ SdlFrontEnd::SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const O
       options_(options),
       window_(OpenWindow(options)),
       renderer_(OpenRenderer(window_.get(), options.softwareRenderer)),
-      scene_(renderer_.get(), fonts),
+      scene_(renderer_.get(), fonts, ArtFolder()),
       router_(engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);

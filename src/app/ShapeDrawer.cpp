@@ -1,5 +1,7 @@
 #include "app/ShapeDrawer.h"
 
+#include "app/PolylineMesh.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -16,8 +18,6 @@ SDL_FPoint Turned(SDL_FPoint p, float degrees) {
 
 // Enough sides that the outline looks round at this size.
 int SidesFor(float radius) { return std::clamp(static_cast<int>(radius * 1.5f), 12, 96); }
-
-float Length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 }  // namespace
 
@@ -64,33 +64,10 @@ void ShapeDrawer::FillBox(SDL_FPoint centre, float width, float height, float de
     FillPolygon(corners, color);
 }
 
-void ShapeDrawer::StrokePolyline(const std::vector<SDL_FPoint>& input, float startWidth, float endWidth, bool loop,
+void ShapeDrawer::StrokePolyline(const std::vector<SDL_FPoint>& points, float startWidth, float endWidth, bool loop,
                                  engine::Color color) {
-    std::vector<SDL_FPoint> points = input;
-    if (loop && points.size() > 2) points.push_back(points.front());
-    if (points.size() < 2) return;
-    std::vector<float> along{0};
-    for (size_t i = 1; i < points.size(); ++i) along.push_back(along.back() + Length(points[i - 1], points[i]));
-    const float total = along.back();
-    auto halfWidth = [&](size_t i) {
-        const float t = total > 0 ? along[i] / total : 0;
-        return 0.5f * (startWidth + (endWidth - startWidth) * t);
-    };
-    for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const SDL_FPoint a = points[i], b = points[i + 1];
-        const float len = Length(a, b);
-        if (len <= 0) continue;
-        const SDL_FPoint n{-(b.y - a.y) / len, (b.x - a.x) / len};
-        const float ha = halfWidth(i), hb = halfWidth(i + 1);
-        FillPolygon({{a.x + n.x * ha, a.y + n.y * ha}, {b.x + n.x * hb, b.y + n.y * hb},
-                     {b.x - n.x * hb, b.y - n.y * hb}, {a.x - n.x * ha, a.y - n.y * ha}},
-                    color);
-    }
-    const size_t joints = points.size() - 1;  // a loop's last point is its first
-    for (size_t i = loop ? 0 : 1; i < joints; ++i) {
-        const float h = halfWidth(i);
-        if (h >= 1) FillEllipse(points[i], h, h, 0, color);
-    }
+    if (color.a <= 0) return;
+    Draw(PolylineMesh::Build(points, startWidth, endWidth, loop, ToSdl(color)));
 }
 
 void ShapeDrawer::FillPie(SDL_FRect rect, float fraction, engine::Color color) {

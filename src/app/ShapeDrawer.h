@@ -20,8 +20,8 @@ public:
     void FillEllipse(SDL_FPoint centre, float radiusX, float radiusY, float degrees, engine::Color color);
     // A rectangle of the given size around its centre, turned by `degrees` (clockwise on screen).
     void FillBox(SDL_FPoint centre, float width, float height, float degrees, engine::Color color);
-    // A line through the points whose width goes from startWidth to endWidth along its length,
-    // with rounded joints; a loop closes back to the first point.
+    // A smooth anti-aliased line through the points whose width goes from startWidth to endWidth
+    // along its length, with round joints and ends; a loop closes back to the first point.
     void StrokePolyline(const std::vector<SDL_FPoint>& points, float startWidth, float endWidth, bool loop,
                         engine::Color color);
     // The part of a rectangle swept clockwise from 12 o'clock through `fraction` of a turn.

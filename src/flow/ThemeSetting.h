@@ -6,6 +6,7 @@
 #include "data/Themes.h"
 #include "engine/Handle.h"
 #include "engine/Singleton.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace huefall {
@@ -15,6 +16,9 @@ class ThemeSetting : public engine::Singleton<ThemeSetting> {
 public:
     std::vector<Themes> startScreentheme;
     std::vector<engine::Handle<engine::Image>> buttonImage;
+    // Themed pictures in the world (the level's background): they take the entry's pictures
+    // that follow the images' ones, in order.
+    std::vector<engine::Handle<engine::SpriteRenderer>> worldPicture;
 
     // For every entry of the theme, image j gets picture j for each j of the entry's pictures;
     // images beyond them keep theirs, and a theme without an entry changes nothing.

@@ -5,6 +5,7 @@
 #include "engine/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "flow/ThemeSetting.h"
 #include "level/BallDisableZone.h"
 #include "level/DrawLineRenderer.h"
@@ -47,13 +48,24 @@ void BuildPlayArea() {
     zone->AddComponent<BallDisableZone>();
 }
 
-void BuildThemeSetting(const GamePlayScreenUi& ui) {
+// The play area's picture behind everything; the theme setting swaps it with the theme.
+engine::SpriteRenderer* BuildBackground() {
+    auto* picture = engine::CreateGameObject("LevelBackground")->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = "background_basic";
+    picture->size = {2 * F::kWorldHalfWidth, 2 * F::kWorldHalfHeight};
+    picture->sortingOrder = -100;  // below every placed object
+    return picture;
+}
+
+void BuildThemeSetting(const GamePlayScreenUi& ui, engine::SpriteRenderer* background) {
     auto* theme = engine::CreateGameObject("ThemeSetting")->AddComponent<ThemeSetting>();
     theme->buttonImage = ui.themedImages;
+    theme->worldPicture.emplace_back(background);
     for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
         Themes entry{type, {}};
         entry.spriteImage.push_back("topbar_" + ThemeWord(type));
         for (size_t i = 1; i < ui.themedImages.size(); ++i) entry.spriteImage.push_back("card_" + ThemeWord(type));
+        entry.spriteImage.push_back("background_" + ThemeWord(type));
         theme->startScreentheme.push_back(std::move(entry));
     }
 }
@@ -92,7 +104,7 @@ void BuildGamePlayScreen(engine::Engine& engine) {
     BuildCamera();
     BuildPlayArea();
     const GamePlayScreenUi ui = GamePlayScreenUi::Build();
-    BuildThemeSetting(ui);
+    BuildThemeSetting(ui, BuildBackground());
     // Parts are given their scene references while the root is off; switching it on sets the
     // level up, with the drawing first so that the tutorial guide is there.
     engine::GameObject* root = engine::CreateGameObject(GameConstants::GamePlayScreen);

@@ -66,10 +66,11 @@ engine::Text* WhiteLabel(engine::GameObject* parent, const std::string& name, Ve
 
 const engine::Color kWorking(0.3f, 0.85f, 0.4f);
 
-// A booster button: its count on a badge at child 0, child 0; child 1 is a ring shown while
-// the booster works.
-void BoosterButton(engine::GameObject* bar, const std::string& name, float x, std::function<void()> onClick) {
+// A booster button with its picture: its count on a badge at child 0, child 0; child 1 is a ring
+// shown while the booster works.
+void BoosterButton(engine::GameObject* bar, const std::string& name, const char* picture, float x, std::function<void()> onClick) {
     engine::Button* button = UiKit::MakeButton(bar, name, {x, -6}, {44, 44}, std::move(onClick), engine::Color(0.35f, 0.45f, 0.75f));
+    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->sprite = picture;
     engine::Image* badge = UiKit::Picture(&button->gameObject(), "Badge", {16, 16}, {22, 22}, kBadge);
     UiKit::Label(&badge->gameObject(), "Count", {0, 0}, {22, 22}, "0", 12);
     engine::Image* ring = UiKit::Picture(&button->gameObject(), "Working", {0, -26}, {40, 6}, kWorking);
@@ -106,14 +107,22 @@ void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     UiKit::MakeButton(undo, "MoreUndos", {0, -22}, {56, 22}, OnDrawing([](DrawLineRenderer& d) { d.BuyUndoPanel(true); }));
 
     using Screen = GamePlayScreenManager;
-    const std::pair<const char*, void (Screen::*)()> boosters[] = {
-        {"BarCoater", &Screen::BarCoater},       {"ColourChanger", &Screen::ColourChanger},
-        {"Glue", &Screen::GlueObject},           {"DoubleTarget", &Screen::DoubleTargetPoint},
-        {"DisableNegativeBalls", &Screen::DisableNegativePoint},
+    struct Booster {
+        const char* name;
+        const char* picture;
+        void (Screen::*operation)();
+    };
+    const Booster boosters[] = {
+        {"BarCoater", "booster_bar_coater", &Screen::BarCoater},
+        {"ColourChanger", "booster_colour_changer", &Screen::ColourChanger},
+        {"Glue", "booster_glue", &Screen::GlueObject},
+        {"DoubleTarget", "booster_double_target", &Screen::DoubleTargetPoint},
+        {"DisableNegativeBalls", "booster_negative_guard", &Screen::DisableNegativePoint},
     };
     for (int i = 0; i < 5; ++i) {
-        const auto operation = boosters[i].second;
-        BoosterButton(bar, boosters[i].first, 30.0f + 48.0f * static_cast<float>(i), OnScreen([operation](Screen& s) { (s.*operation)(); }));
+        const auto operation = boosters[i].operation;
+        BoosterButton(bar, boosters[i].name, boosters[i].picture, 30.0f + 48.0f * static_cast<float>(i),
+                      OnScreen([operation](Screen& s) { (s.*operation)(); }));
     }
     // Child 9: a glow over the countdown while a shield taken on the opening panel is unspent.
     engine::Image* shield = UiKit::Picture(bar, "Shield", {-200, 14}, {74, 40}, kWorking.WithAlpha(0.35f), "shield_glow");

@@ -13,7 +13,11 @@
 
 namespace huefall {
 namespace {
-constexpr int kBoosterPictures = 13;
+// By BoosterType value.
+constexpr const char* kBoosterPictures[] = {
+    "booster_bar_coater", "booster_colour_changer", "booster_line_clearer", "booster_glue",   "booster_filters",
+    "booster_slow_motion", "booster_fast_motion",   "booster_double_target", "booster_negative_guard",
+    "booster_shield",      "booster_trophy",        "booster_hint",        "booster_time_capsule"};
 constexpr int kAvatarPictures = 8;
 
 void BuildThemeSetting(const MainScreenUi& ui) {
@@ -39,7 +43,7 @@ void WireScreen(MainScreenManager& screen, const MainScreenUi& ui) {
     guide->instructionPanelButton = ui.parts.instructionButton;
     screen.userHelpText = std::move(guide);
     screen.buttonList = ui.buttonList;
-    for (int i = 0; i < kBoosterPictures; ++i) screen.boosterSprite.push_back("booster_" + std::to_string(i));
+    for (const char* picture : kBoosterPictures) screen.boosterSprite.emplace_back(picture);
     for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
         screen.themeSprite.push_back("theme_" + ThemeWord(type));
     }
