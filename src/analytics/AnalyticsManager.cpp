@@ -116,4 +116,46 @@ void AnalyticsManager::EventReturningUserAfterDays(int32_t daycount) {
     RaiseIfHeard(ReturningUserAfterDays, daycount);
 }
 
+// ---- Main screen and advertisements ----
+
+void AnalyticsManager::EventUSerAtMainScreen() {
+    Note("UserAtMainScreen", {});
+    RaiseIfHeard(UserAtMainScreen);
+}
+
+void AnalyticsManager::EventUserButtonSelection(const std::string& selecttedButton) {
+    Note("UserButtonSelection", {{"buttonSelected", selecttedButton}});
+    RaiseIfHeard(UserButtonSelection, selecttedButton);
+}
+
+void AnalyticsManager::EventThemeSelection(const std::string& themeType) {
+    Note("ThemeSelection", {{"themeType", themeType}});
+    RaiseIfHeard(ThemeSelection, themeType);
+}
+
+void AnalyticsManager::EventBuyEpisode(int32_t buyedEpisode, const std::string& episodeStatus) {
+    Note("BuyingEpisode", {{"buyEpisode", Text(buyedEpisode)}, {"episodeBuyStatus", episodeStatus}});
+    RaiseIfHeard(BuyingEpisode, buyedEpisode, episodeStatus);
+}
+
+void AnalyticsManager::EventBuyTheme(const std::string& themeName, const std::string& themeBuyStatus) {
+    Note("BuyingTheme", {{"themetype", themeName}, {"themeBuyStatus", themeBuyStatus}});
+    RaiseIfHeard(BuyingTheme, themeName, themeBuyStatus);
+}
+
+void AnalyticsManager::EventBuyTimeCapsule(const std::string& timerStatus) {
+    Note("BuyingTimeCapsule", {{"timerCapsuleStatus", timerStatus}});
+    RaiseIfHeard(BuyingTimeCapsule, timerStatus);
+}
+
+void AnalyticsManager::EventAdvertisementCalled(const std::string& adType) {
+    Note("AdvertiseMentTypeCalled", {{"adType", adType}});
+    RaiseIfHeard(AdvertiseMentTypeCalled, adType);
+}
+
+void AnalyticsManager::EventForErrorOrCodeStatus(const std::string& codeStatus) {
+    Note("ErrorOrConditionStatus", {{"conditionStatus", codeStatus}});
+    RaiseIfHeard(ErrorOrConditionStatus, codeStatus);
+}
+
 }  // namespace huefall

@@ -49,6 +49,25 @@ public:
     void EventOnUserPreferedLanguage(const std::string& userLanguage);
     void EventReturningUserAfterDays(int32_t daycount);
 
+    // ---- Main screen and advertisements ----
+    engine::UiEvent<> UserAtMainScreen;                                  // OnUserAtMainscreen()
+    engine::UiEvent<std::string> UserButtonSelection;                    // OnUserButtonSelection(buttonSelected)
+    engine::UiEvent<std::string> ThemeSelection;                         // OnThemeSelection(themeType), the theme's name
+    engine::UiEvent<int32_t, std::string> BuyingEpisode;                 // OnBuyEpisode(buyEpisode, episodeBuyStatus)
+    engine::UiEvent<std::string, std::string> BuyingTheme;               // OnBuyingTheme(themetype, themeBuyStatus)
+    engine::UiEvent<std::string> BuyingTimeCapsule;                      // OnBuyTimeCapsule(timerCapsuleStatus)
+    engine::UiEvent<std::string> AdvertiseMentTypeCalled;                // OnAdvertiseMentTypeCalled(adType)
+    engine::UiEvent<std::string> ErrorOrConditionStatus;                 // OnUserErrorOrCodeStatus(conditionStatus)
+
+    void EventUSerAtMainScreen();
+    void EventUserButtonSelection(const std::string& selecttedButton);
+    void EventThemeSelection(const std::string& themeType);
+    void EventBuyEpisode(int32_t buyedEpisode, const std::string& episodeStatus);
+    void EventBuyTheme(const std::string& themeName, const std::string& themeBuyStatus);
+    void EventBuyTimeCapsule(const std::string& timerStatus);
+    void EventAdvertisementCalled(const std::string& adType);
+    void EventForErrorOrCodeStatus(const std::string& codeStatus);
+
     void EventEpisodeAllData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus);
     void EventUserPlayedAfterWon(int32_t episodeNo, int32_t levelno);
     void EventUserPlayedAfterLoss(int32_t episodeNo, int32_t levelno);

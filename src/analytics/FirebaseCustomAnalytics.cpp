@@ -1,5 +1,6 @@
 #include "analytics/FirebaseCustomAnalytics.h"
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 
@@ -16,13 +17,28 @@ void FirebaseCustomAnalytics::Awake() {
     }
     instance_ = this;
     engine::DontDestroyOnLoad(&gameObject());
+    service_ = AnalyticsServices::OpenSink(AnalyticsServices::kAppService);
+    if (std::string problem = service_->Problem(); !problem.empty()) engine::Debug::LogError(problem);
+}
+
+void FirebaseCustomAnalytics::Start() {
+    if (instance_.Get() != this || started_) return;
+    started_ = true;
+    StartCoroutine(CheckAndFixDependencies());
 }
 
 void FirebaseCustomAnalytics::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
+    service_.reset();  // what was logged reaches the analytics file before the object goes
 }
 
 void FirebaseCustomAnalytics::Log(std::string name, std::vector<AnalyticsEvent::Parameter> parameters) {
+    if (service_) {
+        EventSink::Parameters sent;
+        sent.reserve(parameters.size());
+        for (const auto& [key, value] : parameters) sent.push_back({key, value});
+        service_->Log(name, std::move(sent));
+    }
     logged_.push_back({std::move(name), std::move(parameters)});
 }
 
@@ -82,5 +98,17 @@ void FirebaseCustomAnalytics::FirebaseEventLanguageOptionShown(const std::string
 void FirebaseCustomAnalytics::FirebaseEventPreferedLanguage(const std::string& userLanguage) {
     Log("user_selected_language_" + userLanguage);
 }
+
+// ---- Main screen and advertisements ----
+
+void FirebaseCustomAnalytics::FirebaseEventUSerAtMainScreen() { Log("MainScreenLaunch"); }
+
+void FirebaseCustomAnalytics::FirebaseEventButtonSelection(const std::string& selectedButton) {
+    Log("mainScreen_buttons_" + selectedButton);
+}
+
+void FirebaseCustomAnalytics::FirebaseEventAdStatus(const std::string& adType) { Log(adType); }
+
+void FirebaseCustomAnalytics::FirebaseEventErrorOrCodeStatus(const std::string& codeStatus) { Log(codeStatus); }
 
 }  // namespace huefall

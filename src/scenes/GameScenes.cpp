@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "ads/GameAdManager.h"
+#include "analytics/AnalyticTracker.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/GameConstants.h"
@@ -30,6 +31,10 @@ void CreateLongLivedObjects() {
     Ensure<AudioManager>("AudioManager");
     Ensure<FirebaseCustomAnalytics>("FirebaseCustomAnalytics");
     Ensure<AnalyticsManager>("AnalyticsManager");
+    // The hub's one subscriber lives on the hub's object, as long as the hub.
+    if (AnalyticsManager* hub = AnalyticsManager::Instance(); hub && !hub->gameObject().GetComponent<AnalyticTracker>()) {
+        hub->gameObject().AddComponent<AnalyticTracker>();
+    }
     Ensure<GameAdManager>("GameAdManager");
 }
 

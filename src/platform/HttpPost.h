@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace httplib {
+class Client;
+}
+
+namespace huefall {
+
+// HTTP POSTs of a body to one address on cpp-httplib, on one kept-alive connection, with a time
+// limit on each exchange. Redirects are not followed. Cancel() may be called from another
+// thread to end an exchange in flight (at shutdown).
+class HttpPost {
+public:
+    struct Result {
+        bool accepted = false;  // a 2xx answer arrived
+        int status = 0;         // the HTTP status, 0 when none arrived
+        std::string error;      // one line when not accepted
+    };
+
+    HttpPost(const std::string& url, double seconds);
+    ~HttpPost();
+    HttpPost(const HttpPost&) = delete;
+    HttpPost& operator=(const HttpPost&) = delete;
+
+    // False when the address is not an http or https one; Send then always fails.
+    bool Valid() const { return client_ != nullptr; }
+    Result Send(const std::string& body, const std::string& contentType);
+    void Cancel();
+
+private:
+    std::string url_;
+    std::string path_;
+    std::unique_ptr<httplib::Client> client_;
+    std::mutex cancelMutex_;
+    bool cancelled_ = false;
+};
+
+}  // namespace huefall
