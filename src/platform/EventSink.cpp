@@ -22,9 +22,17 @@ EventSink::EventSink(Config config) : config_(std::move(config)) {
         if (!post_->Valid()) {
             problem_ = "The analytics collector \"" + config_.collectorUrl + "\" is not an http or https address; events are kept, not sent.";
             post_.reset();
+        } else {
+            try {
+                uploadStore_ = std::make_unique<AnalyticsEventStore>(*config_.store);
+            } catch (const AnalyticsStoreError& e) {
+                problem_ = e.what();
+                post_.reset();
+            }
         }
     }
-    worker_ = std::thread(&EventSink::Run, this);
+    writer_ = std::thread(&EventSink::Write, this);
+    if (post_) uploader_ = std::thread(&EventSink::Upload, this);
 }
 
 EventSink::~EventSink() {
@@ -34,7 +42,9 @@ EventSink::~EventSink() {
     }
     if (post_) post_->Cancel();
     wake_.notify_all();
-    worker_.join();
+    uploadWake_.notify_all();
+    writer_.join();
+    if (uploader_.joinable()) uploader_.join();
 }
 
 void EventSink::Log(std::string name, Parameters parameters) {
@@ -77,7 +87,7 @@ void EventSink::SetProblem(std::string problem) {
     problem_ = std::move(problem);
 }
 
-void EventSink::Run() {
+void EventSink::Write() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (!queue_.empty()) {
@@ -89,11 +99,17 @@ void EventSink::Run() {
             continue;
         }
         if (stopping_) break;
-        auto woken = [this] { return stopping_ || !queue_.empty(); };
-        if (!post_ || !unsentWaiting_) {
-            wake_.wait(lock, woken);
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    }
+}
+
+void EventSink::Upload() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!unsentWaiting_) {
+            uploadWake_.wait(lock, [this] { return stopping_ || unsentWaiting_; });
         } else if (std::chrono::steady_clock::now() < nextUpload_) {
-            wake_.wait_until(lock, nextUpload_, woken);
+            uploadWake_.wait_until(lock, nextUpload_, [this] { return stopping_; });
         } else {
             UploadDue(lock);
         }
@@ -114,8 +130,10 @@ void EventSink::StoreTaken(std::vector<AnalyticsRecord>& taken) {
         queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(count));
     }
     written_ += count;
+    ++stores_;
     unsentWaiting_ = true;
     stored_.notify_all();
+    uploadWake_.notify_one();
 }
 
 void EventSink::UploadDue(std::unique_lock<std::mutex>& lock) {
@@ -131,12 +149,17 @@ void EventSink::UploadDue(std::unique_lock<std::mutex>& lock) {
 }
 
 // One batch of the oldest unsent events; false when the collector did not take it. Called on
-// the worker without the lock held.
+// the uploader without the lock held.
 bool EventSink::UploadBatch() {
-    const std::vector<StoredAnalyticsRecord> rows = store_->Unsent(config_.service, config_.batchSize);
+    std::size_t storesBefore = 0;
+    {
+        std::lock_guard lock(mutex_);
+        storesBefore = stores_;
+    }
+    const std::vector<StoredAnalyticsRecord> rows = uploadStore_->Unsent(config_.service, config_.batchSize);
     if (rows.empty()) {
         std::lock_guard lock(mutex_);
-        unsentWaiting_ = false;
+        if (stores_ == storesBefore) unsentWaiting_ = false;
         return true;
     }
     nlohmann::json events = nlohmann::json::array();
@@ -155,8 +178,8 @@ bool EventSink::UploadBatch() {
                    " events (" + result.error + "); they are kept and sent later.");
         return false;
     }
-    if (!store_->MarkSent(ids)) {
-        SetProblem("The analytics file " + store_->File().string() + " could not mark sent events; they may be sent again.");
+    if (!uploadStore_->MarkSent(ids)) {
+        SetProblem("The analytics file " + uploadStore_->File().string() + " could not mark sent events; they may be sent again.");
     }
     return true;
 }

@@ -18,10 +18,11 @@ class AnalyticsEventStore;
 class HttpPost;
 
 // One analytics service's end: Log() queues an event and returns at once (the frame thread
-// never waits for disk or network); a worker thread of its own appends the queue to the
-// analytics_events table and, with a collector address, uploads the unsent events in batches
-// as JSON, retrying with a doubling back-off while the collector is away. Unsent events stay in
-// the table, so the next run sends them. Without a store file events are only counted.
+// never waits for disk or network). A writer thread appends the queue to the analytics_events
+// table; with a collector address an uploader thread sends the unsent events in batches as
+// JSON, retrying with a doubling back-off while the collector is away, so a slow collector
+// never holds up the writing. Unsent events stay in the table, so the next run sends them.
+// Without a store file events are only counted.
 class EventSink {
 public:
     struct Config {
@@ -52,18 +53,21 @@ public:
     std::string Problem() const;
 
 private:
-    void Run();
+    void Write();
     void StoreTaken(std::vector<AnalyticsRecord>& taken);
+    void Upload();
     void UploadDue(std::unique_lock<std::mutex>& lock);
     bool UploadBatch();
     void SetProblem(std::string problem);
 
     Config config_;
-    std::unique_ptr<AnalyticsEventStore> store_;
+    std::unique_ptr<AnalyticsEventStore> store_;        // the writer's connection
+    std::unique_ptr<AnalyticsEventStore> uploadStore_;  // the uploader's
     std::unique_ptr<HttpPost> post_;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable uploadWake_;
     std::condition_variable stored_;
     std::vector<AnalyticsRecord> queue_;
     std::size_t logged_ = 0;
@@ -71,10 +75,12 @@ private:
     bool collecting_ = true;
     bool stopping_ = false;
     bool unsentWaiting_ = true;  // the store may hold unsent rows (from an earlier run, say)
+    std::size_t stores_ = 0;     // appends so far, so the uploader sees one it raced with
     std::chrono::steady_clock::time_point nextUpload_{};
     std::chrono::milliseconds retry_{0};
     std::string problem_;
-    std::thread worker_;
+    std::thread writer_;
+    std::thread uploader_;
 };
 
 }  // namespace huefall
