@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Application.h"
 #include "engine/JsonNesting.h"
 #include "engine/LimitedRead.h"
 #include "platform/HttpClient.h"
@@ -77,6 +78,11 @@ void RemoteConfigService::FetchAsync(const std::string& source, std::chrono::sec
     }
     status_ = LastFetchStatus::Pending;
     job_ = std::make_shared<Job>();
+    if (IsWebAddress(source) && engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        job_->error = "there is no network";
+        job_->done = true;
+        return;
+    }
     std::thread([job = job_, source, limits] {
         std::string error;
         std::optional<std::map<std::string, std::string>> values;

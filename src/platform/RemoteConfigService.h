@@ -11,8 +11,9 @@ namespace huefall {
 // The remote-configuration service: registered defaults, a fetch of a JSON object of key ->
 // text from an http(s) address or a file, activation of the fetched values, and the status of
 // the last fetch. A fetch runs on a thread of its own; its answer is taken on the caller's
-// thread with TakeFetch(), so values only ever change on that thread. A fetch that cannot
-// finish in time, an answer too large or not a JSON object, fails and changes nothing.
+// thread with TakeFetch(), so values only ever change on that thread. A web address fails at
+// once when the device reports no network; a fetch that cannot finish in time, or whose answer
+// is too large or not a JSON object, fails as well and changes nothing.
 class RemoteConfigService {
 public:
     enum class LastFetchStatus { NoFetchYet, Success, Failure, Pending };
