@@ -19,6 +19,8 @@ void FirebaseCustomAnalytics::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
     service_ = AnalyticsServices::OpenSink(AnalyticsServices::kAppService);
     if (std::string problem = service_->Problem(); !problem.empty()) engine::Debug::LogError(problem);
+    // The values activated on an earlier start answer until this start's fetch is activated.
+    if (auto file = AnalyticsServices::StoreFile()) remoteConfig_.KeepActivatedIn(*file);
 }
 
 void FirebaseCustomAnalytics::Start() {

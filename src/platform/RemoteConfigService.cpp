@@ -9,6 +9,7 @@
 #include "engine/JsonNesting.h"
 #include "engine/LimitedRead.h"
 #include "platform/HttpClient.h"
+#include "platform/RemoteConfigStore.h"
 
 namespace huefall {
 namespace {
@@ -46,6 +47,11 @@ struct RemoteConfigService::Job {
 
 RemoteConfigService::RemoteConfigService() = default;
 RemoteConfigService::~RemoteConfigService() = default;  // a running job keeps its own state alive
+
+void RemoteConfigService::KeepActivatedIn(const std::filesystem::path& file) {
+    store_ = std::make_unique<RemoteConfigStore>(file);
+    active_ = store_->Load();
+}
 
 void RemoteConfigService::SetDefaults(std::map<std::string, std::string> defaults) { defaults_ = std::move(defaults); }
 
@@ -123,6 +129,7 @@ bool RemoteConfigService::Activate() {
     if (!fetched_) return false;
     active_ = std::move(*fetched_);
     fetched_.reset();
+    if (store_) store_->Save(active_);
     return true;
 }
 

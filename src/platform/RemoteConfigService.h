@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,12 +9,15 @@
 
 namespace huefall {
 
+class RemoteConfigStore;
+
 // The remote-configuration service: registered defaults, a fetch of a JSON object of key ->
 // text from an http(s) address or a file, activation of the fetched values, and the status of
 // the last fetch. A fetch runs on a thread of its own; its answer is taken on the caller's
 // thread with TakeFetch(), so values only ever change on that thread. A web address fails at
 // once when the device reports no network; a fetch that cannot finish in time, or whose answer
-// is too large or not a JSON object, fails as well and changes nothing.
+// is too large or not a JSON object, fails as well and changes nothing. Activated values may be
+// kept, so that a later start answers with them before its own fetch.
 class RemoteConfigService {
 public:
     enum class LastFetchStatus { NoFetchYet, Success, Failure, Pending };
@@ -30,7 +34,10 @@ public:
     };
 
     RemoteConfigService();
-    ~RemoteConfigService();  // a fetch still running is cancelled, never waited for
+    ~RemoteConfigService();
+    // Activated values are kept in `file` and are the active ones from here on, until the next
+    // activation replaces them.
+    void KeepActivatedIn(const std::filesystem::path& file);  // a fetch still running is cancelled, never waited for
     RemoteConfigService(const RemoteConfigService&) = delete;
     RemoteConfigService& operator=(const RemoteConfigService&) = delete;
 
@@ -58,6 +65,7 @@ private:
     struct Job;
     void Finish(Job& job);
 
+    std::unique_ptr<RemoteConfigStore> store_;
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> active_;
     std::optional<std::map<std::string, std::string>> fetched_;
