@@ -40,11 +40,19 @@ EventSink::~EventSink() {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
-    if (post_) post_->Cancel();
     wake_.notify_all();
-    uploadWake_.notify_all();
     writer_.join();
-    if (uploader_.joinable()) uploader_.join();
+    if (!uploader_.joinable()) return;
+    {
+        std::unique_lock lock(mutex_);
+        draining_ = true;
+        uploadWake_.notify_all();
+        uploadIdle_.wait_for(lock, config_.shutdownGrace, [this] { return uploaderIdle_; });
+        closing_ = true;
+    }
+    post_->Cancel();
+    uploadWake_.notify_all();
+    uploader_.join();
 }
 
 void EventSink::Log(std::string name, Parameters parameters) {
@@ -105,11 +113,16 @@ void EventSink::Write() {
 
 void EventSink::Upload() {
     std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (!unsentWaiting_) {
-            uploadWake_.wait(lock, [this] { return stopping_ || unsentWaiting_; });
-        } else if (std::chrono::steady_clock::now() < nextUpload_) {
-            uploadWake_.wait_until(lock, nextUpload_, [this] { return stopping_; });
+    while (!closing_) {
+        // At shutdown: done once nothing is left or the collector is known to be away.
+        if (draining_ && (!unsentWaiting_ || retry_.count() > 0)) {
+            uploaderIdle_ = true;
+            uploadIdle_.notify_all();
+            uploadWake_.wait(lock, [this] { return closing_; });
+        } else if (!unsentWaiting_) {
+            uploadWake_.wait(lock, [this] { return closing_ || draining_ || unsentWaiting_; });
+        } else if (!draining_ && std::chrono::steady_clock::now() < nextUpload_) {
+            uploadWake_.wait_until(lock, nextUpload_, [this] { return closing_ || draining_; });
         } else {
             UploadDue(lock);
         }

@@ -33,11 +33,14 @@ public:
         std::size_t batchSize = 500;
         std::chrono::milliseconds firstRetry{1000};
         std::chrono::milliseconds longestRetry{60000};
+        // At shutdown a collector that is answering gets this long to take what is unsent.
+        std::chrono::milliseconds shutdownGrace{1000};
     };
     using Parameters = std::vector<AnalyticsRecord::Parameter>;
 
     explicit EventSink(Config config);
-    // Writes what is queued to the store and stops; an upload in flight is cancelled.
+    // Writes what is queued to the store; with a collector that is answering, uploads what is
+    // unsent for at most shutdownGrace; then stops (an upload still in flight is cancelled).
     ~EventSink();
     EventSink(const EventSink&) = delete;
     EventSink& operator=(const EventSink&) = delete;
@@ -73,7 +76,11 @@ private:
     std::size_t logged_ = 0;
     std::size_t written_ = 0;
     bool collecting_ = true;
-    bool stopping_ = false;
+    bool stopping_ = false;      // the writer's end
+    bool draining_ = false;      // the uploader's last round, at shutdown
+    bool uploaderIdle_ = false;  // ... has ended
+    bool closing_ = false;       // the uploader's end
+    std::condition_variable uploadIdle_;
     bool unsentWaiting_ = true;  // the store may hold unsent rows (from an earlier run, say)
     std::size_t stores_ = 0;     // appends so far, so the uploader sees one it raced with
     std::chrono::steady_clock::time_point nextUpload_{};
