@@ -19,6 +19,7 @@ HttpPost::HttpPost(const std::string& url, double seconds) : url_(url) {
     client_->set_write_timeout(timeout);
     client_->set_follow_location(false);
     client_->set_keep_alive(true);
+    client_->set_tcp_nodelay(true);  // header and body go in two writes: no waiting on delayed acks
 }
 
 HttpPost::~HttpPost() = default;

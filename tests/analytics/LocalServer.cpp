@@ -44,6 +44,7 @@ LocalServer::LocalServer(Get get, int port) : get_(std::move(get)), server_(std:
         changed_.notify_all();
         response.set_content("{}", "application/json");
     });
+    server_->set_tcp_nodelay(true);
     if (port == 0) {
         port_ = server_->bind_to_any_port("127.0.0.1");
     } else if (server_->bind_to_port("127.0.0.1", port)) {
