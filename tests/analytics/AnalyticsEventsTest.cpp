@@ -6,6 +6,7 @@
 #include "AnalyticsTable.h"
 #include "LocalServer.h"
 #include "analytics/AnalyticTracker.h"
+#include "analytics/AnalyticsCatalogue.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Objects.h"
@@ -138,14 +139,37 @@ TEST_F(AnalyticsEventsTest, TheTrackerTurnsEachOfTheHubsEventsIntoOneCustomEvent
     EXPECT_EQ(rows[14].parameters, R"({"level_7":3})") << "stars go as a number";
 }
 
-TEST_F(AnalyticsEventsTest, TheMainScreenAndAdvertisementOperationsOfTheAppService) {
+// The main screen's and the advertisements' reports: which service hears of each, under what name.
+TEST_F(AnalyticsEventsTest, TheCatalogueOfTheMainScreenAndAdvertisementReports) {
     Serve();
-    App().FirebaseEventUSerAtMainScreen();
-    App().FirebaseEventButtonSelection("Coins_Button");
-    App().FirebaseEventAdStatus("admobEngine_rewardAd_earnedreward");
-    App().FirebaseEventErrorOrCodeStatus("fbAdEngine_bannerAd_inProgress");
-    EXPECT_THAT(NamesOf(Table(), "app"), ElementsAre("MainScreenLaunch", "mainScreen_buttons_Coins_Button",
-                                                     "admobEngine_rewardAd_earnedreward", "fbAdEngine_bannerAd_inProgress"));
+    struct Case {
+        std::function<void()> report;
+        std::vector<std::string> app;
+        Event engine;
+    };
+    const std::vector<Case> cases = {
+        {[] { AnalyticsCatalogue::UserAtMainScreen(); }, {"MainScreenLaunch"}, {"MainScreenLaunch", {}}},
+        {[] { AnalyticsCatalogue::ButtonSelection("Coins_Button"); }, {"mainScreen_buttons_Coins_Button"},
+         {"mainScreen_buttons_", {{"all_buttons", "Coins_Button"}}}},
+        {[] { AnalyticsCatalogue::ThemeSelection("Space"); }, {}, {"Theme", {{"themeType", "Space"}}}},
+        {[] { AnalyticsCatalogue::BuyEpisode(2, "Unlock_EpisodeError"); }, {}, {"EpisodeBuy_3", {{"episodeStatus", "Unlock_EpisodeError"}}}},
+        {[] { AnalyticsCatalogue::BuyTheme("Beach", "Unlock_ThemeFinish"); }, {}, {"ThemeBuy_", {{"Beach", "Unlock_ThemeFinish"}}}},
+        {[] { AnalyticsCatalogue::BuyTimeCapsule("TimerCapsuleError"); }, {}, {"TimerCapsule", {{"timerCapsuleStatus", "TimerCapsuleError"}}}},
+        {[] { AnalyticsCatalogue::ClickedShown("mainadengine_rewardad_slotcount"); }, {"mainadengine_rewardad_slotcount"},
+         {"mainadengine_rewardad_slotcount", {}}},
+        {[] { AnalyticsCatalogue::ErrorOrCodeStatus("fbAdEngine_bannerAd_inProgress"); }, {"fbAdEngine_bannerAd_inProgress"},
+         {"fbAdEngine_bannerAd_inProgress", {}}},
+        {[] { AnalyticsCatalogue::AdStatus("admobEngine_rewardAd_earnedreward"); }, {"admobEngine_rewardAd_earnedreward"},
+         {"admobEngine_rewardAd_earnedreward", {}}},
+    };
+    for (const Case& c : cases) {
+        const size_t appBefore = App().Logged().size();
+        c.report();
+        std::vector<std::string> app;
+        for (size_t i = appBefore; i < App().Logged().size(); ++i) app.push_back(App().Logged()[i].name);
+        EXPECT_EQ(app, c.app) << c.engine.name;
+        EXPECT_EQ(Tracker().Sent().back(), c.engine);
+    }
 }
 
 TEST_F(AnalyticsEventsTest, BothServicesReachTheConfiguredCollector) {
