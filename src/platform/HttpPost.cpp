@@ -37,9 +37,21 @@ HttpPost::Result HttpPost::Send(const std::string& body, const std::string& cont
             return result;
         }
     }
-    auto response = client_->Post(path_, body, contentType);
+    httplib::Request request;
+    request.method = "POST";
+    request.path = path_;
+    request.body = body;
+    request.set_header("Content-Type", contentType);
+    // Only the status matters; an answer's body is read and dropped, and a long one ends the exchange.
+    std::size_t answered = 0;
+    request.content_receiver = [&answered](const char*, size_t length, uint64_t, uint64_t) {
+        answered += length;
+        return answered <= kLargestAnswer;
+    };
+    auto response = client_->send(request);
     if (!response) {
-        result.error = httplib::to_string(response.error());
+        result.error = answered > kLargestAnswer ? "the answer was larger than " + std::to_string(kLargestAnswer) + " bytes"
+                                                 : httplib::to_string(response.error());
     } else {
         result.status = response->status;
         result.accepted = response->status >= 200 && response->status <= 299;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,9 +12,12 @@ namespace huefall {
 
 // HTTP POSTs of a body to one address on cpp-httplib, on one kept-alive connection, with a time
 // limit on each exchange. Redirects are not followed. Cancel() may be called from another
-// thread to end an exchange in flight (at shutdown).
+// thread to end an exchange in flight (at shutdown). Only the status of an answer is read;
+// an answer body longer than kLargestAnswer ends the exchange as failed.
 class HttpPost {
 public:
+    static constexpr std::size_t kLargestAnswer = 64 * 1024;
+
     struct Result {
         bool accepted = false;  // a 2xx answer arrived
         int status = 0;         // the HTTP status, 0 when none arrived

@@ -104,6 +104,17 @@ TEST_F(EventSinkTest, ACollectorThatRefusesLosesNothingAndGetsEachEventOnceItIsB
     EXPECT_THAT(collector.Names("app"), ElementsAre("e0", "e1", "e2", "e3", "e4"));
 }
 
+// A collector that answers with more than a short body is not trusted to have taken the batch.
+TEST_F(EventSinkTest, AnAnswerTooLongToReadCountsAsNotTaken) {
+    LocalServer collector;
+    collector.SetAnswer(std::string(1 << 20, 'x'));
+    EventSink sink(Config(collector.Url("/collect")));
+    sink.Log("e0");
+    ASSERT_TRUE(collector.WaitForPosts(2, 10s)) << "the upload is retried";
+    EXPECT_THAT(sink.Problem(), ::testing::HasSubstr("the answer was larger than 65536 bytes"));
+    EXPECT_FALSE(ReadAnalyticsTable(File()).at(0).sent);
+}
+
 TEST_F(EventSinkTest, EventsLoggedWhileTheCollectorIsDownAreSentByTheNextRun) {
     const int port = LocalServer::FreePort();
     const std::string url = "http://127.0.0.1:" + std::to_string(port) + "/collect";

@@ -42,7 +42,7 @@ LocalServer::LocalServer(Get get, int port) : get_(std::move(get)), server_(std:
             events_.push_back(std::move(event));
         }
         changed_.notify_all();
-        response.set_content("{}", "application/json");
+        response.set_content(answer_, "application/json");
     });
     server_->set_tcp_nodelay(true);
     if (port == 0) {
@@ -76,6 +76,11 @@ int LocalServer::FreePort() {
     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
     ::close(probe);
     return ntohs(address.sin_port);
+}
+
+void LocalServer::SetAnswer(std::string body) {
+    std::lock_guard lock(mutex_);
+    answer_ = std::move(body);
 }
 
 void LocalServer::SetHolding(bool holding) {

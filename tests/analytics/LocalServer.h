@@ -39,6 +39,8 @@ public:
 
     void SetAccepting(bool accepting) { accepting_ = accepting; }
     void SetHolding(bool holding);
+    // The collector's answer body (normally "{}").
+    void SetAnswer(std::string body);
     // The events received so far, each {"service", "id", "name", "parameters", "time"}.
     std::vector<nlohmann::json> Events() const;
     std::vector<std::string> Names(const std::string& service) const;
@@ -54,6 +56,7 @@ private:
     int port_ = 0;
     std::atomic<bool> accepting_{true};
     bool holding_ = false;  // under mutex_
+    std::string answer_ = "{}";
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<nlohmann::json> events_;
