@@ -1,6 +1,6 @@
 // Analytics on the frame thread and to the collector. LogOnFrameThread is what a report costs
-// the frame (the event queued for the writer thread), against keeping the same event in a
-// plain vector; UploadTenThousand is the time for 10 000 stored events to reach a collector on
+// the frame (the event queued for the writer thread), ReportThroughTheFront the same with the
+// front's own work, both against keeping the same event in a plain vector; UploadTenThousand is the time for 10 000 stored events to reach a collector on
 // 127.0.0.1, by batch size. Run with --benchmark_repetitions=9 for medians.
 #include <atomic>
 #include <filesystem>
@@ -11,6 +11,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "analytics/FirebaseCustomAnalytics.h"
+#include "engine/EngineHarness.h"
+#include "engine/Objects.h"
+#include "engine/Prefs.h"
+#include "engine/SqlitePrefs.h"
 #include "platform/AnalyticsEventStore.h"
 #include "platform/EventSink.h"
 
@@ -64,6 +69,20 @@ void LogOnFrameThread(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(LogOnFrameThread);
+
+// A whole report as the level screen makes it: the name formed, kept in the recent log and queued.
+void ReportThroughTheFront(benchmark::State& state) {
+    const auto dir = FreshDir();
+    {
+        engine::EngineHarness harness(1, std::make_shared<engine::SqlitePrefs>(dir / "prefs.sqlite3"));
+        auto* app = engine::CreateGameObject("FirebaseCustomAnalytics")->AddComponent<FirebaseCustomAnalytics>();
+        for (auto _ : state) app->FirebaseEventEpisodeAllData(0, 4, "levelFailed");
+        state.SetItemsProcessed(state.iterations());
+    }
+    engine::Prefs::UseBackend(nullptr);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(ReportThroughTheFront);
 
 // The same event kept in memory only, as the fronts did before there was a service.
 void KeepInVector(benchmark::State& state) {

@@ -37,7 +37,7 @@ void AnalyticTracker::Send(std::string name, EventSink::Parameters parameters) {
     std::vector<AnalyticsEvent::Parameter> noted;
     noted.reserve(parameters.size());
     for (const auto& p : parameters) noted.emplace_back(p.name, p.value);
-    sent_.push_back({name, std::move(noted)});
+    KeepRecent(sent_, {name, std::move(noted)});
     if (service_) service_->Log(std::move(name), std::move(parameters));
 }
 

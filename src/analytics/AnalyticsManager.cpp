@@ -26,7 +26,7 @@ void AnalyticsManager::OnDestroy() {
 }
 
 void AnalyticsManager::Note(std::string event, std::vector<AnalyticsEvent::Parameter> parameters) {
-    raised_.push_back({std::move(event), std::move(parameters)});
+    KeepRecent(raised_, {std::move(event), std::move(parameters)});
 }
 
 void AnalyticsManager::EventEpisodeAllData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus) {

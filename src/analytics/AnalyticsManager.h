@@ -13,7 +13,7 @@ namespace huefall {
 // The hub of the engine's analytics service: one event per kind of report, which the tracker
 // subscribes to. A raise method passes its values to the event's subscribers, if there are any,
 // and appends what it was given (the event's name, its parameters as the callback names them,
-// numbers as given, counted from 0) to the hub's log. The first instance survives scene
+// numbers as given, counted from 0) to the hub's log of recent events. The first instance survives scene
 // changes; a later copy destroys itself.
 class AnalyticsManager : public engine::Behaviour {
 public:

@@ -41,7 +41,7 @@ void FirebaseCustomAnalytics::Log(std::string name, std::vector<AnalyticsEvent::
         for (const auto& [key, value] : parameters) sent.push_back({key, value});
         service_->Log(name, std::move(sent));
     }
-    logged_.push_back({std::move(name), std::move(parameters)});
+    KeepRecent(logged_, {std::move(name), std::move(parameters)});
 }
 
 void FirebaseCustomAnalytics::FirebaseEventEpisodeComplete(int32_t episodeNo) {

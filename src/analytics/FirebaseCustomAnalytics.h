@@ -17,7 +17,7 @@ namespace huefall {
 // The app analytics and remote-configuration service's front. Each FirebaseEvent... operation
 // forms one event (episode and level numbers counted from 1 in names and parameters), hands it
 // to the service (which keeps and sends it in the background) and appends it to the log of
-// what was logged, in order. Once started it checks the service's dependencies, registers the
+// recent reports, in order. Once started it checks the service's dependencies, registers the
 // 31 remote defaults, fetches once and copies the values into GameManager's settings. The
 // first instance survives scene changes; a later copy destroys itself.
 //
