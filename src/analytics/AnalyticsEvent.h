@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,5 +15,13 @@ struct AnalyticsEvent {
 
     bool operator==(const AnalyticsEvent&) const = default;
 };
+
+// The fronts keep their recent reports in memory for inspection (the services keep them all):
+// once a log holds twice kKeptInMemory, the older half goes, so a long session stays small.
+constexpr std::size_t kKeptInMemory = 10000;
+inline void KeepRecent(std::vector<AnalyticsEvent>& log, AnalyticsEvent event) {
+    if (log.size() >= 2 * kKeptInMemory) log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(kKeptInMemory));
+    log.push_back(std::move(event));
+}
 
 }  // namespace huefall

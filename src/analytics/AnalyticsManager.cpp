@@ -26,7 +26,7 @@ void AnalyticsManager::OnDestroy() {
 }
 
 void AnalyticsManager::Note(std::string event, std::vector<AnalyticsEvent::Parameter> parameters) {
-    raised_.push_back({std::move(event), std::move(parameters)});
+    KeepRecent(raised_, {std::move(event), std::move(parameters)});
 }
 
 void AnalyticsManager::EventEpisodeAllData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus) {
@@ -116,20 +116,21 @@ void AnalyticsManager::EventReturningUserAfterDays(int32_t daycount) {
     RaiseIfHeard(ReturningUserAfterDays, daycount);
 }
 
-// ---- Main screen ----
+// ---- Main screen and advertisements ----
+
+void AnalyticsManager::EventUSerAtMainScreen() {
+    Note("UserAtMainScreen", {});
+    RaiseIfHeard(UserAtMainScreen);
+}
+
 void AnalyticsManager::EventUserButtonSelection(const std::string& selecttedButton) {
     Note("UserButtonSelection", {{"buttonSelected", selecttedButton}});
     RaiseIfHeard(UserButtonSelection, selecttedButton);
 }
 
-void AnalyticsManager::EventForErrorOrCodeStatus(const std::string& codeStatus) {
-    Note("ErrorOrConditionStatus", {{"conditionStatus", codeStatus}});
-    RaiseIfHeard(ErrorOrConditionStatus, codeStatus);
-}
-
-void AnalyticsManager::EventUSerAtMainScreen() {
-    Note("UserAtMainScreen", {});
-    RaiseIfHeard(UserAtMainScreen);
+void AnalyticsManager::EventThemeSelection(const std::string& themeType) {
+    Note("ThemeSelection", {{"themeType", themeType}});
+    RaiseIfHeard(ThemeSelection, themeType);
 }
 
 void AnalyticsManager::EventBuyEpisode(int32_t buyedEpisode, const std::string& episodeStatus) {
@@ -147,16 +148,14 @@ void AnalyticsManager::EventBuyTimeCapsule(const std::string& timerStatus) {
     RaiseIfHeard(BuyingTimeCapsule, timerStatus);
 }
 
-void AnalyticsManager::EventThemeSelection(const std::string& themeType) {
-    Note("ThemeSelection", {{"themeType", themeType}});
-    RaiseIfHeard(ThemeSelection, themeType);
-}
-// ---- end main screen ----
-
-// ---- Advertisements ----
 void AnalyticsManager::EventAdvertisementCalled(const std::string& adType) {
     Note("AdvertiseMentTypeCalled", {{"adType", adType}});
     RaiseIfHeard(AdvertiseMentTypeCalled, adType);
+}
+
+void AnalyticsManager::EventForErrorOrCodeStatus(const std::string& codeStatus) {
+    Note("ErrorOrConditionStatus", {{"conditionStatus", codeStatus}});
+    RaiseIfHeard(ErrorOrConditionStatus, codeStatus);
 }
 
 }  // namespace huefall

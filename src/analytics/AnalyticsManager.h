@@ -13,7 +13,7 @@ namespace huefall {
 // The hub of the engine's analytics service: one event per kind of report, which the tracker
 // subscribes to. A raise method passes its values to the event's subscribers, if there are any,
 // and appends what it was given (the event's name, its parameters as the callback names them,
-// numbers as given, counted from 0) to the hub's log. The first instance survives scene
+// numbers as given, counted from 0) to the hub's log of recent events. The first instance survives scene
 // changes; a later copy destroys itself.
 class AnalyticsManager : public engine::Behaviour {
 public:
@@ -27,8 +27,6 @@ public:
     engine::UiEvent<int32_t, int32_t, std::string> UserLevelFailedReason;  // OnUserFailedReason(episodeNo, levelNo, failedReason)
     engine::UiEvent<std::string> RatingPanelStatus;                      // OnRatingPanelShown(ratingStatus)
     engine::UiEvent<std::string> UserPanelSeenButtonClicked;             // OnUserShownPanelButtonClicked(reasonForEvent)
-    engine::UiEvent<std::string> AdvertiseMentTypeCalled;                // OnAdvertiseMentTypeCalled(adType)
-    engine::UiEvent<std::string> ErrorOrConditionStatus;                 // OnUserErrorOrCodeStatus(conditionStatus)
 
     // ---- Start-up and flow ----
     engine::UiEvent<> UserFirstLogin;                                    // OnLoginSuccess()
@@ -51,6 +49,25 @@ public:
     void EventOnUserPreferedLanguage(const std::string& userLanguage);
     void EventReturningUserAfterDays(int32_t daycount);
 
+    // ---- Main screen and advertisements ----
+    engine::UiEvent<> UserAtMainScreen;                                  // OnUserAtMainscreen()
+    engine::UiEvent<std::string> UserButtonSelection;                    // OnUserButtonSelection(buttonSelected)
+    engine::UiEvent<std::string> ThemeSelection;                         // OnThemeSelection(themeType), the theme's name
+    engine::UiEvent<int32_t, std::string> BuyingEpisode;                 // OnBuyEpisode(buyEpisode, episodeBuyStatus)
+    engine::UiEvent<std::string, std::string> BuyingTheme;               // OnBuyingTheme(themetype, themeBuyStatus)
+    engine::UiEvent<std::string> BuyingTimeCapsule;                      // OnBuyTimeCapsule(timerCapsuleStatus)
+    engine::UiEvent<std::string> AdvertiseMentTypeCalled;                // OnAdvertiseMentTypeCalled(adType)
+    engine::UiEvent<std::string> ErrorOrConditionStatus;                 // OnUserErrorOrCodeStatus(conditionStatus)
+
+    void EventUSerAtMainScreen();
+    void EventUserButtonSelection(const std::string& selecttedButton);
+    void EventThemeSelection(const std::string& themeType);
+    void EventBuyEpisode(int32_t buyedEpisode, const std::string& episodeStatus);
+    void EventBuyTheme(const std::string& themeName, const std::string& themeBuyStatus);
+    void EventBuyTimeCapsule(const std::string& timerStatus);
+    void EventAdvertisementCalled(const std::string& adType);
+    void EventForErrorOrCodeStatus(const std::string& codeStatus);
+
     void EventEpisodeAllData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus);
     void EventUserPlayedAfterWon(int32_t episodeNo, int32_t levelno);
     void EventUserPlayedAfterLoss(int32_t episodeNo, int32_t levelno);
@@ -59,23 +76,6 @@ public:
     void EventOnUserFailedReason(int32_t episodeNo, int32_t levelNo, const std::string& reason);
     void EventUserRatedGame(const std::string& ratingStatus);
     void EventForPanelButtonClickedShown(const std::string& eventReason);
-    void EventAdvertisementCalled(const std::string& adType);
-    void EventForErrorOrCodeStatus(const std::string& codeStatus);
-
-    // ---- Main screen ----
-    engine::UiEvent<std::string> UserButtonSelection;                    // OnUserButtonSelection(buttonSelected)
-    engine::UiEvent<> UserAtMainScreen;                                  // OnUserAtMainscreen()
-    engine::UiEvent<int32_t, std::string> BuyingEpisode;                 // OnBuyEpisode(buyEpisode, episodeBuyStatus)
-    engine::UiEvent<std::string, std::string> BuyingTheme;               // OnBuyingTheme(themetype, themeBuyStatus)
-    engine::UiEvent<std::string> BuyingTimeCapsule;                      // OnBuyTimeCapsule(timerCapsuleStatus)
-    engine::UiEvent<std::string> ThemeSelection;                         // OnThemeSelection(themeType)
-    void EventUserButtonSelection(const std::string& selecttedButton);
-    void EventUSerAtMainScreen();
-    void EventBuyEpisode(int32_t buyedEpisode, const std::string& episodeStatus);
-    void EventBuyTheme(const std::string& themeName, const std::string& themeBuyStatus);
-    void EventBuyTimeCapsule(const std::string& timerStatus);
-    void EventThemeSelection(const std::string& themeType);
-    // ---- end main screen ----
 
     const std::vector<AnalyticsEvent>& Raised() const { return raised_; }
 

@@ -1,5 +1,6 @@
 #include "analytics/FirebaseCustomAnalytics.h"
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 
@@ -16,14 +17,31 @@ void FirebaseCustomAnalytics::Awake() {
     }
     instance_ = this;
     engine::DontDestroyOnLoad(&gameObject());
+    service_ = AnalyticsServices::OpenSink(AnalyticsServices::kAppService);
+    if (std::string problem = service_->Problem(); !problem.empty()) engine::Debug::LogError(problem);
+    // The values activated on an earlier start answer until this start's fetch is activated.
+    if (auto file = AnalyticsServices::StoreFile()) remoteConfig_.KeepActivatedIn(*file);
+}
+
+void FirebaseCustomAnalytics::Start() {
+    if (instance_.Get() != this || started_) return;
+    started_ = true;
+    StartCoroutine(CheckAndFixDependencies());
 }
 
 void FirebaseCustomAnalytics::OnDestroy() {
     if (instance_.Get() == this) instance_.Reset();
+    service_.reset();  // what was logged reaches the analytics file before the object goes
 }
 
 void FirebaseCustomAnalytics::Log(std::string name, std::vector<AnalyticsEvent::Parameter> parameters) {
-    logged_.push_back({std::move(name), std::move(parameters)});
+    if (service_) {
+        EventSink::Parameters sent;
+        sent.reserve(parameters.size());
+        for (const auto& [key, value] : parameters) sent.push_back({key, value});
+        service_->Log(name, std::move(sent));
+    }
+    KeepRecent(logged_, {std::move(name), std::move(parameters)});
 }
 
 void FirebaseCustomAnalytics::FirebaseEventEpisodeComplete(int32_t episodeNo) {
@@ -83,17 +101,16 @@ void FirebaseCustomAnalytics::FirebaseEventPreferedLanguage(const std::string& u
     Log("user_selected_language_" + userLanguage);
 }
 
-// ---- Main screen ----
+// ---- Main screen and advertisements ----
+
 void FirebaseCustomAnalytics::FirebaseEventUSerAtMainScreen() { Log("MainScreenLaunch"); }
 
 void FirebaseCustomAnalytics::FirebaseEventButtonSelection(const std::string& selectedButton) {
     Log("mainScreen_buttons_" + selectedButton);
 }
 
-void FirebaseCustomAnalytics::FirebaseEventErrorOrCodeStatus(const std::string& codeStatus) { Log(codeStatus); }
-// ---- end main screen ----
-
-// ---- Advertisements ----
 void FirebaseCustomAnalytics::FirebaseEventAdStatus(const std::string& adType) { Log(adType); }
+
+void FirebaseCustomAnalytics::FirebaseEventErrorOrCodeStatus(const std::string& codeStatus) { Log(codeStatus); }
 
 }  // namespace huefall

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,15 +8,28 @@
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/Task.h"
+#include "platform/AnalyticsServices.h"
+#include "platform/EventSink.h"
+#include "platform/RemoteConfigService.h"
 
 namespace huefall {
 
-// The app analytics service's front. Each operation forms one event (episode and level numbers
-// counted from 1 in names and parameters) and appends it to the log of what was logged, in
-// order. The first instance survives scene changes; a later copy destroys itself.
+// The app analytics and remote-configuration service's front. Each FirebaseEvent... operation
+// forms one event (episode and level numbers counted from 1 in names and parameters), hands it
+// to the service (which keeps and sends it in the background) and appends it to the log of
+// recent reports, in order. Once started it checks the service's dependencies, registers the
+// 31 remote defaults, fetches once and copies the values into GameManager's settings. The
+// first instance survives scene changes; a later copy destroys itself.
+//
+// Split by concern: FirebaseCustomAnalytics.cpp (life cycle and events),
+// _RemoteConfig.cpp (dependency check, fetch and the Setting... operations).
 class FirebaseCustomAnalytics : public engine::Behaviour {
 public:
+    using DependencyStatus = AnalyticsServices::DependencyStatus;
+
     static FirebaseCustomAnalytics* Instance() { return instance_.Get(); }
+
+    DependencyStatus dependencyStatus = DependencyStatus::UnavailableOther;
 
     void FirebaseEventEpisodeComplete(int32_t episodeNo);
     void FirebaseEventEpisodeAllData(int32_t episodeNo, int32_t levelNo, const std::string& levelStatus);
@@ -45,16 +59,62 @@ public:
     // ---- Advertisements ----
     void FirebaseEventAdStatus(const std::string& adType);
 
+    // ---- Remote configuration ----
+    void InitializeFirebase();
+    void FetchComplete(const RemoteConfigService::FetchTask& fetchTask);
+    // Row 2: a valid theme (0 to 2) becomes the player's. True when the value parsed, so the
+    // caller redraws the theme's pictures.
+    bool SettingThemeFromFireBase();
+    void SettingMinimumAdPlayingValueFromFireBase();
+    void SettingDelayedMinimumAdForLatamFromFireBase();
+    void SettingBannerAdIsPlayable();
+    void SettingVideoInterLeaveFromFireBase();
+    void SettingRewardAdFallbackValue();
+    void SettingDisplayAdFallBackMultiplesLevel();
+    void SettingDisplayAdFallBackEnabled();
+    void SettingDisplayAdLevelInterleave();
+    void SettingRewardAdSkippedRewardtoBeGiven();
+    void SettingFallbackAdEngine();
+    void SettingDefaultAdEngine();
+    void SettingRewardAdDefaultEngine();
+    void SettingVideoAdDefaultEngine();
+    void SettingFeebackShownValue();
+    void SettingDisplayAdIsPlayable();
+    void SettingRetryAdCounterFromFirebase();
+    void SettingAdErrorConfigurable();
+    void SettingUnityAdEngineEnabledValue();
+    void SettingFacebookAdEngineEnabledValue();
+    void SettingAdMobAdEngineEnabledValue();
+    void SettingLoadAdFrequencyTimeValue();
+    void SettingAdLoadErrorThresholdValue();
+    void SettingDefaultBannerAdEngine();
+    void SettingRatingPanelShownLevel();
+    void SettingLevelChangeOn();
+    void SettingLevelChangeValueA();
+    void SettingLevelChangeValueB();
+    void SettingGameLayoutConfigVersion();
+    void SettingEpisodeLevelsSwap();
+    void SettingForceRewardAdToVideoAd();
+
+    RemoteConfigService& RemoteConfig() { return remoteConfig_; }
+    EventSink* Service() { return service_.get(); }
     const std::vector<AnalyticsEvent>& Logged() const { return logged_; }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void Log(std::string name, std::vector<AnalyticsEvent::Parameter> parameters = {});
+    engine::Task CheckAndFixDependencies();
+    engine::Task FetchDataAsync();
+    void ApplyFetchedSettings();
 
     static inline engine::Handle<FirebaseCustomAnalytics> instance_;
     std::vector<AnalyticsEvent> logged_;
+    std::unique_ptr<EventSink> service_;
+    RemoteConfigService remoteConfig_;
+    bool started_ = false;
 };
 
 }  // namespace huefall

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ads/GameAdManager.h"
+#include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
@@ -78,7 +79,7 @@ engine::Task GameManager::StartUpSequence() {
     } else if (IsNetWorkAvailable()) {
         FlowReports::NetStatus("Net_Available");
         ApplyTheme();
-        // The remote starting theme ("CurrentActiveTheme") needs remote configuration, not built yet.
+        if (auto* remote = FirebaseCustomAnalytics::Instance(); remote && remote->SettingThemeFromFireBase()) ApplyTheme();
         if (!Permission::HasUserAuthorizedPermission(Permission::FineLocation)) {
             Permission::RequestUserPermission(Permission::FineLocation);
             Permission::RequestUserPermission(Permission::CoarseLocation);

@@ -2,30 +2,16 @@
 
 #include <chrono>
 #include <cstdio>
-#include <regex>
 
 #include <httplib.h>
 
-namespace huefall {
-namespace {
-struct Address {
-    std::string origin;  // scheme://host[:port]
-    std::string path;
-};
+#include "platform/HttpAddress.h"
 
-std::optional<Address> Split(const std::string& url) {
-    static const std::regex form(R"(^(https?://[^/?#\s]+)([^#\s]*)$)", std::regex::icase);
-    std::smatch m;
-    if (!std::regex_match(url, m, form)) return std::nullopt;
-    std::string path = m[2].str();
-    if (path.empty() || path[0] != '/') path.insert(path.begin(), '/');
-    return Address{m[1].str(), path};
-}
-}  // namespace
+namespace huefall {
 
 HttpClient::Result HttpClient::Get(const std::string& url, const Limits& limits) {
     Result result;
-    auto address = Split(url);
+    auto address = HttpAddress::Split(url);
     if (!address) {
         result.error = "\"" + url + "\" is not an http or https address";
         return result;

@@ -2,6 +2,7 @@
 
 #include "ads/AdNetworks.h"
 #include "ads/GameAdManager.h"
+#include "analytics/AnalyticTracker.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/GameConstants.h"
@@ -32,6 +33,10 @@ void CreateLongLivedObjects() {
     if (!AudioManager::Instance()) CreateAudioManager();
     Ensure<FirebaseCustomAnalytics>("FirebaseCustomAnalytics");
     Ensure<AnalyticsManager>("AnalyticsManager");
+    // The hub's one subscriber lives on the hub's object, as long as the hub.
+    if (AnalyticsManager* hub = AnalyticsManager::Instance(); hub && !hub->gameObject().GetComponent<AnalyticTracker>()) {
+        hub->gameObject().AddComponent<AnalyticTracker>();
+    }
     Ensure<GameAdManager>("GameAdManager");
     CreateAdNetworks();
 }

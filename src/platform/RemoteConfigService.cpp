@@ -1,0 +1,142 @@
+#include "platform/RemoteConfigService.h"
+
+#include <mutex>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/JsonNesting.h"
+#include "engine/LimitedRead.h"
+#include "platform/HttpClient.h"
+#include "platform/RemoteConfigStore.h"
+
+namespace huefall {
+namespace {
+bool IsWebAddress(const std::string& source) { return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0; }
+
+// The answer's text, or nullopt with the reason.
+std::optional<std::string> Read(const std::string& source, const RemoteConfigService::Limits& limits, std::string& error) {
+    if (source.empty()) {
+        error = "no remote configuration address is set";
+        return std::nullopt;
+    }
+    if (IsWebAddress(source)) {
+        HttpClient::Result result = HttpClient::Get(source, {limits.seconds, limits.maxBytes});
+        if (!result.body) error = result.error;
+        return result.body;
+    }
+    const std::string path = source.rfind("file://", 0) == 0 ? source.substr(7) : source;
+    engine::LimitedRead file = engine::LimitedRead::From(path, limits.maxBytes);
+    switch (file.problem) {
+        case engine::LimitedRead::Problem::None: return std::move(file.text);
+        case engine::LimitedRead::Problem::TooLarge: error = path + " is larger than " + std::to_string(limits.maxBytes) + " bytes"; break;
+        case engine::LimitedRead::Problem::Folder: error = path + " is a folder"; break;
+        default: error = path + ": " + file.reason; break;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+struct RemoteConfigService::Job {
+    std::mutex mutex;
+    bool done = false;
+    std::optional<std::map<std::string, std::string>> values;
+    std::string error;
+};
+
+RemoteConfigService::RemoteConfigService() = default;
+RemoteConfigService::~RemoteConfigService() = default;  // a running job keeps its own state alive
+
+void RemoteConfigService::KeepActivatedIn(const std::filesystem::path& file) {
+    store_ = std::make_unique<RemoteConfigStore>(file);
+    active_ = store_->Load();
+}
+
+void RemoteConfigService::SetDefaults(std::map<std::string, std::string> defaults) { defaults_ = std::move(defaults); }
+
+std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseAnswer(const std::string& body, std::string& error) {
+    nlohmann::json json;
+    try {
+        json = engine::ParseJsonNestedAtMost<nlohmann::json>(body, 8);
+    } catch (const std::exception&) {
+        json = nullptr;
+    }
+    if (!json.is_object()) {
+        error = "the answer is not a JSON object";
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) values[key] = value.get<std::string>();
+        else if (value.is_boolean()) values[key] = value.get<bool>() ? "True" : "False";
+        else if (value.is_number()) values[key] = value.dump();
+        // other kinds are no configuration value and are left out
+    }
+    return values;
+}
+
+void RemoteConfigService::FetchAsync(const std::string& source, std::chrono::seconds cacheLifetime, Limits limits) {
+    if (job_) return;
+    if (lastSuccess_ && cacheLifetime.count() > 0 && std::chrono::steady_clock::now() - *lastSuccess_ < cacheLifetime) {
+        cached_ = FetchTask{TaskState::Completed, {}};
+        return;
+    }
+    status_ = LastFetchStatus::Pending;
+    job_ = std::make_shared<Job>();
+    if (IsWebAddress(source) && engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        job_->error = "there is no network";
+        job_->done = true;
+        return;
+    }
+    std::thread([job = job_, source, limits] {
+        std::string error;
+        std::optional<std::map<std::string, std::string>> values;
+        if (auto body = Read(source, limits, error)) values = ParseAnswer(*body, error);
+        std::lock_guard lock(job->mutex);
+        job->values = std::move(values);
+        job->error = std::move(error);
+        job->done = true;
+    }).detach();
+}
+
+std::optional<RemoteConfigService::FetchTask> RemoteConfigService::TakeFetch() {
+    if (cached_) return std::exchange(cached_, std::nullopt);
+    if (!job_) return std::nullopt;
+    std::unique_lock lock(job_->mutex);
+    if (!job_->done) return std::nullopt;
+    lock.unlock();
+    std::shared_ptr<Job> job = std::move(job_);
+    Finish(*job);
+    if (job->values) return FetchTask{TaskState::Completed, {}};
+    return FetchTask{TaskState::Faulted, job->error};
+}
+
+void RemoteConfigService::Finish(Job& job) {
+    if (!job.values) {
+        status_ = LastFetchStatus::Failure;
+        failure_ = FetchFailureReason::Error;
+        return;
+    }
+    fetched_ = std::move(job.values);
+    status_ = LastFetchStatus::Success;
+    failure_ = FetchFailureReason::None;
+    fetchTime_ = std::chrono::system_clock::now();
+    lastSuccess_ = std::chrono::steady_clock::now();
+}
+
+bool RemoteConfigService::Activate() {
+    if (!fetched_) return false;
+    active_ = std::move(*fetched_);
+    fetched_.reset();
+    if (store_) store_->Save(active_);
+    return true;
+}
+
+std::optional<std::string> RemoteConfigService::GetValue(const std::string& key) const {
+    if (auto it = active_.find(key); it != active_.end()) return it->second;
+    if (auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+    return std::nullopt;
+}
+
+}  // namespace huefall
