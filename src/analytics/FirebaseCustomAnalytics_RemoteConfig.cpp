@@ -56,8 +56,10 @@ void FirebaseCustomAnalytics::InitializeFirebase() {
     StartCoroutine(FetchDataAsync());
 }
 
-// A cache lifetime of zero: every start asks the server.
+// A cache lifetime of zero: every start asks the server. A build without a configuration address
+// asks nobody, and says nothing about it on every start.
 engine::Task FirebaseCustomAnalytics::FetchDataAsync() {
+    if (AnalyticsServices::RemoteSource().empty()) co_return;
     remoteConfig_.FetchAsync(AnalyticsServices::RemoteSource(), std::chrono::seconds(0), AnalyticsServices::RemoteLimits());
     std::optional<RemoteConfigService::FetchTask> task;
     while (!(task = remoteConfig_.TakeFetch())) co_await engine::NextFrame{};
