@@ -23,7 +23,12 @@ void CheckIndex(size_t index, size_t size) {
 }  // namespace
 
 LevelDocument::LevelDocument(const Level& record, LevelId slot, std::filesystem::path catalogue)
-    : level_(std::make_shared<Level>(Json(record).get<Level>())), slot_(slot), catalogue_(std::move(catalogue)) {}
+    : level_(std::make_shared<Level>(Json(record).get<Level>())),
+      slot_(slot),
+      catalogue_(std::move(catalogue)),
+      saved_(Json(*level_).dump()) {}
+
+bool LevelDocument::Unsaved() const { return Json(*level_).dump() != saved_; }
 
 size_t LevelDocument::Count(LevelPart part) const {
     if (part == LevelPart::Objects) {
@@ -42,10 +47,11 @@ void LevelDocument::Apply(std::unique_ptr<EditCommand> command) { history_.Apply
 
 std::optional<std::string> LevelDocument::Problem() const { return LayoutCheck::WhyUnplayable(*level_); }
 
-void LevelDocument::Save() const {
+void LevelDocument::Save() {
     GameDataModel catalogue = CatalogueFile::Load(catalogue_);
     CatalogueFile::Put(catalogue, slot_, *level_);
     CatalogueFile::Save(catalogue_, catalogue);
+    saved_ = Json(*level_).dump();
 }
 
 void LevelDocument::Insert(LevelPart part, size_t index, PropertyBag bag) {

@@ -34,7 +34,9 @@ public:
     // Why the level could not be played as it stands, or nothing.
     std::optional<std::string> Problem() const;
     // Writes the level into the catalogue file in its exact written form; throws EditorError.
-    void Save() const;
+    void Save();
+    // Whether the level differs from what was opened or last saved.
+    bool Unsaved() const;
 
     // What the commands change. Each throws std::out_of_range for an index outside the list.
     void Insert(LevelPart part, size_t index, PropertyBag bag);
@@ -47,6 +49,7 @@ private:
     LevelId slot_;
     std::filesystem::path catalogue_;
     EditHistory history_;
+    std::string saved_;  // the level's JSON when opened or last saved
 };
 
 }  // namespace huefall
