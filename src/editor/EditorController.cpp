@@ -9,6 +9,7 @@
 #include "editor/ObjectKinds.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/InputField.h"
 
 namespace huefall {
 namespace {
@@ -30,6 +31,7 @@ void EditorController::Start() { Refresh(); }
 
 void EditorController::Update() {
     if (!document) return;
+    if (auto* field = kindField.Get(); field && field->isFocused()) return;  // the keys are typing
     HandleKeys();
     HandlePointer();
 }

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class InputField;
 class Text;
 }  // namespace engine
 
@@ -39,7 +40,8 @@ public:
     Hooks hooks;
     // Filled by the scene.
     engine::Handle<engine::Button> undoButton, redoButton;
-    engine::Handle<engine::Text> kindLabel, statusLabel, selectionLabel;
+    engine::Handle<engine::InputField> kindField;  // shows the chosen kind; takes a typed name or number
+    engine::Handle<engine::Text> statusLabel, selectionLabel;
     engine::Handle<engine::GameObject> recordsHolder;  // under the bars: the markers are drawn here
 
     void Start() override;
@@ -49,6 +51,7 @@ public:
     void Undo();
     void Redo();
     void NextKind(int step);
+    void ChooseKind(const std::string& text);  // a kind name (any letter case) or number
     void PlaceKind();
     void PlaceSpawner();
     void Turn();

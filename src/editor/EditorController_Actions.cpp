@@ -33,6 +33,15 @@ void EditorController::NextKind(int step) {
     Refresh();
 }
 
+void EditorController::ChooseKind(const std::string& text) {
+    if (auto kind = ObjectKinds::FromText(text)) {
+        kind_ = *kind;
+    } else if (!text.empty() && text != ObjectKinds::Name(kind_)) {
+        Say("There is no object kind \"" + text + "\": type a name like RedBucket, or a number from 0 to 46.");
+    }
+    Refresh();
+}
+
 void EditorController::PlaceKind() { Select(Selection{LevelPart::Objects, LevelEdits::PlaceObject(*document, kind_, 0, 0)}); }
 
 void EditorController::PlaceSpawner() { Select(Selection{LevelPart::Spawners, LevelEdits::PlaceSpawner(*document, 0, 4, 0)}); }

@@ -7,6 +7,7 @@
 #include "engine/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "scenes/PlayFeel.h"
 #include "scenes/UiKit.h"
@@ -98,7 +99,7 @@ void EditorController::Refresh() {
     DrawRecords();
     if (auto* button = undoButton.Get()) button->interactable = document->history().CanUndo();
     if (auto* button = redoButton.Get()) button->interactable = document->history().CanRedo();
-    if (auto* label = kindLabel.Get()) label->text = std::to_string(kind_) + " " + ObjectKinds::Name(kind_);
+    if (auto* field = kindField.Get(); field && !field->isFocused()) field->SetText(ObjectKinds::Name(kind_));
     if (auto* label = selectionLabel.Get()) {
         label->text = SelectionText() + "\nLevel " + document->slot().ToString() + ", buckets " + std::to_string(document->level().BucketCount);
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "scenes/PlayFeel.h"
 #include "scenes/UiKit.h"
@@ -54,7 +55,12 @@ void BuildTopBar(engine::GameObject* canvas, EditorController& c) {
 void BuildPalette(engine::GameObject* canvas, EditorController& c) {
     engine::GameObject* bar = UiKit::Node(canvas, "Palette", {0, 330}, {kBarWidth, 44});
     Tool(bar, "Previous", -216, 48, "<", [&c] { c.NextKind(-1); });
-    c.kindLabel = UiKit::Label(bar, "Kind", {-100, 0}, {180, 40}, "", 14);
+    engine::Image* box = UiKit::Picture(bar, "Kind", {-100, 0}, {176, 38}, Color(1, 1, 1));
+    auto* field = box->gameObject().AddComponent<engine::InputField>();
+    field->characterLimit = 48;
+    field->textComponent = UiKit::Label(&box->gameObject(), "Text", {0, 0}, {172, 38}, "", 13);
+    field->onEndEdit.AddListener([&c](std::string text) { c.ChooseKind(text); });
+    c.kindField = field;
     Tool(bar, "Next", 16, 48, ">", [&c] { c.NextKind(1); });
     Tool(bar, "Place", 78, 76, "Place", [&c] { c.PlaceKind(); });
     Tool(bar, "Spawner", 150, 68, "Spawner", [&c] { c.PlaceSpawner(); });

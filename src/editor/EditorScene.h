@@ -13,7 +13,7 @@ class LevelDocument;
 // at the top, the selection's tools at the bottom, and a status line.
 //   Canvas/Area/Records       the markers of the objects (their kind number) and spawners (S1...)
 //   Canvas/TopBar/{Undo,Redo,Try,Record,Save,Copy,Paste}
-//   Canvas/Palette/{Previous,Kind,Next,Place,Spawner,FewerBuckets,MoreBuckets}
+//   Canvas/Palette/{Previous,Kind (type a kind's name or number),Next,Place,Spawner,FewerBuckets,MoreBuckets}
 //   Canvas/Tools/{Turn,Colour,Moving,Target,Hint,Ball,Delete}
 //   Canvas/Selection, Canvas/Status
 class EditorScene {

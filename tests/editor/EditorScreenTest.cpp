@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 namespace huefall {
@@ -125,6 +126,27 @@ TEST_F(EditorScreen, SaveWritesTheCatalogueFile) {
     h_.PressButton("Canvas/TopBar/Undo");
     h_.PressButton("Canvas/TopBar/Save");
     EXPECT_EQ(test::ReadAll(copy_.file()), original);
+}
+
+TEST_F(EditorScreen, AKindIsChosenByItsTypedName) {
+    struct Typed {
+        const char* text;
+        int kind;
+        const char* says;
+    };
+    for (const Typed& typed : {Typed{"cyangear", 31, ""}, Typed{"12", 12, ""}, Typed{"Rainbow", 12, "no object kind \"Rainbow\""}}) {
+        auto* field = h_.Require("Canvas/Palette/Kind").GetComponent<engine::InputField>();
+        field->ActivateInputField();
+        field->SetText("");
+        h_.input().TextInput(typed.text);
+        h_.Step();
+        Keys({"return"});
+        EXPECT_EQ(controller_->kind(), typed.kind) << typed.text;
+        EXPECT_NE(Status().find(typed.says), std::string::npos) << Status();
+    }
+    h_.PressButton("Canvas/Palette/Place");
+    EXPECT_EQ(*document_->Bag(LevelPart::Objects, 5).Find("type"), "12");
+    EXPECT_EQ(*document_->Bag(LevelPart::Objects, 5).Find("color"), "4") << "a blue bucket is blue";
 }
 
 TEST_F(EditorScreen, EveryObjectAndSpawnerHasAMarker) {
