@@ -89,14 +89,18 @@ EditorController& EditorScene::Build(engine::Engine& engine, LevelDocument& docu
     engine::GameObject* canvas = engine::CreateGameObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     engine::GameObject* holder = UiKit::Node(canvas, "Area", {0, 0}, {480, 800});
+    // The play area's backdrop takes no pointer: a press on it is a press on the level.
+    UiKit::Cover(holder, "Backdrop", Color(0.12f, 0.14f, 0.22f))->raycastTarget = false;
     auto* controller = engine::CreateGameObject("Editor")->AddComponent<EditorController>();
     controller->document = &document;
     controller->recordsHolder = holder;
     BuildTopBar(canvas, *controller);
     BuildPalette(canvas, *controller);
     BuildTools(canvas, *controller);
-    controller->selectionLabel = UiKit::Label(canvas, "Selection", {0, -320}, {460, 50}, "", 13);
-    controller->statusLabel = UiKit::Label(canvas, "Status", {0, 286}, {460, 36}, "", 13);
+    controller->selectionLabel = UiKit::Label(canvas, "Selection", {0, -322}, {460, 50}, "", 13);
+    controller->statusLabel = UiKit::Label(canvas, "Status", {0, 284}, {460, 40}, "", 13);
+    controller->selectionLabel->color = Color(1, 1, 1);
+    controller->statusLabel->color = Color(1, 0.9f, 0.5f);
     controller->Refresh();
     return *controller;
 }
