@@ -5,8 +5,7 @@
 #include <ostream>
 #include <random>
 
-#include <SDL.h>
-
+#include "app/GameLauncher.h"
 #include "app/GameSession.h"
 #include "app/InputRecordingError.h"
 #include "app/LevelScreen.h"
@@ -19,12 +18,8 @@
 #include "editor/ShareCode.h"
 #include "editor/ShareCodeError.h"
 #include "editor/ShareableLevel.h"
-#include "engine/Engine.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Prefs.h"
-#include "engine/Random.h"
-#include "engine/StandardSystems.h"
-#include "text/GameFonts.h"
 
 namespace huefall {
 namespace {
@@ -106,18 +101,8 @@ int LevelTools::PlayCode(const CommandLine& options, std::ostream& out, std::ost
     if (!plan.window) VideoDriver::UseOffscreen();
     plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
 
-    engine::Engine world;
-    world.MakeCurrent();
-    engine::InstallStandardSystems(world);
-    engine::Random::InitState(plan.seed);
-    GameFonts fonts;
-    fonts.Load();
-    for (const std::string& problem : fonts.Errors()) err << problem << '\n';
-    GameSession session(world, fonts,
-                        {[&decoded](engine::Engine& e, LevelId) { return CodePlay::Open(e, decoded); }, LevelScreen::Outcome});
-    const int code = session.Run(plan, out, err);
-    if (plan.window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return code;
+    return GameLauncher::RunSession(
+        plan, {[&decoded](engine::Engine& e, LevelId) { return CodePlay::Open(e, decoded); }, LevelScreen::Outcome}, out, err);
 }
 
 }  // namespace huefall
