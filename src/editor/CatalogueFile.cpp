@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "data/CatalogueCheck.h"
 #include "data/GameConstants.h"
 #include "data/RecordJson.h"
 #include "editor/EditorError.h"
@@ -28,11 +29,17 @@ GameDataModel CatalogueFile::Load(const std::filesystem::path& file) {
     if (read.problem != engine::LimitedRead::Problem::None) {
         throw EditorError("The catalogue " + file.string() + " cannot be read" + (read.reason.empty() ? "" : ": " + read.reason) + ".");
     }
+    GameDataModel catalogue;
     try {
-        return RecordJson::Parse(read.text).get<GameDataModel>();
+        catalogue = RecordJson::Parse(read.text).get<GameDataModel>();
     } catch (const std::exception& e) {
         throw EditorError("The catalogue " + file.string() + " is not a level catalogue: " + e.what());
     }
+    // The same gate as the game's: a catalogue it would refuse is not edited either.
+    if (auto why = CatalogueCheck::WhyUnusable(catalogue)) {
+        throw EditorError("The catalogue " + file.string() + " cannot be used: " + *why + ".");
+    }
+    return catalogue;
 }
 
 std::string CatalogueFile::Written(const GameDataModel& catalogue) { return Json(catalogue).dump(2) + "\n"; }

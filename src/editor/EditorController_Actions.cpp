@@ -102,7 +102,9 @@ void EditorController::Save() {
     try {
         if (hooks.save) hooks.save();
         else document->Save();
-        Say("Saved to " + document->catalogueFile().string() + ".");
+        const auto problem = document->Problem();
+        Say("Saved to " + document->catalogueFile().string() + "." +
+            (problem ? " The level cannot be played yet: " + *problem : ""));
     } catch (const EditorError& e) {
         Say(e.what());
     }

@@ -5,6 +5,7 @@
 #include "editor/EditorError.h"
 #include "editor/LevelDocument.h"
 #include "editor/LevelEdits.h"
+#include "tools/ToolRunner.h"
 
 namespace huefall {
 namespace {
@@ -33,6 +34,12 @@ TEST(EditorRoundTrip, AMoveChangesThatObjectOnlyAndItsUndoGivesTheFileBack) {
     movedBefore = nullptr;
     movedAfter = nullptr;
     EXPECT_EQ(before, after) << "only the moved object may differ";
+
+    // The records tool's writer leaves the saved file as it is.
+    const std::string saved = ReadAll(copy.file());
+    const test::ToolRun format = test::RunTool("huefall-records", {"format", "catalogue", copy.file().string()}, "", copy.dir());
+    ASSERT_EQ(format.status, 0) << format.err;
+    EXPECT_EQ(ReadAll(copy.file()), saved);
 
     ASSERT_TRUE(document.Undo());
     document.Save();
@@ -83,6 +90,15 @@ TEST(EditorRoundTrip, AnUnreadableCatalogueIsASentence) {
         EXPECT_NE(std::string(e.what()).find("is not a level catalogue"), std::string::npos) << e.what();
     }
     EXPECT_THROW(CatalogueFile::Load(copy.dir() / "missing.json"), EditorError);
+    {
+        std::ofstream(copy.file(), std::ios::trunc) << R"({"EpisodeList": [null]})";
+    }
+    try {
+        CatalogueFile::Load(copy.file());
+        FAIL() << "a catalogue the game refuses was read";
+    } catch (const EditorError& e) {
+        EXPECT_NE(std::string(e.what()).find("episode 0 is missing"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <functional>
+#include <random>
 
 #include <gtest/gtest.h>
 
 #include "data/Json.h"
 #include "editor/Base64Url.h"
 #include "editor/CatalogueFile.h"
+#include "editor/LayoutCheck.h"
 #include "editor/ShareCode.h"
 #include "editor/ShareCodeError.h"
 #include "editor/ShareableLevel.h"
@@ -112,6 +114,26 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"NoObjects", [] { return Edited([](Json& b) { b["NonBoosters"] = Json::array(); }); }, "places no objects"},
         Damage{"NotAFlag", [] { return Edited([](Json& b) { Object(b, 0)["isMovingEnable"] = "1"; }); }, "true or false"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// Random damage anywhere in a code ends in a refusal or a playable level, never a crash.
+TEST(ShareCode, RandomDamageIsRefusedOrHarmless) {
+    const std::string good = Good();
+    std::mt19937 random(7);
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string code = good;
+        for (int n = 0; n < 1 + round % 4; ++n) code[random() % code.size()] = alphabet[random() % alphabet.size()];
+        if (round % 3 == 0) code.resize(random() % code.size());
+        try {
+            const auto decoded = ShareCode::Decode(code);
+            EXPECT_EQ(LayoutCheck::WhyUnplayable(*decoded.level), std::nullopt);
+        } catch (const ShareCodeError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 250) << "the checksum lets few changes through";
+}
 
 }  // namespace
 }  // namespace huefall
