@@ -118,6 +118,19 @@ Why CheckSpawners(const Level& level, const Counts& counts) {
     return std::nullopt;
 }
 
+Why CheckAllowances(const Level& level) {
+    if (!level.Boosters) return std::nullopt;
+    for (const auto& [name, count] : Json(*level.Boosters).items()) {
+        if (name == "BoosterUpdated") continue;
+        const auto value = count.get<int64_t>();
+        if (value < 0 || value > LayoutCheck::kMaxAllowance) {
+            return "The level's allowance of " + name + " is " + std::to_string(value) + "; it must be from 0 to " +
+                   std::to_string(LayoutCheck::kMaxAllowance) + ".";
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> LayoutCheck::WhyUnplayable(const Level& level) {
@@ -132,7 +145,7 @@ std::optional<std::string> LayoutCheck::WhyUnplayable(const Level& level) {
     if (level.InstructionMode != C::CheckStatus::Enable && level.InstructionMode != C::CheckStatus::Disable) {
         return std::string("The level's InstructionMode must be 0 (Enable) or 1 (Disable).");
     }
-    return std::nullopt;
+    return CheckAllowances(level);
 }
 
 }  // namespace huefall

@@ -15,6 +15,7 @@ public:
     static constexpr float kHalfWidth = 3.0f;
     static constexpr float kHalfHeight = 5.0f;
     static constexpr size_t kMaxSpawners = 8;
+    static constexpr int kMaxAllowance = 999;  // booster allowances
 
     // Why the level cannot be played, as one sentence, or nothing.
     static std::optional<std::string> WhyUnplayable(const Level& level);

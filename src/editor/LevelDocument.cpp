@@ -56,7 +56,7 @@ void LevelDocument::Save() {
 
 void LevelDocument::Insert(LevelPart part, size_t index, PropertyBag bag) {
     NeedLists(*level_);
-    if (index > Count(part)) CheckIndex(index, Count(part));
+    if (index > Count(part)) throw std::out_of_range("no place " + std::to_string(index) + " in " + std::to_string(Count(part)));
     if (part == LevelPart::Objects) {
         auto object = std::make_shared<GameNonBoosters>();
         object->NonBoosterProperties = std::move(bag);

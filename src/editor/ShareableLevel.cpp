@@ -79,7 +79,7 @@ std::shared_ptr<Level> ShareableLevel::FromJson(const Json& json) {
     if (!json.contains("Boosters") || !json["Boosters"].is_object()) Refuse("\"Boosters\" is missing");
     try {
         level->Boosters = std::make_shared<Booster>(json["Boosters"].get<Booster>());
-    } catch (const Json::exception&) {
+    } catch (const std::exception&) {  // the records' reader throws RecordShapeError, nlohmann its own
         Refuse("\"Boosters\" holds a count that is not a whole number");
     }
     level->ItemsList = std::make_shared<Items>();

@@ -112,6 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TwoPipesThreeSpawners", [] { return Edited([](Json& b) { b["Spawnee"].push_back(b["Spawnee"][0]); }); }, "two spawn pipes and 3 spawners"},
         Damage{"NoSpawner", [] { return Edited([](Json& b) { b["Spawnee"] = Json::array(); }); }, "no spawner"},
         Damage{"NoObjects", [] { return Edited([](Json& b) { b["NonBoosters"] = Json::array(); }); }, "places no objects"},
+        Damage{"BoosterNotNumber", [] { return Edited([](Json& b) { b["Boosters"]["Glue"] = "x"; }); }, "\"Boosters\""},
+        Damage{"BoostersNotRecord", [] { return Edited([](Json& b) { b["Boosters"] = Json::array(); }); }, "\"Boosters\""},
+        Damage{"NegativeAllowance", [] { return Edited([](Json& b) { b["Boosters"]["Glue"] = -3; }); }, "allowance of Glue is -3"},
         Damage{"NotAFlag", [] { return Edited([](Json& b) { Object(b, 0)["isMovingEnable"] = "1"; }); }, "true or false"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
