@@ -120,7 +120,8 @@ Why CheckSpawners(const Level& level, const Counts& counts) {
 
 Why CheckAllowances(const Level& level) {
     if (!level.Boosters) return std::nullopt;
-    for (const auto& [name, count] : Json(*level.Boosters).items()) {
+    const Json counts = *level.Boosters;
+    for (const auto& [name, count] : counts.items()) {
         if (name == "BoosterUpdated") continue;
         const auto value = count.get<int64_t>();
         if (value < 0 || value > LayoutCheck::kMaxAllowance) {
