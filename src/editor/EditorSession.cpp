@@ -53,7 +53,7 @@ void EditorSession::Try(bool record, const GameFonts& fonts) {
     message_ = code == 0 ? "Played " + document_.slot().ToString() + "." : err.str();
     if (!record || !std::filesystem::exists(recording)) return;
     try {
-        solution_ = InputRecording::Load(recording);
+        KeepSolution(InputRecording::Load(recording));
         message_ = "Recorded a solution; Save writes it with the level.";
     } catch (const InputRecordingError& e) {
         message_ = e.what();

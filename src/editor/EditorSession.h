@@ -19,6 +19,8 @@ public:
     // Plays the document's level in a window (recording the input when asked) on memory-only
     // preferences; a recording made becomes the pending solution.
     void Try(bool record, const GameFonts& fonts);
+    // Keeps a recording as the level's solution, to be written with the next save.
+    void KeepSolution(InputRecording solution) { solution_ = std::move(solution); }
     // Saves the level and the pending solution beside the catalogue; throws EditorError.
     void Save();
     const std::string& message() const { return message_; }
