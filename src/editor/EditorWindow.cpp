@@ -69,8 +69,8 @@ int EditorWindow::Run(const CommandLine& options, std::ostream& out, std::ostrea
             err << "--edit takes a level written E:L (like 0:3) or \"new\", not \"" << *options.edit << "\".\n";
             return 2;
         }
+        if (*options.edit != "new") CatalogueFile::Find(catalogue, *slot);  // a level that exists was asked for
         document.emplace(StartRecord(catalogue, *slot), *slot, file);
-        if (*options.edit != "new") CatalogueFile::Find(catalogue, *slot);  // an existing level was asked for
     } catch (const EditorError& e) {
         err << e.what() << '\n';
         return 1;
