@@ -15,6 +15,7 @@ if(NOT TARGET harfbuzz::harfbuzz)
   add_library(harfbuzz::harfbuzz ALIAS PkgConfig::HARFBUZZ)
 endif()
 find_package(Freetype REQUIRED)
+find_package(ZLIB REQUIRED)  # share codes are packed with it
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)
 # cpp-httplib is not header-only in Debian and needs its compile flags, or it links and then crashes.

@@ -36,6 +36,15 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
         out.record = v;
     } else if (flag == "--replay") {
         out.replay = v;
+    } else if (flag == "--export-level") {
+        out.exportLevel = LevelId::Parse(v);
+        if (!out.exportLevel) return "The level to export is written E:L, like 0:3, not \"" + v + "\".";
+    } else if (flag == "--play-code") {
+        out.playCode = v;
+    } else if (flag == "--edit") {
+        out.edit = v;
+    } else if (flag == "--catalogue") {
+        out.catalogue = v;
     } else if (flag == "--play-next") {
         int count = 0;
         if (!WholeNumber(v, count) || count < 1) return "The number of levels to play must be a whole number from 1 on, not \"" + v + "\".";
@@ -45,7 +54,8 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
 }
 
 bool HasValue(const std::string& flag) {
-    for (const char* f : {"--data-dir", "--settings", "--seed", "--level", "--frames", "--screenshot", "--record", "--replay", "--play-next"}) {
+    for (const char* f : {"--data-dir", "--settings", "--seed", "--level", "--frames", "--screenshot", "--record", "--replay", "--play-next",
+                          "--export-level", "--play-code", "--edit", "--catalogue"}) {
         if (flag == f) return true;
     }
     return false;
@@ -88,6 +98,10 @@ std::string CommandLine::Usage() {
            "  --record FILE      write the input of the level to FILE when it ends\n"
            "  --screenshot FILE  save the level as a PNG once it has settled, then exit\n"
            "  --frames N         headless: the frames to run (the screenshot is of the last)\n"
+           "  --export-level E:L print the level's share code (one line) and exit\n"
+           "  --play-code CODE   play the level of a share code (headless without a display, like --level)\n"
+           "  --edit E:L|new     open the level editor on a level, or on the first level without a layout\n"
+           "  --catalogue FILE   the catalogue the editor and --export-level use (default: the packed one)\n"
            "  --data-dir DIR     where the player's progress is kept (default: $XDG_DATA_HOME/huefall)\n"
            "  --settings FILE    deployment settings over the packed defaults (JSON)\n"
            "  --seed N           seed of the game's random numbers (default: 1 headless, fresh in a window)\n"

@@ -24,6 +24,13 @@ struct CommandLine {
     bool report = false;       // print what start-up loads and exit
     bool acceptTerms = false;  // headless: agree to the terms when the panel shows
     std::optional<int> playNext;  // headless: play this many next levels with their solutions
+    std::optional<LevelId> exportLevel;       // print the level's share code and exit
+    std::optional<std::string> playCode;      // play the level of a share code
+    std::optional<std::string> edit;          // "E:L" or "new": open the level editor
+    std::optional<std::filesystem::path> catalogue;  // the catalogue file the editor and export use
+
+    // Whether the level editor or its share codes are asked for (src/editor runs them).
+    bool UsesLevelTools() const { return exportLevel || playCode || edit; }
 
     // Whether one level is played straight away (else the game starts at its start scene).
     bool PlaysALevel() const { return level || screenshot || record || replay; }

@@ -145,6 +145,10 @@ int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostre
     // A window without a seed gets a fresh game each time; a headless run is the same each time.
     plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
 
+    return RunSession(plan, {LevelScreen::Open, LevelScreen::Outcome}, out, err);
+}
+
+int GameLauncher::RunSession(const GameSession::Plan& plan, GameSession::LevelScreen level, std::ostream& out, std::ostream& err) {
     engine::AudioOutput audio(WantsSound(plan.window) && !plan.screenshot);
     TellNotice(audio, err);
     engine::Engine world;
@@ -154,7 +158,7 @@ int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostre
     GameFonts fonts;
     fonts.Load();
     for (const std::string& problem : fonts.Errors()) err << problem << '\n';
-    GameSession session(world, fonts, {LevelScreen::Open, LevelScreen::Outcome});
+    GameSession session(world, fonts, std::move(level));
     const int code = session.Run(plan, out, err);
     if (plan.window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return code;

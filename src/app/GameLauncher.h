@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
 
 namespace huefall {
 
@@ -25,6 +26,9 @@ public:
     static int Play(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store = {});
     // Starts the game at its start scene: in a window, or headless as the autoplay of
     // --play-next (without a display, or with --headless).
+    // Runs one planned session (the window's SDL video, when planned, already open) on a fresh
+    // engine with the seed of the plan; returns its exit code.
+    static int RunSession(const GameSession::Plan& plan, GameSession::LevelScreen level, std::ostream& out, std::ostream& err);
     static int Start(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store = {});
 };
 

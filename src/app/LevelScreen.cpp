@@ -72,13 +72,17 @@ bool Showing(const engine::Handle<engine::GameObject>& panel) { return panel.Get
 
 }  // namespace
 
-std::optional<std::string> LevelScreen::Open(engine::Engine& engine, LevelId level) {
+std::optional<std::string> LevelScreen::Open(engine::Engine& engine, LevelId level) { return OpenWith(engine, level, {}); }
+
+std::optional<std::string> LevelScreen::OpenWith(engine::Engine& engine, LevelId level,
+                                                 const std::function<void(GameDataModel&)>& adjust) {
     engine.MakeCurrent();
     RegisterGameScenes(engine);
     CreateLongLivedObjects();
     GameManager* manager = GameManager::Instance();
     if (!manager) return "The game manager could not be created.";
     if (auto problem = HandRecordsOver(*manager)) return problem;
+    if (adjust) adjust(*GameManager::DataModelInstance);
     if (auto problem = CheckLevelExists(*GameManager::DataModelInstance, level)) return problem;
     manager->EpisodeActiveNumber = level.episode;
     manager->LevelActiveNumber = level.level;

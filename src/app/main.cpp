@@ -7,6 +7,7 @@
 #include "app/GameLauncher.h"
 #include "app/StartupReport.h"
 #include "app/StoreProblem.h"
+#include "editor/LevelTools.h"
 #include "engine/DataDir.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
     if (options.seed) engine::Random::InitState(*options.seed);
+    // The editor and shared levels never touch the player's progress.
+    if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
     huefall::GameLauncher::Store store;
     store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
     try {
