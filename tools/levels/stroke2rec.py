@@ -7,7 +7,7 @@ Input, a JSON file (or standard input with "-"):
 
 The recording presses the opening panel's start button, taps the guide when "guide" is set (a
 level whose instruction is still pending waits for that tap), then draws each stroke in world
-units. A stroke is a list of points or an object with the frame its press lands on. Points are
+units ("taps": [[frame, x, y], ...] replaces those opening taps). A stroke is a list of points or an object with the frame its press lands on. Points are
 resampled so that consecutive touches lie further apart than the game's smallest line segment.
 
     tools/levels/stroke2rec.py strokes.json > assets/solutions/0-12.json
@@ -49,9 +49,13 @@ def tap(frame, at):
 
 
 def recording(spec):
-    events = tap(START_FRAME, START_BUTTON)
-    if spec.get("guide"):
-        events += tap(GUIDE_FRAME, GUIDE_BUTTON)
+    if "taps" in spec:
+        # A level whose guide covers the opening panel is tapped in its own order.
+        events = [e for frame, x, y in spec["taps"] for e in tap(frame, (x, y))]
+    else:
+        events = tap(START_FRAME, START_BUTTON)
+        if spec.get("guide"):
+            events += tap(GUIDE_FRAME, GUIDE_BUTTON)
     frame = spec.get("firstFrame", FIRST_STROKE_FRAME)
     for stroke in spec.get("strokes", []):
         if isinstance(stroke, dict):
