@@ -165,42 +165,46 @@ std::string LayoutKey(const GameLevelLayout& layout) {
     return key;
 }
 
-TEST(LevelSolutionsTest, NoTwoAuthoredLevelsShareALayout) {
+// The levels of the packed catalogue that have a layout, in catalogue order.
+std::vector<std::shared_ptr<Level>> AuthoredLevels() {
+    std::vector<std::shared_ptr<Level>> authored;
     auto catalogue = PackedCatalogue();
-    ASSERT_NE(catalogue, nullptr);
-    std::map<std::string, std::string> seen;
+    if (!catalogue) return authored;
     for (const auto& episode : *catalogue->EpisodeList) {
         for (const auto& level : *episode->LevelList) {
-            if (level->GameLayout->NonBoosters->empty()) continue;
-            const std::string id = level->LevelUniqueId.value_or("?");
-            auto [at, fresh] = seen.emplace(LayoutKey(*level->GameLayout), id);
-            EXPECT_TRUE(fresh) << id << " repeats the layout of " << at->second;
+            if (!level->GameLayout->NonBoosters->empty()) authored.push_back(level);
         }
+    }
+    return authored;
+}
+
+TEST(LevelSolutionsTest, NoTwoAuthoredLevelsShareALayout) {
+    std::map<std::string, std::string> seen;
+    for (const auto& level : AuthoredLevels()) {
+        const std::string id = level->LevelUniqueId.value_or("?");
+        auto [at, fresh] = seen.emplace(LayoutKey(*level->GameLayout), id);
+        EXPECT_TRUE(fresh) << id << " repeats the layout of " << at->second;
     }
 }
 
 // An entry pipe sends balls to its exit point: that point is inside the play area and an exit
 // pipe stands there, so that the player sees where the balls come out.
 TEST(LevelSolutionsTest, EveryEntryPipeHasItsExitPipeInThePlayArea) {
-    auto catalogue = PackedCatalogue();
-    ASSERT_NE(catalogue, nullptr);
     int pipes = 0;
-    for (const auto& episode : *catalogue->EpisodeList) {
-        for (const auto& level : *episode->LevelList) {
-            const auto& layout = *level->GameLayout->NonBoosters;
-            for (const auto& entry : layout) {
-                if (entry->Type() != C::NonBoosterType::InLoaderPipe) continue;
-                ++pipes;
-                const float x = entry->MovingPosX(), y = entry->MovingPosY();
-                const std::string id = level->LevelUniqueId.value_or("?");
-                EXPECT_LT(std::fabs(x), 3.0f) << id;
-                EXPECT_LT(std::fabs(y), 5.0f) << id;
-                const bool exitPlaced = std::any_of(layout.begin(), layout.end(), [&](const auto& piece) {
-                    return piece->Type() == C::NonBoosterType::OutLoderPipe && std::fabs(piece->XPosition() - x) < 0.01f &&
-                           std::fabs(piece->YPosition() - y) < 0.01f;
-                });
-                EXPECT_TRUE(exitPlaced) << id << ": no exit pipe at (" << x << ", " << y << ")";
-            }
+    for (const auto& level : AuthoredLevels()) {
+        const auto& layout = *level->GameLayout->NonBoosters;
+        const std::string id = level->LevelUniqueId.value_or("?");
+        for (const auto& entry : layout) {
+            if (entry->Type() != C::NonBoosterType::InLoaderPipe) continue;
+            ++pipes;
+            const float x = entry->MovingPosX(), y = entry->MovingPosY();
+            EXPECT_LT(std::fabs(x), 3.0f) << id;
+            EXPECT_LT(std::fabs(y), 5.0f) << id;
+            const bool exitPlaced = std::any_of(layout.begin(), layout.end(), [&](const auto& piece) {
+                return piece->Type() == C::NonBoosterType::OutLoderPipe && std::fabs(piece->XPosition() - x) < 0.01f &&
+                       std::fabs(piece->YPosition() - y) < 0.01f;
+            });
+            EXPECT_TRUE(exitPlaced) << id << ": no exit pipe at (" << x << ", " << y << ")";
         }
     }
     EXPECT_GT(pipes, 0);
@@ -208,21 +212,14 @@ TEST(LevelSolutionsTest, EveryEntryPipeHasItsExitPipeInThePlayArea) {
 
 // A level counts its buckets in BucketCount; a count that differs loses or never ends.
 TEST(LevelSolutionsTest, EveryAuthoredLevelCountsTheBucketsItPlaces) {
-    auto catalogue = PackedCatalogue();
-    ASSERT_NE(catalogue, nullptr);
-    int authored = 0;
-    for (const auto& episode : *catalogue->EpisodeList) {
-        for (const auto& level : *episode->LevelList) {
-            const auto& layout = *level->GameLayout->NonBoosters;
-            if (layout.empty()) continue;
-            ++authored;
-            int buckets = 0;
-            for (const auto& piece : layout) buckets += IsBucket(piece->Type()) ? 1 : 0;
-            EXPECT_EQ(level->BucketCount, buckets) << level->LevelUniqueId.value_or("?");
-            EXPECT_FALSE(level->ItemsList->Spawnee->empty()) << level->LevelUniqueId.value_or("?");
-        }
+    const auto authored = AuthoredLevels();
+    for (const auto& level : authored) {
+        int buckets = 0;
+        for (const auto& piece : *level->GameLayout->NonBoosters) buckets += IsBucket(piece->Type()) ? 1 : 0;
+        EXPECT_EQ(level->BucketCount, buckets) << level->LevelUniqueId.value_or("?");
+        EXPECT_FALSE(level->ItemsList->Spawnee->empty()) << level->LevelUniqueId.value_or("?");
     }
-    EXPECT_GE(authored, 10);
+    EXPECT_GE(authored.size(), size_t{kEpisodeZeroLevels});
 }
 
 }  // namespace
