@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelScreen.h"
+#include "data/DataLoadSaveManager.h"
+#include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"
 #include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
@@ -42,6 +44,12 @@ TEST(LevelScreen, ALevelOutsideTheCatalogueIsASentence) {
 
 TEST(LevelScreen, ALevelWithoutALayoutIsASentenceNotAnEmptyField) {
     engine::EngineHarness h;
+    // A stored catalogue whose level 0:10 has no layout, whatever the packed one holds.
+    DataLoadSaveManager<GameDataModel> store;
+    auto catalogue = store.Load(GameConstants::DefaultGameLayout).record;
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->EpisodeList->at(0)->LevelList->at(10)->GameLayout->NonBoosters->clear();
+    ASSERT_EQ(store.Save(*catalogue, GameConstants::GameObjectState), std::nullopt);
     EXPECT_EQ(LevelScreen::Open(h.engine(), {0, 10}), "Level 0:10 has no layout yet, so it cannot be played.");
     EXPECT_NE(h.engine().GetActiveScene().name, GameConstants::GamePlayScreen);
 }

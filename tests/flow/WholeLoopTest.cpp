@@ -143,7 +143,8 @@ TEST_F(WholeLoopTest, NextAfterTheLastAuthoredLevelReturnsToTheMainScreen) {
     ToMainScreen();
     PressPlay();
     Manager().EpisodeActiveNumber = 0;
-    Manager().LevelActiveNumber = 10;  // as a win of level 9 leaves it: no layout yet
+    Manager().LevelActiveNumber = 10;  // as a win of level 9 leaves it, here without a layout
+    GameManager::DataModelInstance->EpisodeList->at(0)->LevelList->at(10)->GameLayout->NonBoosters->clear();
     GamePlayScreenManager::Instance()->LoadScene(true);
     h_->Step();
     EXPECT_EQ(Scene(), GameConstants::MainScreen);

@@ -71,7 +71,8 @@ TEST_F(LevelMapTest, AWonLevelShowsTheStarsOfItsBestWin) {
 }
 
 TEST_F(LevelMapTest, ALevelWithoutALayoutIsNotOffered) {
-    game.LevelAt(0, 10).LevelStatus = Status::Unlocked;  // packed without a layout
+    game.LevelAt(0, 10).LevelStatus = Status::Unlocked;
+    game.TakeLayout(0, 10);  // whatever the packed catalogue holds
     MainScreenManager& screen = game.Open();
     screen.Episode("0");
     EXPECT_EQ(game.LevelButton(10), Look::Locked);
@@ -174,7 +175,8 @@ TEST_F(PlayButtonTest, AfterAnotherEpisodesButtonsPlayStartsThatEpisodesNextLeve
 
 TEST_F(PlayButtonTest, ANextLevelWithoutALayoutKeepsThePlayerHereAndSaysWhy) {
     for (int l = 0; l < 10; ++l) game.LevelAt(0, l).LevelStatus = Status::Completed;
-    game.LevelAt(0, 10).LevelStatus = Status::Unlocked;  // no layout yet
+    game.LevelAt(0, 10).LevelStatus = Status::Unlocked;
+    game.TakeLayout(0, 10);  // whatever the packed catalogue holds
     game.EpisodeAt(0).EpisodeStatus = Status::Inprogress;
     game.Open();
     game.h->PressButton("Canvas/PlayButton");

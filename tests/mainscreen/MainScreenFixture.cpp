@@ -99,6 +99,15 @@ void MainScreenHarness::GiveLayout(int episode, int level) const {
     target.BucketCount = source.BucketCount;
 }
 
+void MainScreenHarness::TakeLayout(int episode, int level) const {
+    Level& target = LevelAt(episode, level);
+    target.ItemsList = std::make_shared<Items>();
+    target.ItemsList->Spawnee.emplace();
+    target.GameLayout = std::make_shared<GameLevelLayout>();
+    target.GameLayout->NonBoosters.emplace();
+    target.BucketCount = 0;
+}
+
 MainScreenHarness::Look MainScreenHarness::LevelButton(int level) const {
     engine::GameObject* button = Screen().buttonList.at(static_cast<size_t>(level)).Get();
     const bool content = button->GetChild(0)->activeSelf();

@@ -31,6 +31,8 @@ public:
     Level& LevelAt(int episode, int level) const;
     // Gives a level the layout of level 0:0, so that it can be played.
     void GiveLayout(int episode, int level) const;
+    // Leaves a level as a level not authored yet: no spawners, no buckets, no layout.
+    void TakeLayout(int episode, int level) const;
 
     enum class Look { Locked, Open, Won };
     Look LevelButton(int level) const;

@@ -14,7 +14,9 @@
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/GameObject.h"
+#include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
+#include "LevelMechanics.h"
 
 namespace huefall {
 namespace {
@@ -24,7 +26,8 @@ constexpr double kLongestPlaySeconds = 200.0;
 
 std::string LevelCheckResult::ToJson() const {
     nlohmann::ordered_json j{{"episode", level.episode}, {"level", level.level}, {"won", won},
-                             {"timeLeft", std::round(double(timeLeft) * 10.0) / 10.0}, {"stars", stars}};
+                             {"timeLeft", std::round(double(timeLeft) * 10.0) / 10.0}, {"stars", stars},
+                             {"lines", linesUsed}, {"mechanics", mechanics}};
     if (!problem.empty()) j["problem"] = problem;
     return j.dump();
 }
@@ -35,6 +38,23 @@ std::string LevelCheckResult::ToLine() const {
     std::snprintf(left, sizeof left, "%.1f", timeLeft);
     return level.ToString() + (won ? " won with " + std::string(left) + " s left, " + std::to_string(stars) + " stars"
                                    : std::string(" lost"));
+}
+
+std::string LevelCheckResult::ReportHeader() {
+    char row[160];
+    std::snprintf(row, sizeof row, "%-6s %-6s %5s %9s %5s  %s", "level", "result", "stars", "time left", "lines",
+                  "mechanics");
+    return row;
+}
+
+std::string LevelCheckResult::ToReportRow() const {
+    std::string names;
+    for (const auto& m : mechanics) names += (names.empty() ? "" : ", ") + m;
+    if (!problem.empty()) names = "not played: " + problem;
+    char row[160];
+    std::snprintf(row, sizeof row, "%-6s %-6s %5d %9.1f %5d  ", level.ToString().c_str(), won ? "won" : "lost", stars,
+                  double(timeLeft), linesUsed);
+    return row + names;
 }
 
 std::vector<LevelId> LevelCheck::LevelsWithSolutions() {
@@ -79,6 +99,10 @@ LevelCheckResult LevelCheck::Play(LevelId level) {
     if (!screen) {
         result.problem = "the level screen closed before the level ended";
         return result;
+    }
+    if (screen->currentLevelData) result.mechanics = LevelMechanics(*screen->currentLevelData, level.episode, level.level);
+    if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) {
+        result.linesUsed = static_cast<int>(drawing->lineRendererList.size());
     }
     result.won = screen->winPanel && screen->winPanel->activeInHierarchy();
     result.timeLeft = result.won ? screen->timeRemaining : 0;

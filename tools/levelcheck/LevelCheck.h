@@ -13,10 +13,15 @@ struct LevelCheckResult {
     bool won = false;
     float timeLeft = 0;
     int stars = 0;
-    std::string problem;  // why the level could not be played; empty when it was
+    int linesUsed = 0;                   // finished lines on the undo stack when the level ended
+    std::vector<std::string> mechanics;  // LevelMechanics of the level
+    std::string problem;                 // why the level could not be played; empty when it was
 
     std::string ToJson() const;
     std::string ToLine() const;
+    // One row of the --report table, under ReportHeader().
+    std::string ToReportRow() const;
+    static std::string ReportHeader();
 };
 
 // Plays levels as a fresh player would, in a fresh engine each, with memory-only preferences.
