@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "EditorFiles.h"
+#include "data/Json.h"
 #include "tools/ToolRunner.h"
 
 namespace huefall {
@@ -26,6 +30,11 @@ TEST(ShareCodeCommand, AnExportedCodePlaysAndWinsWithoutADisplay) {
 
 TEST(ShareCodeCommand, RefusalsAreSentences) {
     test::CatalogueCopy work;
+    // A level that places nothing yet, whatever the packed catalogue holds by now.
+    Json empty = Json::parse(test::ReadAll(work.file()));
+    empty["EpisodeList"][0]["LevelList"][30]["GameLayout"]["NonBoosters"] = Json::array();
+    const std::filesystem::path emptied = work.dir() / "emptied.json";
+    std::ofstream(emptied) << empty.dump(2);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -33,7 +42,7 @@ TEST(ShareCodeCommand, RefusalsAreSentences) {
     };
     const Case cases[] = {
         {{"--play-code", "not a code!"}, 1, "The code is damaged"},
-        {{"--export-level", "0:30"}, 1, "cannot be shared. The level places no objects."},
+        {{"--export-level", "0:30", "--catalogue", emptied.string()}, 1, "cannot be shared. The level places no objects."},
         {{"--export-level", "0:3", "--catalogue", (work.dir() / "none.json").string()}, 1, "cannot be read"},
         {{"--export-level", "3"}, 2, "written E:L"},
         {{"--edit", "0:3", "--export-level", "0:3"}, 2, "one of --export-level, --play-code and --edit"},
@@ -41,7 +50,7 @@ TEST(ShareCodeCommand, RefusalsAreSentences) {
     };
     for (const Case& c : cases) {
         const test::ToolRun run = Game(c.args, work.dir());
-        EXPECT_EQ(run.status, c.status) << c.args[0] << ' ' << c.args[1];
+        EXPECT_EQ(run.status, c.status) << c.args[0] << ' ' << c.args[1] << ": " << run.err;
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     }
 }
