@@ -4,6 +4,7 @@ find_package(box2d REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)   # no version: Debian's version file is broken
 find_package(SDL2_image REQUIRED)

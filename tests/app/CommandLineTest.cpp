@@ -68,6 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{{"--play-next", "0"}, "The number of levels to play must be a whole number from 1 on, not \"0\"."},
         Mistake{{"--play-next", "2", "--level", "0:1"},
                 "--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot."},
-        Mistake{{"--window"}, "Unknown option \"--window\". Run huefall --help for the options."}));
+        Mistake{{"--window"}, "Unknown option \"--window\"."}));
 
 }  // namespace
