@@ -2,7 +2,8 @@
 
 #include <fstream>
 #include <sstream>
-#include <system_error>
+
+#include "engine/AssetSearch.h"
 
 namespace engine {
 namespace {
@@ -10,12 +11,6 @@ namespace {
 std::filesystem::path& Override() {
     static std::filesystem::path dir;
     return dir;
-}
-
-std::filesystem::path ExecutableDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path{} : exe.parent_path();
 }
 
 // Names are plain file names: nothing outside the assets folder can be reached through them.
@@ -35,20 +30,7 @@ void Resources::SetAssetsDir(const std::filesystem::path& dir) { Override() = di
 
 std::filesystem::path Resources::AssetsDir() {
     if (!Override().empty()) return Override();
-    if (const char* env = std::getenv("HUEFALL_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    auto exeDir = ExecutableDir();
-    for (auto candidate : {exeDir / "assets", exeDir.parent_path() / "assets"}) {
-        if (!exeDir.empty() && std::filesystem::is_directory(candidate, ec) &&
-            std::filesystem::exists(candidate / "DefaultGameState.json", ec)) {
-            return candidate;
-        }
-    }
-#ifdef HUEFALL_SOURCE_ASSETS
-    return HUEFALL_SOURCE_ASSETS;
-#else
-    return "assets";
-#endif
+    return AssetSearch::Find(AssetSearch::OfThisProgram());
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "data/cli/HelpFormatter.h"
 #include "data/store/StoreFormat.h"
 
 namespace huefall {
@@ -14,8 +15,7 @@ ProgramOptions::ProgramOptions(std::string program, const std::string& descripti
     app_.allow_extras();  // unknown words are told in our own sentence, below
     // A repeated option keeps its last value, as the hand-written parsers did.
     app_.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app_.get_formatter()->column_width(26);
-    app_.get_formatter()->label("OPTIONS", "options");
+    app_.formatter(std::make_shared<HelpFormatter>());
 }
 
 ProgramOptions::Outcome ProgramOptions::Parse(const std::vector<std::string>& args, std::string& problem) {
