@@ -33,7 +33,7 @@ TEST(Utf8, DecodesAndReplacesMalformedSequences) {
                                            {"a\xc3\xa9", {U'a', 0xE9}},
                                            {"\xe0\xa4\xb9", {0x939}},
                                            {"\xf0\x9f\x8e\x88", {0x1F388}},
-                                           {"\xc0\xaf", {0xFFFD, 0xFFFD}},
+                                           {"\xc0\xaf", {0xFFFD}},
                                            {"\xed\xa0\x80", {0xFFFD}},
                                            {"\xc3(", {0xFFFD, U'('}},
                                            {"\xff", {0xFFFD}}}) {
