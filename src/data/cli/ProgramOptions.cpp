@@ -1,6 +1,8 @@
 #include "data/cli/ProgramOptions.h"
 
+#include <memory>
 #include <ostream>
+#include <utility>
 
 #include "data/cli/HelpFormatter.h"
 #include "data/store/StoreFormat.h"
@@ -68,10 +70,6 @@ int ProgramOptions::Finish(Outcome outcome, const std::string& problem, std::ost
     }
     return 0;
 }
-
-}  // namespace huefall
-
-namespace huefall {
 
 int ProgramOptions::WrongCommandLine(const std::string& program, const std::string& problem, std::ostream& err) {
     err << program << ": " << problem << "\nTry " << program << " --help.\n";
