@@ -58,3 +58,8 @@ if(HELP2MAN)
 else()
   message(STATUS "help2man was not found: no man pages (scripts/install-deps installs it).")
 endif()
+
+# Files the build makes for the game to read at run time (the synthesised sounds), beside the assets.
+if(TARGET huefall_sounds)
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/sounds/ DESTINATION ${HUEFALL_INSTALL_DATADIR}/sounds)
+endif()
