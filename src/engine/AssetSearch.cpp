@@ -36,12 +36,9 @@ std::filesystem::path AssetSearch::Find(const Places& places) {
     return installed;
 }
 
-AssetSearch::Places AssetSearch::OfThisProgram() {
+AssetSearch::Places AssetSearch::OfThisBuild() {
     Places places;
     if (const char* env = std::getenv("HUEFALL_ASSETS"); env) places.environment = env;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) places.executableDir = exe.parent_path();
 #if defined(HUEFALL_DATA_FROM_BIN) && defined(HUEFALL_BUILD_DIR) && defined(HUEFALL_SOURCE_ASSETS)
     places.dataFromBin = HUEFALL_DATA_FROM_BIN;
     places.buildDir = HUEFALL_BUILD_DIR;

@@ -22,8 +22,9 @@ public:
     };
 
     static std::filesystem::path Find(const Places& places);
-    // The places of this program: its environment, /proc/self/exe and what the build compiled in.
-    static Places OfThisProgram();
+    // The places of this program but its executable's folder: its environment and what the build
+    // compiled in.
+    static Places OfThisBuild();
     static bool HoldsAssets(const std::filesystem::path& dir);
     static bool IsInside(const std::filesystem::path& path, const std::filesystem::path& dir);
 };

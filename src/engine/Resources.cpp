@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/AssetSearch.h"
 
@@ -11,6 +12,12 @@ namespace {
 std::filesystem::path& Override() {
     static std::filesystem::path dir;
     return dir;
+}
+
+std::filesystem::path ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : exe.parent_path();
 }
 
 // Names are plain file names: nothing outside the assets folder can be reached through them.
@@ -30,7 +37,9 @@ void Resources::SetAssetsDir(const std::filesystem::path& dir) { Override() = di
 
 std::filesystem::path Resources::AssetsDir() {
     if (!Override().empty()) return Override();
-    return AssetSearch::Find(AssetSearch::OfThisProgram());
+    AssetSearch::Places places = AssetSearch::OfThisBuild();
+    places.executableDir = ExecutableDir();
+    return AssetSearch::Find(places);
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {
