@@ -25,7 +25,7 @@
 
 namespace huefall {
 namespace {
-// The level's recorded solution as the input of a run nobody plays, if it has one.
+// Without a display nobody can play, so the level shows its recorded solution, if it has one.
 std::optional<std::string> UseRecordedSolution(GameSession::Plan& plan, std::ostream& out) {
     if (plan.replay || plan.record) return std::nullopt;
     const auto file = InputRecording::SolutionFile(plan.level);
@@ -125,9 +125,6 @@ int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostre
     if (plan.window && !VideoDriver::OpenDisplay()) {
         out << "No display found: running headless.\n";
         plan.window = false;
-    }
-    // Headless, by choice or for want of a display, nobody plays: the recorded solution does.
-    if (!plan.window && !plan.screenshot) {
         if (auto problem = UseRecordedSolution(plan, out)) {
             err << *problem << '\n';
             return 1;

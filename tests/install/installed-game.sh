@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a staging prefix, copies the staged tree elsewhere, and plays level 0:0
-# headless from the copy: from another working directory, with HUEFALL_ASSETS unset and, where a
-# mount namespace can be made, the checkout's assets hidden, so only the installed files can serve.
+# headless with its recorded solution from the copy: from another working directory, with
+# HUEFALL_ASSETS unset and, where a mount namespace can be made, the checkout's assets hidden, so
+# only the installed files can serve.
 # Usage: installed-game.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd) source=$(cd "$2" && pwd)
@@ -45,8 +46,12 @@ fi
 report=$("${hide[@]}" "$prefix/bin/huefall" --report --data-dir "$work/data")
 grep -qxF "Assets: $prefix/share/huefall" <<<"$report" || fail "the installed game looked for its assets elsewhere: $report"
 
-played=$("${hide[@]}" "$prefix/bin/huefall" --level 0:0 --headless --data-dir "$work/data")
+# Without a display the game plays the level headless with its recorded solution, read from share/.
+played=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${hide[@]}" "$prefix/bin/huefall" --level 0:0 --data-dir "$work/data")
+grep -qxF "Playing 0:0 with its recorded solution." <<<"$played" || fail "the installed solution of 0:0 was not found: $played"
 grep -q '^0:0 won' <<<"$played" || fail "level 0:0 was not won from the installed tree: $played"
+replayed=$("${hide[@]}" "$prefix/bin/huefall" --replay "$prefix/share/huefall/solutions/0-0.json" --headless --data-dir "$work/replay")
+grep -q '^0:0 won' <<<"$replayed" || fail "the installed solution of 0:0 did not win when replayed headless: $replayed"
 
 checked=$("${hide[@]}" "$prefix/bin/huefall-levelcheck" --level=0:0)
 grep -q '^0:0 won' <<<"$checked" || fail "huefall-levelcheck did not win 0:0 from the installed tree: $checked"

@@ -12,6 +12,6 @@ deb="$work/huefall_${version}_$(dpkg --print-architecture).deb"
 
 # The unpacked package plays as the installed tree does.
 dpkg-deb --extract "$deb" "$work/root"
-played=$(cd "$work" && env -u HUEFALL_ASSETS XDG_DATA_HOME="$work/xdg" \
-         "$work/root/usr/bin/huefall" --level 0:0 --headless --data-dir "$work/data")
+played=$(cd "$work" && env -u HUEFALL_ASSETS -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$work/xdg" \
+         "$work/root/usr/bin/huefall" --level 0:0 --data-dir "$work/data")
 grep -q '^0:0 won' <<<"$played" || { echo "FAIL: the unpacked package did not win 0:0: $played" >&2; exit 1; }

@@ -31,7 +31,7 @@ const std::vector<Program>& Programs() {
         {"huefall", "../huefall",
          {"--help", "--version", "--headless", "--data-dir", "--settings", "--seed", "--replay", "--record",
           "--screenshot", "--frames", "--level", "--report", "--accept-terms", "--play-next"},
-         {"--level=0:0", "--headless", "--seed=1", "--frames=12000", "--data-dir=DATA"},
+         {"--replay=SOLUTION", "--headless", "--seed=1", "--frames=12000", "--data-dir=DATA"},
          "0:0 won",
          {"--frames=0"},
          {"--replay=MISSING", "--headless", "--data-dir=DATA"}},
@@ -69,7 +69,8 @@ protected:
 
     ToolRun Run(std::vector<std::string> args) {
         for (std::string& a : args) {
-            for (const auto& [word, place] : {std::pair{"DATA", work_ / "data"}, {"MISSING", work_ / "missing"}}) {
+            for (const auto& [word, place] : {std::pair{"DATA", work_ / "data"}, {"MISSING", work_ / "missing"},
+                                              {"SOLUTION", fs::path(HUEFALL_SOURCE_ASSETS) / "solutions/0-0.json"}}) {
                 if (auto at = a.find(word); at != std::string::npos) a.replace(at, std::string(word).size(), place.string());
             }
         }
