@@ -1,11 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <map>
+
+#include "data/cli/ProgramOptions.h"
 
 namespace huefall {
 namespace {
-
-std::optional<std::string> NeedsValue(const std::string& flag) { return "The option " + flag + " needs a value."; }
 
 template <class T>
 bool WholeNumber(const std::string& text, T& value) {
@@ -53,60 +54,78 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
     return std::nullopt;
 }
 
-bool HasValue(const std::string& flag) {
-    for (const char* f : {"--data-dir", "--settings", "--seed", "--level", "--frames", "--screenshot", "--record", "--replay", "--play-next",
-                          "--export-level", "--play-code", "--edit", "--catalogue"}) {
-        if (flag == f) return true;
+struct ValueOption {
+    const char* flag;
+    const char* value;
+    const char* help;
+};
+
+// In the order --help lists them.
+constexpr ValueOption kValueOptions[] = {
+    {"--play-next", "N", "headless autoplay: play the next N levels with their recorded solutions, one JSON line per level; progress is saved as on quit"},
+    {"--level", "E:L", "play that level (episode and level from 0, like 0:3) in a window"},
+    {"--replay", "FILE", "play a recorded input back (its level unless --level says so)"},
+    {"--record", "FILE", "write the input of the level to FILE when it ends"},
+    {"--screenshot", "FILE", "save the level as a PNG once it has settled, then exit"},
+    {"--frames", "N", "headless: the frames to run (the screenshot is of the last)"},
+    {"--export-level", "E:L", "print the level's share code (one line) and exit"},
+    {"--play-code", "CODE", "play the level of a share code (headless without a display, like --level)"},
+    {"--edit", "E:L|new", "open the level editor on a level, or on the first level without a layout"},
+    {"--catalogue", "FILE", "the catalogue the editor and --export-level use (default: the packed one)"},
+    {"--data-dir", "DIR", "where the player's progress is kept (default: $XDG_DATA_HOME/huefall)"},
+    {"--settings", "FILE", "deployment settings over the packed defaults (JSON)"},
+    {"--seed", "N", "seed of the game's random numbers (default: 1 headless, fresh in a window)"},
+};
+
+ProgramOptions GameOptions() {
+    return ProgramOptions("huefall",
+                           "A colour-ball physics puzzle game. Without a level named it starts at its start scene, "
+                           "in a window.",
+                           "Without a display the game runs headless: the autoplay of --play-next (1 level unless told).\n"
+                           "Exit status: 0 done, 1 a level was lost or a file could not be read or written, "
+                           "2 wrong command line.");
+}
+
+// The options of build/huefall; values land in `values` by flag, flags straight in `out`.
+void Define(ProgramOptions& options, CommandLine& out, std::map<std::string, std::string>& values) {
+    CLI::App& app = options.App();
+    app.add_flag("--report", out.report, "print what start-up loads (catalogue, profile, update flags) and exit");
+    app.add_flag("--accept-terms", out.acceptTerms, "autoplay: agree to the terms when they are asked");
+    app.add_flag("--headless", out.headless, "run without a window, as fast as the machine allows");
+    for (const ValueOption& option : kValueOptions) {
+        app.add_option(option.flag, values[option.flag], option.help)->type_name(option.value);
     }
-    return false;
 }
 
 }  // namespace
 
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            out.help = true;
-        } else if (a == "--headless") {
-            out.headless = true;
-        } else if (a == "--report") {
-            out.report = true;
-        } else if (a == "--accept-terms") {
-            out.acceptTerms = true;
-        } else if (HasValue(a)) {
-            if (i + 1 >= args.size()) return NeedsValue(a);
-            if (auto problem = Take(a, args[++i], out)) return problem;
-        } else {
-            return "Unknown option \"" + a + "\". Run huefall --help for the options.";
-        }
+    std::map<std::string, std::string> values;
+    ProgramOptions options = GameOptions();
+    Define(options, out, values);
+    std::string problem;
+    switch (options.Parse(args, problem)) {
+        case ProgramOptions::Outcome::Mistake: return problem;
+        case ProgramOptions::Outcome::Help: out.help = true; return std::nullopt;
+        case ProgramOptions::Outcome::Version: out.version = true; return std::nullopt;
+        case ProgramOptions::Outcome::Run: break;
+    }
+    for (const ValueOption& option : kValueOptions) {
+        if (options.App().count(option.flag) == 0) continue;
+        if (auto mistake = Take(option.flag, values[option.flag], out)) return mistake;
     }
     if (out.playNext && out.PlaysALevel()) return std::string("--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot.");
     return std::nullopt;
 }
 
 std::string CommandLine::Usage() {
-    return "Usage: huefall [options]\n"
-           "  (no level)         start the game at its start scene, in a window\n"
-           "  --report           print what start-up loads (catalogue, profile, update flags) and exit\n"
-           "  --play-next N      headless autoplay: play the next N levels with their recorded solutions,\n"
-           "                     one JSON line per level; progress is saved as on quit\n"
-           "  --accept-terms     autoplay: agree to the terms when they are asked\n"
-           "  --level E:L        play that level (episode and level from 0, like 0:3) in a window\n"
-           "  --headless         run without a window, as fast as the machine allows\n"
-           "  --replay FILE      play a recorded input back (its level unless --level says so)\n"
-           "  --record FILE      write the input of the level to FILE when it ends\n"
-           "  --screenshot FILE  save the level as a PNG once it has settled, then exit\n"
-           "  --frames N         headless: the frames to run (the screenshot is of the last)\n"
-           "  --export-level E:L print the level's share code (one line) and exit\n"
-           "  --play-code CODE   play the level of a share code (headless without a display, like --level)\n"
-           "  --edit E:L|new     open the level editor on a level, or on the first level without a layout\n"
-           "  --catalogue FILE   the catalogue the editor and --export-level use (default: the packed one)\n"
-           "  --data-dir DIR     where the player's progress is kept (default: $XDG_DATA_HOME/huefall)\n"
-           "  --settings FILE    deployment settings over the packed defaults (JSON)\n"
-           "  --seed N           seed of the game's random numbers (default: 1 headless, fresh in a window)\n"
-           "  --help             this text\n"
-           "Without a display the game runs headless: the autoplay of --play-next (1 level unless told).\n";
+    CommandLine ignored;
+    std::map<std::string, std::string> values;
+    ProgramOptions options = GameOptions();
+    Define(options, ignored, values);
+    return options.Help();
 }
+
+std::string CommandLine::Version() { return GameOptions().Version(); }
 
 }  // namespace huefall

@@ -12,6 +12,7 @@ namespace huefall {
 // What the player or a script asked of build/huefall.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::filesystem::path dataDir;  // empty: the default data dir
     std::filesystem::path settingsFile;
@@ -38,6 +39,7 @@ struct CommandLine {
     // Parses argv; on a mistake returns the sentence to show and leaves `out` partly filled.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
     static std::string Usage();
+    static std::string Version();
 };
 
 }  // namespace huefall

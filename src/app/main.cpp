@@ -7,6 +7,7 @@
 #include "app/GameLauncher.h"
 #include "app/StartupReport.h"
 #include "app/StoreProblem.h"
+#include "data/cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
 #include "engine/Prefs.h"
@@ -18,11 +19,10 @@
 int main(int argc, char** argv) {
     huefall::CommandLine options;
     if (auto error = huefall::CommandLine::Parse({argv + 1, argv + argc}, options)) {
-        std::cerr << *error << '\n';
-        return 2;
+        return huefall::ProgramOptions::WrongCommandLine("huefall", *error, std::cerr);
     }
-    if (options.help) {
-        std::cout << huefall::CommandLine::Usage();
+    if (options.help || options.version) {
+        std::cout << (options.help ? huefall::CommandLine::Usage() : huefall::CommandLine::Version());
         return 0;
     }
     engine::Settings::LoadDefaults();

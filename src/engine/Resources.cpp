@@ -4,6 +4,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/AssetSearch.h"
+
 namespace engine {
 namespace {
 
@@ -35,20 +37,9 @@ void Resources::SetAssetsDir(const std::filesystem::path& dir) { Override() = di
 
 std::filesystem::path Resources::AssetsDir() {
     if (!Override().empty()) return Override();
-    if (const char* env = std::getenv("HUEFALL_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    auto exeDir = ExecutableDir();
-    for (auto candidate : {exeDir / "assets", exeDir.parent_path() / "assets"}) {
-        if (!exeDir.empty() && std::filesystem::is_directory(candidate, ec) &&
-            std::filesystem::exists(candidate / "DefaultGameState.json", ec)) {
-            return candidate;
-        }
-    }
-#ifdef HUEFALL_SOURCE_ASSETS
-    return HUEFALL_SOURCE_ASSETS;
-#else
-    return "assets";
-#endif
+    AssetSearch::Places places = AssetSearch::OfThisBuild();
+    places.executableDir = ExecutableDir();
+    return AssetSearch::Find(places);
 }
 
 std::optional<std::filesystem::path> Resources::FindBuilt(const std::string& relative) {

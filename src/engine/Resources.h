@@ -6,7 +6,8 @@
 namespace engine {
 
 // Packed text resources, by name without extension (".json", ".csv", ".txt" are tried in turn).
-// Found under HUEFALL_ASSETS, else assets/ beside or above the executable, else the source tree.
+// Found where AssetSearch says: HUEFALL_ASSETS, else the installed share/huefall, else beside the
+// executable, else (for a program in its build tree) the source tree.
 class Resources {
 public:
     static std::optional<std::string> LoadText(const std::string& name);

@@ -10,7 +10,7 @@
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
 #include "text/SystemAlertMessage.h"
-#include "text/Utf.h"
+#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -96,7 +96,7 @@ void MainScreenManager::SetUserName() {
     const size_t variant = userNamePanel == userNameEditPanel[0] ? 0 : 1;
     engine::InputField* field = parts.nickNameFields[variant].Get();
     std::string name = field ? field->text() : std::string();
-    if (Utf::CodePoints(name).size() < 2) name = player->UserNickName.value_or("");
+    if (Utf8::CodePoints(name).size() < 2) name = player->UserNickName.value_or("");
     if (engine::Text* label = parts.profileName.Get()) label->text = name;
     player->UserNickName = name;
     if (userHelpText) StartCoroutine(userHelpText->PlayInstructionAnimation(Instruction::HighlightingInventory));

@@ -6,7 +6,7 @@
 
 #include "text/FontLocator.h"
 #include "text/KrutiDevFontAdapter.h"
-#include "text/Utf.h"
+#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -72,12 +72,12 @@ std::vector<ShapedRun> FontAsset::ShapeUnicode(std::string_view unicode, int pix
     std::vector<ShapedRun> runs;
     if (!primary || !latin) return runs;
     std::vector<std::pair<const FontFace*, std::string>> pieces;
-    for (char32_t c : Utf::CodePoints(unicode)) {
+    for (char32_t c : Utf8::CodePoints(unicode)) {
         const FontFace* current = pieces.empty() ? nullptr : pieces.back().first;
         const FontFace* chosen = primary->HasGlyph(c) || !latin->HasGlyph(c) ? primary : latin;
         if (current && IsNeutral(c) && current->HasGlyph(c)) chosen = current;
         if (chosen != current) pieces.emplace_back(chosen, std::string());
-        Utf::Append(pieces.back().second, c);
+        Utf8::Append(pieces.back().second, c);
     }
     for (const auto& [face, text] : pieces) {
         bool isPrimary = face == primary;

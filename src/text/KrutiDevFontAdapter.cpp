@@ -4,7 +4,7 @@
 #include <map>
 
 #include "text/ModifyHindiText.h"
-#include "text/Utf.h"
+#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -132,7 +132,7 @@ std::u16string KrutiDevFontAdapter::ToUnicode(std::u16string_view legacy) {
 }
 
 std::string KrutiDevFontAdapter::ToUnicode(std::string_view legacyUtf8) {
-    return Utf::ToUtf8(ToUnicode(Utf::ToUtf16(legacyUtf8)));
+    return Utf8::ToUtf8(ToUnicode(Utf8::ToUtf16(legacyUtf8)));
 }
 
 }  // namespace huefall

@@ -2,7 +2,7 @@
 
 #include "text/KrutiDevFontAdapter.h"
 #include "text/ModifyHindiText.h"
-#include "text/Utf.h"
+#include "data/store/Utf8.h"
 
 namespace huefall {
 
@@ -11,7 +11,7 @@ std::string LegacyHindiPreview::Shown(std::string_view unicode) {
 }
 
 bool LegacyHindiPreview::ShowsAsWritten(std::string_view unicode) {
-    std::u16string written = Utf::ToUtf16(unicode);
+    std::u16string written = Utf8::ToUtf16(unicode);
     std::u16string shown = KrutiDevFontAdapter::ToUnicode(ModifyHindiText::UnicodeToKrutiDev(written));
     ModifyHindiText::FoldNukta(written);
     ModifyHindiText::FoldNukta(shown);

@@ -1,6 +1,6 @@
 #include "text/ModifyHindiText.h"
 
-#include "text/Utf.h"
+#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -115,7 +115,7 @@ std::u16string ModifyHindiText::UnicodeToKrutiDev(std::u16string text) {
 }
 
 std::string ModifyHindiText::UnicodeToKrutiDev(std::string_view unicodeSubstring) {
-    return Utf::ToUtf8(UnicodeToKrutiDev(Utf::ToUtf16(unicodeSubstring)));
+    return Utf8::ToUtf8(UnicodeToKrutiDev(Utf8::ToUtf16(unicodeSubstring)));
 }
 
 }  // namespace huefall

@@ -40,6 +40,25 @@ TEST(CommandLine, AutoplayAndReportOptionsAreRead) {
     EXPECT_TRUE(c.report);
 }
 
+TEST(CommandLine, ValuesMayFollowAnEqualsSignAndTheLastOfARepeatWins) {
+    CommandLine c;
+    ASSERT_EQ(CommandLine::Parse({"--level=0:3", "--frames=5", "--frames", "7", "--data-dir=/tmp/a=b"}, c), std::nullopt);
+    EXPECT_EQ(c.level, (LevelId{0, 3}));
+    EXPECT_EQ(c.frames, 7);
+    EXPECT_EQ(c.dataDir, std::filesystem::path("/tmp/a=b"));
+}
+
+TEST(CommandLine, HelpAndVersionAreAskedFor) {
+    for (const char* flag : {"--help", "-h"}) {
+        CommandLine c;
+        ASSERT_EQ(CommandLine::Parse({flag}, c), std::nullopt);
+        EXPECT_TRUE(c.help) << flag;
+    }
+    CommandLine c;
+    ASSERT_EQ(CommandLine::Parse({"--version"}, c), std::nullopt);
+    EXPECT_TRUE(c.version);
+}
+
 struct Mistake {
     std::vector<std::string> args;
     const char* sentence;
@@ -65,9 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{{"--frames", "2x"}, "The number of frames must be a whole number from 1 on, not \"2x\"."},
         Mistake{{"--seed", "-1"}, "The seed must be a whole number from 0 to 4294967295, not \"-1\"."},
         Mistake{{"--replay"}, "The option --replay needs a value."},
+        Mistake{{"--headless", "--seed"}, "The option --seed needs a value."},
+        Mistake{{"--seed=x"}, "The seed must be a whole number from 0 to 4294967295, not \"x\"."},
+        Mistake{{"stray"}, "Unknown option \"stray\"."},
         Mistake{{"--play-next", "0"}, "The number of levels to play must be a whole number from 1 on, not \"0\"."},
         Mistake{{"--play-next", "2", "--level", "0:1"},
                 "--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot."},
-        Mistake{{"--window"}, "Unknown option \"--window\". Run huefall --help for the options."}));
+        Mistake{{"--window"}, "Unknown option \"--window\"."}));
 
 }  // namespace

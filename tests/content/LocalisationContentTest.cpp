@@ -9,7 +9,7 @@
 #include "text/LegacyHindiPreview.h"
 #include "text/LocalisationCheck.h"
 #include "text/SystemAlertMessage.h"
-#include "text/Utf.h"
+#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -66,7 +66,7 @@ TEST_F(PackedLocalisation, EachColumnIsWrittenInItsScript) {
         for (const auto& [key, text] : loader_.GetDictionaryValues(code)) {
             if (key == "key") continue;
             bool ownLetter = false;
-            for (char32_t c : Utf::CodePoints(text)) {
+            for (char32_t c : Utf8::CodePoints(text)) {
                 bool inBlock = c >= block.first && c <= block.second;
                 ownLetter = ownLetter || (inBlock && !IsCommon(c));
                 EXPECT_TRUE(inBlock || IsCommon(c)) << code << " " << key << ": U+" << std::hex << int(c);

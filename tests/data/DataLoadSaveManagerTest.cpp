@@ -5,6 +5,7 @@
 #include "data/StoreFixture.h"
 #include "data/crypto/Base64.h"
 #include "engine/Prefs.h"
+#include "engine/Resources.h"
 #include "engine/Settings.h"
 
 namespace huefall {
@@ -87,7 +88,9 @@ TEST_F(DataLoadSaveManagerTest, StoredRecordWinsOverThePackedOneOfTheSameName) {
 TEST_F(DataLoadSaveManagerTest, EveryPackedNameFallsBackToItsResource) {
     for (const char* name : {"DefaultGameState", "DefaultGameObjectProperties", "DefaultUserProperties",
                              "AlertInstructionText", "UserUpdate"}) {
-        EXPECT_EQ(Store().Load(name).error, "the packed resource is missing") << name;
+        EXPECT_EQ(Store().Load(name).error, "the packed resource is missing from " + engine::Resources::AssetsDir().string() +
+                                                "; reinstall the game or set HUEFALL_ASSETS to its assets folder")
+            << name;
         WriteAsset(std::string(name) + ".json", R"({"UserGoldCoins":7})");
         auto loaded = Store().LoadJsonGameDataObject(name);
         ASSERT_NE(loaded, nullptr) << name;

@@ -13,7 +13,7 @@
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
 #include "text/ModifyHindiText.h"
-#include "text/Utf.h"
+#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -83,7 +83,7 @@ TEST(FontShaping, ReordersTheShortIAndJoinsConjuncts) {
     auto runs = font->Shape("हिन्दी", kSize);
     ASSERT_EQ(runs.size(), 1u);
     const auto& glyphs = runs[0].glyphs;
-    EXPECT_LT(glyphs.size(), Utf::CodePoints("हिन्दी").size());
+    EXPECT_LT(glyphs.size(), Utf8::CodePoints("हिन्दी").size());
     ASSERT_FALSE(glyphs.empty());
     EXPECT_EQ(glyphs.front().cluster, std::string("ह").size());  // the first glyph comes from ि
 }
@@ -110,7 +110,7 @@ TEST(FontShaping, ShapesEveryIndianScript) {
         if (c.preBase) {
             EXPECT_GT(glyphs.front().cluster, 0u);
         } else {
-            EXPECT_LT(glyphs.size(), Utf::CodePoints(c.text).size());
+            EXPECT_LT(glyphs.size(), Utf8::CodePoints(c.text).size());
         }
     }
 }

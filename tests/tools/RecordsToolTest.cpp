@@ -208,8 +208,8 @@ TEST_F(RecordsToolTest, WrongCommandLinesGiveStatus2) {
         {{"frobnicate"}, "unknown command \"frobnicate\""},
         {{"show"}, "show takes 1 argument, not 0"},
         {{"list", "extra"}, "list takes 0 arguments, not 1"},
-        {{"--colour", "list"}, "unknown option --colour"},
-        {{"list", "--data-dir"}, "--data-dir needs a value"},
+        {{"--colour", "list"}, "Unknown option \"--colour\"."},
+        {{"list", "--data-dir"}, "The option --data-dir needs a value."},
     };
     for (const auto& c : cases) {
         ToolRun run = Run(c.args);

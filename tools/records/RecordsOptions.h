@@ -9,6 +9,7 @@ namespace huefall::records {
 // What the command line asks for.
 struct RecordsOptions {
     bool help = false;
+    bool version = false;
     std::string command;                    // list, show, decrypt, encrypt, export, import, format
     std::vector<std::string> arguments;     // the command's own arguments
     std::filesystem::path dataDir;          // --data-dir, else the default data dir
@@ -16,7 +17,8 @@ struct RecordsOptions {
 
     // Throws UsageError with a one-line reason.
     static RecordsOptions Parse(int argc, char** argv);
-    static const char* Usage();
+    static std::string Usage();
+    static std::string Version();
 
     std::filesystem::path PrefsFile() const;
 };

@@ -10,6 +10,7 @@
 #include "RecordsOptions.h"
 #include "ShowCommand.h"
 #include "ToolError.h"
+#include "data/cli/ProgramOptions.h"
 #include "engine/Debug.h"
 
 using namespace huefall::records;
@@ -32,14 +33,13 @@ int main(int argc, char** argv) {
     engine::Debug::logEnabled = false;
     try {
         RecordsOptions options = RecordsOptions::Parse(argc, argv);
-        if (options.help) {
-            std::cout << RecordsOptions::Usage();
+        if (options.help || options.version) {
+            std::cout << (options.help ? RecordsOptions::Usage() : RecordsOptions::Version());
             return 0;
         }
         return Dispatch(options);
     } catch (const UsageError& e) {
-        std::cerr << "huefall-records: " << e.what() << "\nTry huefall-records --help.\n";
-        return 2;
+        return huefall::ProgramOptions::WrongCommandLine("huefall-records", e.what(), std::cerr);
     } catch (const std::exception& e) {
         std::cerr << "huefall-records: " << ErrorText::OneLine(e) << '\n';
         return 1;

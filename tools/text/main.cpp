@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Json.h"
+#include "data/cli/ProgramOptions.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "text/CSVFileLoader.h"
@@ -18,23 +19,25 @@ using namespace huefall;
 
 namespace {
 
-constexpr int kProblems = 1;
-constexpr int kUsage = 2;
+constexpr const char* kProgram = "huefall-text";
+constexpr int kProblems = ProgramOptions::kFailure;
 
-const char* kUsageText =
-    "Usage: huefall-text COMMAND\n"
+constexpr const char* kCommands =
+    "Commands:\n"
     "  check [CSV]                    list keys missing or empty in any language column (exit 1 if any)\n"
     "  dump --lang CODE [--csv FILE]  print one column's table as a JSON object\n"
     "  lookup --lang CODE KEY         print the text the game shows for KEY (Hindi in legacy encoding)\n"
     "  krutidev                       convert each line of standard input from Unicode Hindi to KrutiDev\n"
-    "Without a CSV file the packed assets/localisation.csv is used. CODE is one of:";
+    "Without a CSV file the packed assets/localisation.csv is used.\n"
+    "\n"
+    "Exit status: 0 done, 1 a problem in the table or a file that cannot be read, 2 wrong command line.";
 
-int Usage(const std::string& problem = "") {
-    if (!problem.empty()) std::cerr << problem << "\n";
-    std::cerr << kUsageText;
-    for (auto code : LocalisationSystem::ColumnCodes()) std::cerr << ' ' << code;
-    std::cerr << "\n";
-    return kUsage;
+int Usage(const std::string& problem) { return ProgramOptions::WrongCommandLine(kProgram, problem, std::cerr); }
+
+std::string LanguageCodes() {
+    std::string codes;
+    for (auto code : LocalisationSystem::ColumnCodes()) codes += (codes.empty() ? "" : ", ") + std::string(code);
+    return codes;
 }
 
 // The table text: the named file, else the packed resource.
@@ -63,30 +66,14 @@ std::optional<LocalisationSystem::Language> LanguageOf(const std::string& code) 
 
 struct Options {
     std::optional<std::string> lang, csv;
-    std::vector<std::string> rest;
+    std::vector<std::string> rest;  // the command's own arguments
 };
 
-std::optional<Options> Parse(const std::vector<std::string>& args, std::string& problem) {
-    Options options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--lang" || args[i] == "--csv") {
-            if (i + 1 >= args.size()) {
-                problem = args[i] + " needs a value.";
-                return std::nullopt;
-            }
-            auto& target = args[i] == "--lang" ? options.lang : options.csv;
-            target = args[++i];
-        } else {
-            options.rest.push_back(args[i]);
-        }
-    }
-    return options;
-}
-
-int Check(const std::vector<std::string>& args) {
-    if (args.size() > 1) return Usage("check takes at most one CSV file.");
+int Check(const Options& options) {
+    const auto& args = options.rest;
+    if (args.size() > 1 || options.lang || (options.csv && !args.empty())) return Usage("check takes at most one CSV file.");
     std::string source;
-    auto text = ReadTable(args.empty() ? std::nullopt : std::optional(args.front()), source);
+    auto text = ReadTable(args.empty() ? options.csv : std::optional(args.front()), source);
     if (!text) {
         std::cerr << "Cannot read " << source << ": check the path and the file's permissions.\n";
         return kProblems;
@@ -119,7 +106,7 @@ int Dump(const Options& options) {
 int Lookup(const Options& options) {
     if (!options.lang || options.rest.size() != 1 || options.csv) return Usage("lookup needs --lang CODE and one KEY.");
     auto language = LanguageOf(*options.lang);
-    if (!language) return Usage("Unknown language code \"" + *options.lang + "\".");
+    if (!language) return Usage("Unknown language code \"" + *options.lang + "\"; the codes are " + LanguageCodes() + ".");
     LocalisationSystem::language = *language;
     auto text = LocalisationSystem::GetLocalisedValue(options.rest.front());
     if (!text) {
@@ -138,20 +125,38 @@ int KrutiDev() {
     return 0;
 }
 
+// Fills `options` from the command line, or returns the exit status of --help, --version or a mistake.
+std::optional<int> ParseOptions(int argc, char** argv, std::string& command, Options& options) {
+    ProgramOptions parser(kProgram, "The translators' tool for the localisation table.", kCommands);
+    std::string lang, csv;
+    std::vector<std::string> words;
+    parser.App().add_option("--lang", lang, "the language column, one of " + LanguageCodes())->type_name("CODE");
+    parser.App().add_option("--csv", csv, "the table to read instead of the packed one")->type_name("FILE");
+    parser.App().add_option("command", words, "the command and its arguments, below")->type_name("COMMAND [ARGUMENTS]");
+    std::string problem;
+    auto outcome = parser.Parse({argv + 1, argv + argc}, problem);
+    if (outcome != ProgramOptions::Outcome::Run) return parser.Finish(outcome, problem, std::cout, std::cerr);
+    if (words.empty()) return Usage("no command given");
+    if (parser.App().count("--lang") > 0) options.lang = lang;
+    if (parser.App().count("--csv") > 0) options.csv = csv;
+    command = words.front();
+    options.rest.assign(words.begin() + 1, words.end());
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args.front() == "--help" || args.front() == "-h") return Usage();
-    const std::string command = args.front();
-    args.erase(args.begin());
+    std::string command;
+    Options options;
+    if (auto status = ParseOptions(argc, argv, command, options)) return *status;
     engine::Debug::SetSink([](bool, const std::string& line) { std::cerr << line << "\n"; });
-    if (command == "check") return Check(args);
-    if (command == "krutidev") return args.empty() ? KrutiDev() : Usage("krutidev reads standard input only.");
-    std::string problem;
-    auto options = Parse(args, problem);
-    if (!options) return Usage(problem);
-    if (command == "dump") return Dump(*options);
-    if (command == "lookup") return Lookup(*options);
-    return Usage("Unknown command \"" + command + "\".");
+    if (command == "check") return Check(options);
+    if (command == "krutidev") {
+        bool bare = options.rest.empty() && !options.lang && !options.csv;
+        return bare ? KrutiDev() : Usage("krutidev reads standard input only.");
+    }
+    if (command == "dump") return Dump(options);
+    if (command == "lookup") return Lookup(options);
+    return Usage("unknown command \"" + command + "\"");
 }

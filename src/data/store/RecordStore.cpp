@@ -63,7 +63,11 @@ RecordText RecordStore::Read(const std::string& key) {
         return Failure(RecordSource::None, LoadStatus::Absent, "no stored record and no packed default");
     }
     auto packed = engine::Resources::LoadText(key);
-    if (!packed) return Failure(RecordSource::Packed, LoadStatus::Absent, "the packed resource is missing");
+    if (!packed) {
+        return Failure(RecordSource::Packed, LoadStatus::Absent,
+                       "the packed resource is missing from " + engine::Resources::AssetsDir().string() +
+                           "; reinstall the game or set HUEFALL_ASSETS to its assets folder");
+    }
     return RecordText{std::move(*packed), RecordSource::Packed, {}, LoadStatus::Loaded};
 }
 

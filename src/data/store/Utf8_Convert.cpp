@@ -1,4 +1,4 @@
-#include "text/Utf.h"
+#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -34,14 +34,14 @@ char32_t DecodeOne(std::string_view s, size_t& pos) {
 
 }  // namespace
 
-std::vector<char32_t> Utf::CodePoints(std::string_view utf8) {
+std::vector<char32_t> Utf8::CodePoints(std::string_view utf8) {
     std::vector<char32_t> out;
     out.reserve(utf8.size());
     for (size_t pos = 0; pos < utf8.size();) out.push_back(DecodeOne(utf8, pos));
     return out;
 }
 
-void Utf::Append(std::string& utf8, char32_t cp) {
+void Utf8::Append(std::string& utf8, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
     if (cp < 0x80) {
         utf8 += static_cast<char>(cp);
@@ -60,7 +60,7 @@ void Utf::Append(std::string& utf8, char32_t cp) {
     }
 }
 
-std::u16string Utf::ToUtf16(std::string_view utf8) {
+std::u16string Utf8::ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
     for (char32_t cp : CodePoints(utf8)) {
@@ -75,7 +75,7 @@ std::u16string Utf::ToUtf16(std::string_view utf8) {
     return out;
 }
 
-std::string Utf::ToUtf8(std::u16string_view utf16) {
+std::string Utf8::ToUtf8(std::u16string_view utf16) {
     std::string out;
     out.reserve(utf16.size() * 3);
     for (size_t i = 0; i < utf16.size(); ++i) {

@@ -1,0 +1,11 @@
+# Where an installed game keeps its data, and what the programs are told of it at compile time:
+# an installed game finds its assets from its own place, bin/ to share/huefall; one in this build
+# tree falls back on the checkout's assets (src/engine/AssetSearch). --version names the project's
+# version.
+include(GNUInstallDirs)
+set(HUEFALL_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/huefall)
+file(RELATIVE_PATH huefall_data_from_bin /${CMAKE_INSTALL_BINDIR} /${HUEFALL_INSTALL_DATADIR})
+set_property(SOURCE src/engine/AssetSearch.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  HUEFALL_DATA_FROM_BIN="${huefall_data_from_bin}" HUEFALL_BUILD_DIR="${PROJECT_BINARY_DIR}")
+set_property(SOURCE src/data/cli/ProgramOptions.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  HUEFALL_VERSION="${PROJECT_VERSION}")
