@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Layouts and winning strokes of the levels of episodes 1 to 3.
+
+    python3 tools/levels/later_episodes.py [E:L ...]
+
+writes the named levels (all of them without arguments) into assets/DefaultGameState.json and
+their recordings into assets/solutions/E-L.json. Run `build/huefall-records format catalogue
+assets/DefaultGameState.json` afterwards, then `build/huefall-levelcheck --level E:L`.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import stroke_recording  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CATALOGUE = os.path.join(ROOT, "assets", "DefaultGameState.json")
+SOLUTIONS = os.path.join(ROOT, "assets", "solutions")
+
+# Ball and object colours.
+BASIC, RED, YELLOW, GREEN, BLUE, MAGENTA, CYAN, BLACK, ORANGE = range(9)
+
+# Object kinds.
+BUCKET, PIPE, BLOCK, GEAR, MOVING_BAR, RED_FILTER, BAR, VBAR, CROSS, EXIT_PIPE, ENTRY_PIPE = range(11)
+BUCKET_OF = {RED: 11, BLUE: 12, YELLOW: 13, GREEN: 14, MAGENTA: 15, CYAN: 16, BLACK: 17, ORANGE: 18, BASIC: 0}
+FILTER_OF = {RED: 5, BLUE: 19, YELLOW: 20, GREEN: 21, MAGENTA: 22, CYAN: 23, BLACK: 24, ORANGE: 25}
+GEAR_OF = {BASIC: 3, RED: 26, BLUE: 27, YELLOW: 28, GREEN: 29, MAGENTA: 30, CYAN: 31, BLACK: 32, ORANGE: 33}
+HALF_PIPE = 45
+
+# Tutorial steps.
+COLOUR_FILTERS, MOVING_BAR_STEP, GEAR_COLOUR, BALLS_BUMP, COLOURED_BALLS = 20, 21, 24, 30, 25
+
+
+def obj(kind, x, y, angle=0, color=BASIC, moving=None, hint=0):
+    bag = {"type": str(kind), "color": str(color), "positonX": _num(x), "positonY": _num(y), "angle": str(angle),
+           "movingPosX": _num(moving[0] if moving else 0), "movingPosY": _num(moving[1] if moving else 0),
+           "isMovingEnable": "true" if moving else "false", "hintListType": str(hint)}
+    return bag
+
+
+def _num(v):
+    return str(int(v)) if float(v).is_integer() else repr(float(v))
+
+
+def bucket(color, x, y, hint, moving=None):
+    return obj(BUCKET_OF[color], x, y, color=color, hint=hint, moving=moving)
+
+
+def filt(color, x, y, angle=0, moving=None):
+    return obj(FILTER_OF[color], x, y, angle=angle, moving=moving)
+
+
+def pipe(x, y, color=BASIC, half=False):
+    return obj(HALF_PIPE if half else PIPE, x, y, color=color)
+
+
+def bar(x, y, angle=0):
+    return obj(BAR, x, y, angle=angle)
+
+
+def vbar(x, y, angle=0):
+    return obj(VBAR, x, y, angle=angle)
+
+
+def gear(color, x, y, spin, moving=None):
+    return obj(GEAR_OF[color], x, y, angle=spin, moving=moving)
+
+
+def spawner(color, x, y):
+    return {"type": "0", "color": str(color), "spawneeXpos": str(x), "spawneeYpos": str(y)}
+
+
+LEVELS = {}
+
+
+def level(episode, number, spawners, objects, strokes, instruction=0):
+    LEVELS[(episode, number)] = dict(spawners=spawners, objects=objects, strokes=strokes, instruction=instruction)
+
+
+# ---------------------------------------------------------------- episode 1: mixing in filters
+level(1, 0, [spawner(RED, -2, 3)],
+      [pipe(-2, 3.2), filt(YELLOW, -2, 1.6), bucket(ORANGE, 1.9, -3.4, 1)],
+      [(170, [(-2.6, 0.9), (1.2, -1.6)])], instruction=COLOUR_FILTERS)
+
+level(1, 1, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(BLUE, -1.5, 1.9), filt(RED, 1.5, 1.9), bucket(MAGENTA, 0, -3.4, 1)],
+      [(160, [(-2.3, 1.2), (-0.6, -1.6)]), (160, [(2.3, 1.2), (0.6, -1.6)])])
+
+# A green ball through yellow turns blue, not green.
+level(1, 2, [spawner(BASIC, 0, 3)],
+      [pipe(0, 3.2), filt(GREEN, 0, 2.0), bar(0, -1.6), filt(YELLOW, -1.9, -0.6), bucket(BLUE, -1.9, -3.4, 1)],
+      [(160, [(0.5, 1.3), (-1.4, 0.3)])])
+
+# One stream, two buckets: the second line goes in once the first bucket is full.
+level(1, 3, [spawner(RED, 0, 3)],
+      [pipe(0, 3.2), filt(YELLOW, -1.9, 0.2), filt(BLUE, 1.9, 0.2), obj(CROSS, 0, -2.4),
+       bucket(ORANGE, -1.9, -3.4, 1), bucket(MAGENTA, 1.9, -3.4, 2)],
+      [(160, [(0.4, 2.0), (-1.1, 1.4)]), (720, [(-0.4, 2.5), (1.1, 1.9)])])
+
+level(1, 4, [spawner(BLUE, 0, 3)],
+      [pipe(-0.5, 3.4), pipe(0.5, 3.4), filt(YELLOW, -0.5, 2.2, moving=(-0.5, 0.3)),
+       filt(RED, 0.5, 0.3, moving=(0.5, 2.2)), obj(BLOCK, 0, -1.3),
+       bucket(GREEN, -1.95, -3.4, 1), bucket(MAGENTA, 1.95, -3.4, 2)],
+      [(160, [(-0.1, -0.1), (-1.6, -1.3)]), (160, [(0.1, -0.1), (1.6, -1.3)])])
+
+# ---------------------------------------------------------------- episode 2: things that move
+level(2, 0, [spawner(GREEN, 2, 3)],
+      [pipe(2, 3.2), obj(MOVING_BAR, -2, 0.6, moving=(0.4, 0.6)), bucket(GREEN, -1.9, -3.4, 1)],
+      [(160, [(2.6, -0.2), (-1.1, -1.8)])], instruction=MOVING_BAR_STEP)
+
+level(2, 1, [spawner(RED, -2, 3)],
+      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2, 0.4, moving=(2, 2.3)), obj(EXIT_PIPE, 2, 2.7), filt(BLUE, 2, 1.2),
+       bucket(MAGENTA, -1.5, -3.4, 1)],
+      [(160, [(2.6, 0.4), (-0.6, -1.9)])])
+
+level(2, 2, [spawner(YELLOW, 0, 3)],
+      [pipe(0, 3.2), gear(BASIC, -0.25, 1.3, -2), filt(RED, 0.8, 0.1), bucket(ORANGE, -1.9, -3.4, 1)],
+      [(160, [(2.7, -0.9), (-1.2, -2.2)])])
+
+level(2, 3, [spawner(BLUE, 2, 3)],
+      [pipe(2, 3.2), filt(YELLOW, 2, 1.8), bucket(GREEN, -1.9, -3.4, 1, moving=(0.3, -3.4))],
+      [(160, [(2.6, 1.0), (-0.4, -1.4)])])
+
+level(2, 4, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-1.45, 3.4), pipe(1.45, 3.4), gear(BASIC, -1.2, 1.6, 1), gear(BASIC, 1.2, 1.6, -1),
+       filt(BLUE, 2.3, 0.9), bucket(RED, -1.05, -3.4, 1), bucket(GREEN, 1.05, -3.4, 2)],
+      [(160, [(-2.75, 0.5), (-1.3, -2.0)]), (160, [(2.75, 0.2), (1.3, -2.0)])])
+
+# ---------------------------------------------------------------- episode 3: small balls, balls that bump
+level(3, 0, [spawner(BASIC, -2, 3)],
+      [pipe(-2, 3.2), gear(GREEN, -2, 1.2, 0), bucket(GREEN, 1.9, -3.4, 1)],
+      [(170, [(-2.6, 0.2), (1.2, -1.8)])], instruction=GEAR_COLOUR)
+
+# The two streams meet in the funnel: a plain ball that touches a red one turns red, so the plain
+# stream has to be kept apart.
+level(3, 1, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-1.5, 3.4), pipe(1.5, 3.4), bar(-0.9, 1.5, -30), bar(0.9, 1.5, 30),
+       bucket(BASIC, -1.9, -3.4, 1), bucket(RED, 1.9, -3.4, 2)],
+      [(170, [(-0.9, 2.7), (-2.6, 2.0)]), (170, [(-0.4, 0.2), (1.3, -1.6)])], instruction=BALLS_BUMP)
+
+# Red and blue meet in the middle and leave magenta.
+level(3, 2, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), bar(0, 0.2), bucket(MAGENTA, 1.9, -3.4, 1)],
+      [(170, [(-2.6, 2.3), (-0.35, 1.4)]), (170, [(2.6, 2.3), (0.35, 1.4)]), (170, [(-1.1, -0.3), (1.2, -2.0)])],
+      instruction=COLOURED_BALLS)
+
+def write_levels(keys):
+    with open(CATALOGUE, encoding="utf-8") as f:
+        catalogue = json.load(f)
+    for key in keys:
+        spec = LEVELS[key]
+        episode, number = key
+        record = catalogue["EpisodeList"][episode]["LevelList"][number]
+        record["InstructionType"] = spec["instruction"]
+        record["InstructionMode"] = 0 if spec["instruction"] else 1
+        record["BucketCount"] = sum(1 for o in spec["objects"] if int(o["type"]) in BUCKET_OF.values())
+        record["ItemsList"]["Spawnee"] = [{"SpawnItemProperties": s} for s in spec["spawners"]]
+        record["GameLayout"]["NonBoosters"] = [{"NonBoosterProperties": o} for o in spec["objects"]]
+        rec = stroke_recording.recording(f"{episode}:{number}", spec["strokes"], guide_tap=bool(spec["instruction"]))
+        stroke_recording.write(os.path.join(SOLUTIONS, f"{episode}-{number}.json"), rec)
+    with open(CATALOGUE, "w", encoding="utf-8") as f:
+        json.dump(catalogue, f, indent=2, ensure_ascii=False)
+
+
+def main(argv):
+    keys = [tuple(int(p) for p in a.split(":")) for a in argv] or sorted(LEVELS)
+    write_levels(keys)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
