@@ -145,6 +145,18 @@ level(3, 2, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
       [(170, [(-2.6, 2.3), (-0.35, 1.4)]), (170, [(2.6, 2.3), (0.35, 1.4)]), (170, [(-1.1, -0.3), (1.2, -2.0)])],
       instruction=COLOURED_BALLS)
 
+# The yellow gear makes small yellow balls; a small yellow and a blue ball that touch both turn green.
+level(3, 3, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-1.5, 3.4), pipe(1.5, 3.4), gear(YELLOW, -1.7, 2.0, -2),
+       bucket(YELLOW, -1.1, -3.4, 1), bucket(GREEN, 1.9, -3.4, 2)],
+      [(760, [(-1.5, 1.3), (2.2, -0.3)])])
+
+# Red and yellow that touch both turn orange, and orange stays; yellow alone through blue turns green.
+level(3, 4, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(BLUE, 2.3, 0.6),
+       bucket(ORANGE, -1.9, -3.4, 1), bucket(GREEN, 1.9, -3.4, 2)],
+      [(170, [(1.2, 2.4), (2.0, 2.0)]), (700, [(2.75, 1.5), (-2.3, -0.4)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
