@@ -157,6 +157,38 @@ level(3, 4, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
        bucket(ORANGE, -1.9, -3.4, 1), bucket(GREEN, 1.9, -3.4, 2)],
       [(170, [(1.2, 2.4), (2.0, 2.0)]), (700, [(2.75, 1.5), (-2.3, -0.4)])])
 
+
+# ---------------------------------------------------------------- from level 5 on, buckets of plain size
+# Plain through red is red; red through yellow is orange: the second line sends it the long way.
+level(1, 5, [spawner(BASIC, 0, 3)],
+      [pipe(0, 3.2), filt(RED, 0, 2.3), filt(YELLOW, -2.0, 0.3), vbar(0, -3.3),
+       bucket(ORANGE, -2.1, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
+      [(160, [(-0.2, 1.6), (1.6, 1.1)]), (720, [(0.3, 2.0), (-1.5, 1.5)])])
+
+# Blocks roof both buckets: each stream is carried in underneath.
+level(1, 6, [spawner(BLUE, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(GREEN, -1.0, 1.6), filt(BLUE, 1.0, 1.6),
+       obj(BLOCK, -2.15, -1.0), obj(BLOCK, 2.15, -1.0), vbar(0, -2.5),
+       bucket(CYAN, -2.15, -3.6, 1), bucket(GREEN, 2.15, -3.6, 2)],
+      [(160, [(-0.6, -1.7), (-2.0, -2.4)]), (160, [(0.6, -1.7), (2.0, -2.4)])])
+
+level(2, 5, [spawner(BLUE, -2, 3)],
+      [pipe(-2, 3.2), obj(MOVING_BAR, -1.0, 0.0, moving=(1.5, 0.0)), filt(GREEN, -2.2, 1.9),
+       bucket(CYAN, -1.5, -3.6, 1, moving=(1.5, -3.6))],
+      [(160, [(-2.6, 1.3), (-0.9, 1.05)])])
+
+level(2, 6, [spawner(RED, 0, 3)],
+      [pipe(0, 3.2), obj(ENTRY_PIPE, 0, 1.2, moving=(2.3, 2.9)), obj(EXIT_PIPE, 2.3, 3.3),
+       filt(YELLOW, 2.3, 1.5, moving=(2.3, -0.4)), obj(MOVING_BAR, -2.0, -2.0, moving=(0.4, -2.0)),
+       bucket(ORANGE, -2.1, -3.6, 1)],
+      [(160, [(2.75, -0.9), (-1.3, -1.7)])])
+
+# Small blue balls that touch red ones turn magenta; the red ones stay red.
+level(3, 5, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(BLUE, -1.95, 2.2, -2),
+       bucket(MAGENTA, 0.3, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
+      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (0.9, -2.0)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
