@@ -189,6 +189,29 @@ level(3, 5, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        bucket(MAGENTA, 0.3, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (0.9, -2.0)])])
 
+# The funnel would bring the streams together and turn every plain ball red: part them at once.
+level(3, 6, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-0.6, 3.4), pipe(0.6, 3.4), bar(-0.75, 1.5, -25), bar(0.75, 1.5, 25), gear(CYAN, -2.4, 0.9, -1),
+       bucket(CYAN, -2.1, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
+      [(160, [(-0.2, 2.7), (-1.9, 2.1)]), (160, [(0.2, 2.7), (1.9, 2.1)])])
+
+# Orange through blue is black.
+level(1, 7, [spawner(RED, 0, 3)],
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(YELLOW, -1.0, 2.2), filt(YELLOW, 1.0, 2.2), filt(BLUE, -2.2, -0.2),
+       obj(CROSS, 0, -1.2), bucket(BLACK, -2.1, -3.6, 1), bucket(ORANGE, 2.1, -3.6, 2)],
+      [(160, [(-0.6, 1.4), (-1.8, 0.7)]), (160, [(0.6, 1.4), (1.9, 0.5)])])
+
+level(2, 7, [spawner(BLUE, -2, 3)],
+      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2, 0.8, moving=(2.2, 3.0)), obj(EXIT_PIPE, 2.2, 3.3), gear(BASIC, 2.35, 1.7, 1),
+       filt(YELLOW, 0.9, 0.5), bucket(GREEN, 1.0, -3.6, 1, moving=(-1.0, -3.6))],
+      [(160, [(0.3, -0.3), (-0.3, -0.9)])])
+
+# Small green balls and blue ones turn each other cyan; the bar sweeps under the meeting point.
+level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -1.8, -2.3, moving=(0.3, -2.3)),
+       bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
+      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
