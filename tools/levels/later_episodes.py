@@ -203,13 +203,34 @@ level(1, 7, [spawner(RED, 0, 3)],
 
 level(2, 7, [spawner(BLUE, -2, 3)],
       [pipe(-2, 3.2), obj(ENTRY_PIPE, -2, 0.8, moving=(2.2, 3.0)), obj(EXIT_PIPE, 2.2, 3.3), gear(BASIC, 2.35, 1.7, 1),
-       filt(YELLOW, 0.9, 0.5), bucket(GREEN, 1.0, -3.6, 1, moving=(-1.0, -3.6))],
-      [(160, [(0.3, -0.3), (-0.3, -0.9)])])
+       filt(YELLOW, 0.9, 0.5), bucket(GREEN, -0.6, -3.6, 1, moving=(-2.1, -3.6))],
+      [(160, [(1.7, -0.2), (-0.5, -1.5)])])
 
 # Small green balls and blue ones turn each other cyan; the bar sweeps under the meeting point.
 level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -1.8, -2.3, moving=(0.3, -2.3)),
        bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
+      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+
+# Three buckets from two streams: red fills its own bucket first, then goes through blue.
+level(1, 8, [spawner(BASIC, 0, 3)],
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.2), filt(BLUE, 1.2, 2.2), filt(BLUE, -0.45, 0.9),
+       vbar(-1.1, -3.4), vbar(1.1, -3.4),
+       bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 0, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+      [(160, [(-0.9, 1.5), (-1.9, 0.9)]), (160, [(0.9, 1.5), (1.9, 0.9)]), (720, [(-1.5, 1.85), (-0.75, 1.6)])])
+
+# The entry pipe carries the orange stream across the cyan one.
+level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, -2.0, 2.2, moving=(-2.0, 0.5)), filt(GREEN, 2.0, 0.5, moving=(2.0, 2.2)),
+       obj(ENTRY_PIPE, -2.0, -0.6, moving=(-0.2, -1.9)), obj(EXIT_PIPE, -0.2, -1.55),
+       bucket(ORANGE, 2.1, -3.6, 1), bucket(CYAN, -2.1, -3.6, 2)],
+      [(160, [(2.5, -0.1), (-1.4, -1.2)]), (160, [(-0.6, -2.4), (1.6, -2.9)])])
+
+# Small red balls that touch yellow ones turn orange; the yellow bucket slides under its stream.
+level(3, 8, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(RED, -2.0, 2.2, -1),
+       bucket(ORANGE, 0, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2, moving=(1.3, -3.6)),
+       obj(MOVING_BAR, -1.5, -2.1, moving=(1.5, -2.1))],
       [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
 def write_levels(keys):
