@@ -233,6 +233,24 @@ level(3, 8, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
        obj(MOVING_BAR, -1.5, -2.1, moving=(1.5, -2.1))],
       [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
+# Orange fills its bucket first and is then sent through blue, which turns it black.
+level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.5, 2.4), filt(BLUE, -2.4, 0.2), filt(BLUE, 2.4, 0.2),
+       vbar(-0.9, -3.4), vbar(1.45, -3.4),
+       bucket(BLACK, -2.2, -3.6, 1), bucket(ORANGE, 0.45, -3.6, 2), bucket(GREEN, 2.25, -3.6, 3)],
+      [(160, [(-1.9, 1.6), (-1.15, 1.32)]), (160, [(1.1, 1.6), (2.2, 1.0)]), (720, [(-1.1, 1.9), (-2.1, 1.45)])])
+
+level(2, 9, [spawner(GREEN, 2, 3)],
+      [pipe(2, 3.2), gear(BASIC, 2.2, 1.8, 2), filt(BLUE, 1.15, 0.3), obj(MOVING_BAR, -0.3, -2.5, moving=(-2.3, -2.5)),
+       bucket(CYAN, -2.0, -3.6, 1, moving=(-0.5, -3.6))],
+      [(160, [(1.6, -0.6), (-0.9, -2.0)])])
+
+# Through the funnel the plain balls meet the red ones and turn red: the black gear needs them plain.
+level(3, 9, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-0.5, 3.4), pipe(0.5, 3.4), bar(-0.95, 1.4, -25), bar(0.95, 1.4, 25), gear(BLACK, -2.4, 0.9, 1),
+       filt(YELLOW, 2.3, 0.0), bucket(BLACK, -2.25, -3.6, 1), bucket(RED, -0.65, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
+      [(160, [(-0.15, 2.7), (-1.9, 2.1)]), (720, [(0.15, 2.7), (1.95, 2.1)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
