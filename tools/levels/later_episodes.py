@@ -251,6 +251,35 @@ level(3, 9, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        filt(YELLOW, 2.3, 0.0), bucket(BLACK, -2.25, -3.6, 1), bucket(RED, -0.65, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
       [(160, [(-0.15, 2.7), (-1.9, 2.1)]), (720, [(0.15, 2.7), (1.95, 2.1)])])
 
+# Green through red is yellow; yellow through blue is green again.
+level(1, 10, [spawner(GREEN, 0, 3)],
+      [pipe(0, 3.2), filt(RED, 0, 2.2), filt(BLUE, 2.0, 0.0), bar(-2.1, -1.8),
+       bucket(YELLOW, -2.1, -3.6, 1), bucket(GREEN, 2.1, -3.6, 2)],
+      [(160, [(0.3, -2.0), (-1.3, -2.7)]), (720, [(-0.3, 1.0), (1.5, 0.4)])])
+
+# The entry pipe takes the red balls across and the blue filter under its exit makes them magenta.
+level(1, 11, [spawner(RED, -2, 3)],
+      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2.0, 0.6, moving=(2.2, 2.5)), obj(EXIT_PIPE, 2.2, 2.9), filt(BLUE, 2.2, 1.6),
+       obj(BLOCK, 2.2, -0.5), bucket(RED, 1.3, -3.6, 1), bucket(MAGENTA, -1.2, -3.6, 2)],
+      [(160, [(2.6, 0.9), (0.9, 0.3)]), (720, [(-2.5, 2.3), (-1.2, 1.85)])])
+
+# Blue through green is cyan, and so is orange through green.
+level(1, 12, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-1.6, 3.4), pipe(1.6, 3.4), filt(YELLOW, -1.6, 2.4), filt(GREEN, 1.6, 2.4), filt(GREEN, -0.2, 0.2),
+       bucket(ORANGE, -2.1, -3.6, 1), bucket(CYAN, 0.3, -3.6, 2)],
+      [(160, [(2.1, 1.0), (1.2, 0.8)]), (720, [(-2.0, 1.6), (-0.7, 1.05)])])
+
+level(1, 13, [spawner(BASIC, 0, 3)],
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.4), filt(BLUE, 1.2, 2.4), filt(YELLOW, -2.2, 0.5),
+       filt(BLUE, -0.4, -1.45), bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.0, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
+      [(160, [(0.9, 1.6), (1.9, 1.0)]), (160, [(-0.9, 1.7), (-1.8, 1.2)]), (720, [(-2.8, -0.15), (-1.0, -0.8)])])
+
+# The red filter sweeps across both streams; only the balls it catches can score.
+level(1, 14, [spawner(YELLOW, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-0.9, 3.4), pipe(0.9, 3.4), filt(RED, -1.6, 1.8, moving=(1.6, 1.8)), obj(CROSS, 0, -1.3),
+       bucket(ORANGE, -2.1, -3.6, 1), bucket(MAGENTA, 2.1, -3.6, 2)],
+      [(160, [(-0.6, 0.9), (-1.9, 0.2)]), (160, [(0.6, 0.9), (1.9, 0.2)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
