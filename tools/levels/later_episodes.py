@@ -280,6 +280,38 @@ level(1, 14, [spawner(YELLOW, -1, 3), spawner(BLUE, 1, 3)],
        bucket(ORANGE, -2.1, -3.6, 1), bucket(MAGENTA, 2.1, -3.6, 2)],
       [(160, [(-0.6, 0.9), (-1.9, 0.2)]), (160, [(0.6, 0.9), (1.9, 0.2)])])
 
+# Two bars sweep the width of the screen: the line has to fit between their paths.
+level(2, 10, [spawner(RED, -2, 3)],
+      [pipe(-2, 3.2), obj(MOVING_BAR, -1.5, 1.6, moving=(1.5, 1.6)), obj(MOVING_BAR, 1.5, -1.1, moving=(-1.5, -1.1)),
+       bucket(RED, 2.2, -3.6, 1)],
+      [(160, [(-2.6, 1.0), (2.4, -0.2)])])
+
+# Blue, then green through the first pipe, then yellow through the second: each line takes one
+# colour out of the chain before it goes on.
+level(2, 11, [spawner(BLUE, 2, 3)],
+      [pipe(2, 3.2), obj(ENTRY_PIPE, 2.0, 1.2, moving=(-2.2, 2.4)), obj(EXIT_PIPE, -2.2, 2.85), filt(YELLOW, -2.2, 1.5),
+       obj(ENTRY_PIPE, -2.2, -0.6, moving=(0.5, 2.4)), obj(EXIT_PIPE, 0.5, 2.85), filt(RED, 0.5, 1.0),
+       bucket(YELLOW, 0.5, -3.6, 1), bucket(GREEN, -1.2, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+      [(720, [(-2.6, 0.85), (-2.0, 0.7)]), (1240, [(1.6, 2.5), (2.55, 2.1)])])
+
+level(2, 12, [spawner(YELLOW, -1, 3)],
+      [pipe(-1.5, 3.2), filt(RED, -1.5, 2.2, moving=(-1.5, 0.4)), gear(BASIC, 0, -0.6, -2),
+       bucket(ORANGE, 1.0, -3.6, 1, moving=(2.2, -3.6))],
+      [(160, [(-1.9, 0.0), (-0.3, -0.2)])])
+
+# Each stream's pipe sends it to the other side.
+level(2, 13, [spawner(RED, -2, 3), spawner(BLUE, 2, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), obj(ENTRY_PIPE, -2.0, 1.2, moving=(2.0, -0.3)), obj(ENTRY_PIPE, 2.0, 1.2, moving=(-2.0, -0.3)),
+       filt(YELLOW, 2.0, -1.0), filt(GREEN, -2.0, -1.0), obj(MOVING_BAR, -0.7, -2.5, moving=(0.7, -2.5)),
+       bucket(ORANGE, 0.7, -3.6, 1), bucket(CYAN, -0.7, -3.6, 2)],
+      [(160, [(2.7, -1.5), (1.3, -2.0)]), (160, [(-2.7, -1.5), (-1.3, -2.0)])])
+
+level(2, 14, [spawner(GREEN, 0, 3)],
+      [pipe(0, 3.2), gear(BASIC, 0.25, 2.0, 2), obj(ENTRY_PIPE, -0.7, 0.5, moving=(2.3, 2.5)), obj(EXIT_PIPE, 2.3, 2.85),
+       filt(RED, 2.3, 1.4, moving=(2.3, 0.2)), obj(MOVING_BAR, -1.0, -1.8, moving=(1.0, -1.8)),
+       bucket(YELLOW, -1.8, -3.6, 1, moving=(0.0, -3.6))],
+      [(160, [(2.75, -0.3), (0.5, -1.0)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
