@@ -312,6 +312,37 @@ level(2, 14, [spawner(GREEN, 0, 3)],
        bucket(YELLOW, -1.8, -3.6, 1, moving=(0.0, -3.6))],
       [(160, [(2.75, -0.3), (0.5, -1.0)])])
 
+# The plain balls must miss the green gear and the blue balls both: either would change them.
+level(3, 10, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-0.4, 3.4), pipe(0.4, 3.4), gear(GREEN, 0.1, 1.0, -1), obj(MOVING_BAR, -2.0, -1.5, moving=(-0.2, -1.5)),
+       bucket(BASIC, -2.1, -3.6, 1), bucket(CYAN, 2.2, -3.6, 2)],
+      [(160, [(0.0, 2.75), (-2.0, 1.9)])])
+
+# Yellow gear, then blue gear: a small yellow ball that meets blue turns green.
+level(3, 11, [spawner(BASIC, 0, 3)],
+      [pipe(0, 3.2), gear(YELLOW, -0.3, 2.0, -2), gear(BLUE, -2.0, -0.2, 0),
+       bucket(YELLOW, 1.6, -3.6, 1), bucket(GREEN, -2.2, -3.6, 2)],
+      [(760, [(1.4, 1.4), (-1.5, 0.6)])])
+
+# Small red and small blue: where they meet the blue ones turn magenta and the red ones stay red.
+level(3, 12, [spawner(BASIC, 0, 3)],
+      [pipe(-1.6, 3.4), pipe(1.6, 3.4), gear(RED, -1.35, 2.2, 0), gear(BLUE, 1.85, 2.2, 0),
+       bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 2.15, -3.6, 2)],
+      [(760, [(-2.7, 1.3), (1.3, 0.1)])])
+
+# A small green ball that touches a yellow one turns blue.
+level(3, 13, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, 0.8, -1.4, moving=(-0.8, -1.4)),
+       bucket(BLUE, 0, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2)],
+      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+
+# Plain balls become small and black on the gear, unless a red ball reaches them first.
+level(3, 14, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), bar(-1.0, 2.2, -20), bar(1.0, 2.2, 20), gear(BLACK, 0.1, 0.6, -1),
+       filt(YELLOW, -2.2, -0.6), obj(MOVING_BAR, 1.0, -1.9, moving=(2.0, -1.9)),
+       bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.7, -3.6, 2), bucket(RED, 2.2, -3.6, 3, moving=(1.6, -3.6))],
+      [(160, [(-2.6, 3.0), (-1.8, 2.85)]), (160, [(2.6, 3.0), (1.8, 2.85)]), (760, [(2.2, 2.95), (2.7, 2.7)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
