@@ -332,8 +332,8 @@ level(3, 12, [spawner(BASIC, 0, 3)],
 
 # A small green ball that touches a yellow one turns blue.
 level(3, 13, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, 0.8, -1.4, moving=(-0.8, -1.4)),
-       bucket(BLUE, 0, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -2.0, -1.4, moving=(0.3, -1.4)),
+       bucket(BLUE, 0.8, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2)],
       [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
 # Plain balls become small and black on the gear, unless a red ball reaches them first.
