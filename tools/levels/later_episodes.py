@@ -336,12 +336,14 @@ level(3, 13, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
        bucket(BLUE, 0.8, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2)],
       [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
-# Plain balls become small and black on the gear, unless a red ball reaches them first.
-level(3, 14, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), bar(-1.0, 2.2, -20), bar(1.0, 2.2, 20), gear(BLACK, 0.1, 0.6, -1),
-       filt(YELLOW, -2.2, -0.6), obj(MOVING_BAR, 1.0, -1.9, moving=(2.0, -1.9)),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.7, -3.6, 2), bucket(RED, 2.2, -3.6, 3, moving=(1.6, -3.6))],
-      [(160, [(-2.6, 3.0), (-1.8, 2.85)]), (160, [(2.6, 3.0), (1.8, 2.85)]), (760, [(2.2, 2.95), (2.7, 2.7)])])
+# The yellow balls turn green in the blue filter but keep their name: a small red ball that
+# touches one turns orange (and the green one yellow).
+level(3, 14, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(RED, -2.25, 2.2, 0), filt(BLUE, 2.0, 2.6),
+       obj(MOVING_BAR, 1.4, -1.5, moving=(-0.6, -1.5)),
+       bucket(ORANGE, 0.3, -3.6, 1), bucket(GREEN, 2.2, -3.6, 2)],
+      [(760, [(-1.9, 1.4), (-0.2, 0.6)]), (760, [(2.6, 2.2), (0.2, 0.6)])])
+
 
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
