@@ -345,6 +345,29 @@ level(3, 14, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [(760, [(-1.9, 1.4), (-0.2, 0.6)]), (760, [(2.6, 2.2), (0.2, 0.6)])])
 
 
+# Red through blue is magenta and green through blue is cyan: each stream is sent out to its filter.
+level(1, 15, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
+      [pipe(-1.6, 3.4), pipe(1.6, 3.4), filt(BLUE, -2.2, 0.6), filt(BLUE, 2.2, 0.6), obj(CROSS, 0, 0.2),
+       vbar(0, -3.3), bucket(MAGENTA, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
+      [(160, [(-1.1, 1.7), (-1.9, 1.3)]), (160, [(1.1, 1.7), (1.9, 1.3)])])
+
+# Plain turns green first; green through red is yellow, green through blue is cyan.
+level(1, 16, [spawner(BASIC, 0, 3)],
+      [pipe(0, 3.2), filt(GREEN, 0, 2.3), filt(RED, -2.0, 0.3), filt(BLUE, 2.0, 0.3), obj(BLOCK, 0, -2.2),
+       bucket(YELLOW, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
+      [(160, [(-0.3, 1.6), (1.1, 1.1)]), (720, [(0.3, 2.0), (-1.1, 1.5)])])
+
+level(2, 15, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-0.35, 3.4), pipe(0.35, 3.4), bucket(RED, -2.2, -3.6, 1, moving=(-0.9, -3.6)),
+       bucket(YELLOW, 0.9, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, 0, -1.2, moving=(0, 0.6))],
+      [(160, [(-0.05, 2.0), (-1.4, 1.4)]), (160, [(0.05, 2.0), (1.4, 1.4)])])
+
+# Two gears hand the balls on to each other.
+level(2, 16, [spawner(BLUE, 2, 3)],
+      [pipe(2, 3.2), gear(BASIC, 2.25, 2.0, 2), gear(BASIC, 1.45, 0.0, 3), filt(GREEN, 1.0, 1.4),
+       bucket(CYAN, -2.1, -3.6, 1)],
+      [(160, [(0.6, -0.6), (-1.3, -1.6)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
