@@ -368,6 +368,19 @@ level(2, 16, [spawner(BLUE, 2, 3)],
        bucket(CYAN, -2.1, -3.6, 1)],
       [(160, [(0.6, -0.6), (-1.3, -1.6)])])
 
+# Where yellow meets green the yellow balls turn cyan; the divider sends the cyan and the green
+# balls to either side.
+level(3, 15, [spawner(YELLOW, -1, 3), spawner(GREEN, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), vbar(0, -2.7), obj(MOVING_BAR, -1.6, -0.6, moving=(-0.2, -0.6)),
+       bucket(CYAN, -0.75, -3.6, 1), bucket(GREEN, 0.75, -3.6, 2)],
+      [(160, [(-2.6, 2.4), (-0.35, 1.3)]), (160, [(2.6, 2.4), (0.35, 1.3)])])
+
+# Blue and small yellow turn each other green; blue and yellow have their own buckets first.
+level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(YELLOW, -1.95, 2.2, -2),
+       bucket(YELLOW, -0.9, -3.6, 1), bucket(GREEN, 0.6, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
