@@ -29,7 +29,7 @@ GEAR_OF = {BASIC: 3, RED: 26, BLUE: 27, YELLOW: 28, GREEN: 29, MAGENTA: 30, CYAN
 HALF_PIPE = 45
 
 # Tutorial steps.
-COLOUR_FILTERS, MOVING_BAR_STEP, GEAR_COLOUR, BALLS_BUMP, COLOURED_BALLS = 20, 21, 24, 30, 25
+GEAR_COLOUR, BALLS_BUMP, COLOURED_BALLS = 24, 30, 25
 
 
 def obj(kind, x, y, angle=0, color=BASIC, moving=None, hint=0):
@@ -81,7 +81,7 @@ def level(episode, number, spawners, objects, strokes, instruction=0):
 # ---------------------------------------------------------------- episode 1: mixing in filters
 level(1, 0, [spawner(RED, -2, 3)],
       [pipe(-2, 3.2), filt(YELLOW, -2, 1.6), bucket(ORANGE, 1.9, -3.4, 1)],
-      [(170, [(-2.6, 0.9), (1.2, -1.6)])], instruction=COLOUR_FILTERS)
+      [(160, [(-2.6, 0.9), (1.2, -1.6)])])
 
 level(1, 1, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(BLUE, -1.5, 1.9), filt(RED, 1.5, 1.9), bucket(MAGENTA, 0, -3.4, 1)],
@@ -107,7 +107,7 @@ level(1, 4, [spawner(BLUE, 0, 3)],
 # ---------------------------------------------------------------- episode 2: things that move
 level(2, 0, [spawner(GREEN, 2, 3)],
       [pipe(2, 3.2), obj(MOVING_BAR, -2, 0.6, moving=(0.4, 0.6)), bucket(GREEN, -1.9, -3.4, 1)],
-      [(160, [(2.6, -0.2), (-1.1, -1.8)])], instruction=MOVING_BAR_STEP)
+      [(160, [(2.6, -0.2), (-1.1, -1.8)])])
 
 level(2, 1, [spawner(RED, -2, 3)],
       [pipe(-2, 3.2), obj(ENTRY_PIPE, -2, 0.4, moving=(2, 2.3)), obj(EXIT_PIPE, 2, 2.7), filt(BLUE, 2, 1.2),
@@ -380,6 +380,19 @@ level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(YELLOW, -1.95, 2.2, -2),
        bucket(YELLOW, -0.9, -3.6, 1), bucket(GREEN, 0.6, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+
+# Orange balls: through blue they turn black, through green cyan.
+level(1, 17, [spawner(ORANGE, 0, 3)],
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(BLUE, -1.2, 2.2), filt(GREEN, 1.2, 2.2), vbar(0, -2.9),
+       obj(BLOCK, -2.3, -1.2), obj(BLOCK, 2.3, -1.2),
+       bucket(BLACK, -0.8, -3.6, 1), bucket(CYAN, 0.8, -3.6, 2)],
+      [(160, [(-1.7, 0.6), (-0.7, 0.1)]), (160, [(1.7, 0.6), (0.7, 0.1)])])
+
+# The bar that moves up and down carries the balls across on its way.
+level(2, 17, [spawner(YELLOW, -2, 3)],
+      [pipe(-2, 3.2), filt(BLUE, -2.0, 1.6), obj(MOVING_BAR, -0.6, 1.2, moving=(-0.6, -1.8)),
+       obj(BLOCK, 2.3, -0.5), bucket(GREEN, 2.1, -3.6, 1, moving=(0.9, -3.6))],
+      [(160, [(-2.6, 0.9), (-1.4, 0.4)])])
 
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
