@@ -394,6 +394,12 @@ level(2, 17, [spawner(YELLOW, -2, 3)],
        obj(BLOCK, 2.3, -0.5), bucket(GREEN, 2.1, -3.6, 1, moving=(0.9, -3.6))],
       [(160, [(-2.6, 0.9), (-1.4, 0.4)])])
 
+# Small red and blue turn each other magenta, and magenta stays.
+level(3, 17, [spawner(BLUE, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(RED, 1.95, 2.2, 2),
+       bucket(BLUE, -2.2, -3.6, 1), bucket(MAGENTA, -0.6, -3.6, 2), bucket(RED, 0.9, -3.6, 3)],
+      [(700, [(1.4, 1.0), (-2.2, 0.1)]), (700, [(-2.75, -0.2), (-1.2, -2.0)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
