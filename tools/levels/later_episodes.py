@@ -400,6 +400,24 @@ level(3, 17, [spawner(BLUE, -1, 3), spawner(BASIC, 1, 3)],
        bucket(BLUE, -2.2, -3.6, 1), bucket(MAGENTA, -0.6, -3.6, 2), bucket(RED, 0.9, -3.6, 3)],
       [(700, [(1.4, 1.0), (-2.2, 0.1)]), (700, [(-2.75, -0.2), (-1.2, -2.0)])])
 
+# Three lines for three buckets: red then blue is magenta, red alone, blue alone.
+level(1, 18, [spawner(BASIC, 0, 3)],
+      [pipe(0, 3.2), filt(RED, -2.0, 1.0), filt(BLUE, 2.0, 1.0), filt(BLUE, -2.4, -1.0),
+       bucket(MAGENTA, -2.1, -3.6, 1), bucket(RED, 0.3, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
+      [(160, [(0.3, 2.0), (-1.3, 1.5)]), (720, [(-2.7, 0.4), (-1.1, -0.2)]), (1240, [(-0.3, 2.4), (1.3, 1.9)])])
+
+# One yellow filter sweeps across both streams.
+level(2, 18, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.5, 1.6, moving=(1.5, 1.6)), vbar(0, -2.8),
+       bucket(ORANGE, -2.1, -3.6, 1), bucket(GREEN, 2.1, -3.6, 2)],
+      [(160, [(-0.9, 0.8), (-1.9, 0.3)]), (160, [(0.9, 0.8), (1.9, 0.3)])])
+
+# Blue and green turn each other cyan.
+level(3, 18, [spawner(BLUE, -1, 3), spawner(GREEN, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(MOVING_BAR, -1.6, -2.2, moving=(1.6, -2.2)),
+       bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
+      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
