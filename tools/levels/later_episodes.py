@@ -418,6 +418,24 @@ level(3, 18, [spawner(BLUE, -1, 3), spawner(GREEN, 1, 3)],
        bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
       [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
 
+# Blue through yellow is green; red goes through the pipe and turns yellow in the green filter.
+level(1, 19, [spawner(BLUE, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.5, 2.2), obj(ENTRY_PIPE, 1.5, 1.0, moving=(-0.3, 2.6)),
+       obj(EXIT_PIPE, -0.3, 2.95), filt(GREEN, -0.3, 1.8), bar(-1.7, -1.0), bar(0.4, -1.6),
+       bucket(GREEN, -2.2, -3.6, 1), bucket(YELLOW, 2.2, -3.6, 2)],
+      [(160, [(-1.0, 0.4), (-2.3, -0.1)]), (160, [(-0.7, 0.6), (1.2, -0.2)])])
+
+level(2, 19, [spawner(BLUE, 2, 3)],
+      [pipe(2, 3.2), filt(RED, 2.0, 2.2, moving=(2.0, 0.4)), obj(MOVING_BAR, -2.0, -2.4, moving=(0.0, -2.4)),
+       bucket(MAGENTA, 0.0, -3.6, 1, moving=(-2.0, -3.6))],
+      [(160, [(2.6, -0.3), (0.3, -1.1)])])
+
+# Red and green turn each other yellow, and a green ball that then meets a yellow one turns blue.
+level(3, 19, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), bar(-1.2, -1.2, 15),
+       bucket(RED, -2.2, -3.6, 1), bucket(BLUE, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
+      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
