@@ -436,6 +436,24 @@ level(3, 19, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(BLUE, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
       [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
 
+# Blue and yellow fill their own buckets; then blue goes on through yellow and turns green.
+level(1, 20, [spawner(BASIC, 0, 3)],
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -1.0, 2.3), filt(YELLOW, 1.0, 2.3), filt(YELLOW, -0.1, 0.6),
+       vbar(-1.15, -3.4), vbar(1.15, -3.4),
+       bucket(BLUE, -2.2, -3.6, 1), bucket(GREEN, 0, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
+      [(160, [(-0.7, 1.6), (-1.8, 1.0)]), (160, [(0.7, 1.6), (1.8, 1.0)]), (720, [(-1.4, 1.95), (-0.6, 1.6)])])
+
+level(2, 20, [spawner(RED, -2, 3)],
+      [pipe(-2, 3.2), gear(BASIC, 0.6, 0.2, -2), filt(YELLOW, 1.9, 0.5, moving=(1.9, -1.5)),
+       bucket(ORANGE, 1.0, -3.6, 1, moving=(2.2, -3.6))],
+      [(160, [(-2.6, 1.8), (0.0, 1.0)])])
+
+# Small blue balls turn green where they touch yellow ones; the yellow ones stay yellow.
+level(3, 20, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-1.2, 3.4), pipe(2.0, 3.4), gear(BLUE, 2.15, 2.4, 2), vbar(-1.5, 1.2),
+       bucket(YELLOW, -0.8, -3.6, 1), bucket(GREEN, -2.25, -3.6, 2), bucket(BLUE, 1.0, -3.6, 3)],
+      [(700, [(1.5, 1.1), (-1.0, 0.3)]), (700, [(-0.6, -0.4), (-2.0, -1.9)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
