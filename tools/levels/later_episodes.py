@@ -454,6 +454,17 @@ level(3, 20, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
        bucket(YELLOW, -0.8, -3.6, 1), bucket(GREEN, -2.25, -3.6, 2), bucket(BLUE, 1.0, -3.6, 3)],
       [(700, [(1.5, 1.1), (-1.0, 0.3)]), (700, [(-0.6, -0.4), (-2.0, -1.9)])])
 
+# Blue turns green in the moving filter; green through red is yellow.
+level(1, 21, [spawner(BLUE, 2, 3)],
+      [pipe(2, 3.2), filt(YELLOW, 2.0, 2.3, moving=(2.0, 0.8)), filt(RED, 0.3, -0.6), obj(CROSS, -1.8, 0.6),
+       bucket(GREEN, 2.1, -3.6, 1), bucket(YELLOW, -0.2, -3.6, 2)],
+      [(720, [(2.6, 0.2), (1.0, -0.3)])])
+
+level(2, 21, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-0.5, 3.4), pipe(0.5, 3.4), obj(MOVING_BAR, 0, 1.0, moving=(0, -1.0)),
+       bucket(RED, -2.2, -3.6, 1, moving=(-0.7, -3.6)), bucket(BLUE, 2.2, -3.6, 2, moving=(0.7, -3.6))],
+      [(160, [(-0.2, 2.6), (-1.9, 1.9)]), (160, [(0.2, 2.6), (1.9, 1.9)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
