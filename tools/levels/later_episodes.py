@@ -465,6 +465,13 @@ level(2, 21, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
        bucket(RED, -2.2, -3.6, 1, moving=(-0.7, -3.6)), bucket(BLUE, 2.2, -3.6, 2, moving=(0.7, -3.6))],
       [(160, [(-0.2, 2.6), (-1.9, 1.9)]), (160, [(0.2, 2.6), (1.9, 1.9)])])
 
+# The bar rolls the red balls onto the orange gear, where the plain ones turn small and orange:
+# a plain ball that a red one touches first stays red.
+level(3, 21, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(0.1, 3.4), pipe(1.8, 3.4), bar(1.3, 2.3, 25), gear(ORANGE, 0.3, 1.1, 1),
+       bucket(ORANGE, -1.9, -3.6, 1), bucket(RED, 2.2, -3.6, 2)],
+      [(160, [(1.5, 2.95), (2.6, 2.6)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
