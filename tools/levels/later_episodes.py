@@ -472,6 +472,24 @@ level(3, 21, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        bucket(ORANGE, -1.9, -3.6, 1), bucket(RED, 2.2, -3.6, 2)],
       [(160, [(1.5, 2.95), (2.6, 2.6)])])
 
+# Orange falls straight in; then orange through green is cyan, and through blue black.
+level(1, 22, [spawner(RED, 0, 3)],
+      [pipe(0, 3.2), filt(YELLOW, 0, 2.3), filt(GREEN, -2.0, 0.4), filt(BLUE, 2.0, 0.4),
+       obj(MOVING_BAR, -1.2, -1.6, moving=(1.2, -1.6)),
+       bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0, -3.6, 2), bucket(BLACK, 2.1, -3.6, 3)],
+      [(900, [(0.3, 1.8), (-1.3, 1.2)]), (1420, [(-0.3, 2.1), (1.1, 1.65)])])
+
+level(2, 22, [spawner(YELLOW, -2, 3)],
+      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2.0, 1.5, moving=(2.3, 0.5)), obj(EXIT_PIPE, 2.3, 0.85),
+       filt(BLUE, 2.3, 0.0, moving=(2.3, -1.8)), bucket(GREEN, 0.0, -3.6, 1, moving=(2.0, -3.6))],
+      [(160, [(2.75, -2.1), (1.3, -2.6)])])
+
+# Small green balls turn blue where they touch yellow ones.
+level(3, 22, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(GREEN, -1.95, 2.2, -2), bar(0.4, -1.0, -15),
+       bucket(GREEN, -0.9, -3.6, 1), bucket(BLUE, 0.6, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
+      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
