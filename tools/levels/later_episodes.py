@@ -490,6 +490,26 @@ level(3, 22, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
        bucket(GREEN, -0.9, -3.6, 1), bucket(BLUE, 0.6, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
 
+# Blue through yellow is green; the gear drops it into its bucket until the line takes it on
+# through red, which turns green yellow.
+level(1, 23, [spawner(BLUE, -2, 3)],
+      [pipe(-2, 3.2), filt(YELLOW, -2.0, 2.2), gear(BASIC, -2.25, 1.0, 0), filt(RED, 0.2, -0.6),
+       bucket(GREEN, -0.3, -3.6, 1), bucket(YELLOW, 1.4, -3.6, 2)],
+      [(720, [(-1.7, 0.2), (-0.3, -0.2)])])
+
+# Two bars close the middle and open it again; the bucket waits off to the side.
+level(2, 23, [spawner(RED, 0, 3)],
+      [pipe(0, 3.2), obj(MOVING_BAR, -2.2, 0.6, moving=(-0.75, 0.6)), obj(MOVING_BAR, 2.2, 0.6, moving=(0.75, 0.6)),
+       bucket(RED, 2.2, -3.6, 1)],
+      [(160, [(-0.3, -0.5), (1.3, -1.3)])])
+
+# In the funnel the plain balls would meet the red ones; the black gear wants them plain.
+level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25),
+       obj(ENTRY_PIPE, 0, 1.1, moving=(-2.3, -0.5)), obj(EXIT_PIPE, -2.3, -0.15), gear(BLACK, 2.2, 1.0, 0),
+       bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
+      [(160, [(0.15, 2.9), (1.8, 2.75)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
