@@ -510,6 +510,21 @@ level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
+# The pipe lifts the plain balls to the blue filter; blue through yellow is green.
+level(1, 24, [spawner(BASIC, 0, 3)],
+      [pipe(0, 3.2), obj(ENTRY_PIPE, 0, 1.8, moving=(2.4, 2.7)), obj(EXIT_PIPE, 2.4, 3.05), filt(BLUE, 2.4, 1.8),
+       filt(YELLOW, -0.2, -0.4), bar(1.2, -1.6, 15),
+       bucket(GREEN, -1.6, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
+      [(720, [(2.75, 1.2), (0.6, 0.4)])])
+
+# One yellow gear for both streams: plain balls leave it small and yellow, green ones blue;
+# where the two meet afterwards they change again.
+level(3, 24, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
+      [pipe(-0.3, 3.4), pipe(0.3, 3.4), gear(YELLOW, 0, 2.2, 0), vbar(0, -2.9),
+       bucket(YELLOW, -2.2, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
+      [(160, [(-0.6, 1.4), (-1.3, 1.05)]), (160, [(0.6, 1.4), (1.3, 1.05)])])
+
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
