@@ -525,6 +525,13 @@ level(3, 24, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
       [(160, [(-0.6, 1.4), (-1.3, 1.05)]), (160, [(0.6, 1.4), (1.3, 1.05)])])
 
 
+# Pipe, moving filter, moving bar and moving bucket, one after the other.
+level(2, 24, [spawner(RED, 2, 3)],
+      [pipe(2, 3.2), obj(ENTRY_PIPE, 2.0, 1.5, moving=(-2.3, 2.6)), obj(EXIT_PIPE, -2.3, 2.95),
+       filt(YELLOW, -2.3, 1.8, moving=(-2.3, 0.0)), obj(MOVING_BAR, 1.8, -2.3, moving=(-0.4, -2.3)),
+       bucket(ORANGE, -0.4, -3.6, 1, moving=(1.6, -3.6))],
+      [(160, [(-2.7, -0.4), (-0.6, -1.2)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
