@@ -532,6 +532,24 @@ level(2, 24, [spawner(RED, 2, 3)],
        bucket(ORANGE, -0.4, -3.6, 1, moving=(1.6, -3.6))],
       [(160, [(-2.7, -0.4), (-0.6, -1.2)])])
 
+# Yellow through blue is green, through red orange; orange through blue is black.
+level(1, 25, [spawner(YELLOW, 0, 3)],
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), filt(BLUE, -1.4, 2.3), filt(RED, 1.4, 2.3), filt(BLUE, 0.3, 0.2),
+       vbar(-1.2, -3.4), vbar(1.2, -3.4),
+       bucket(GREEN, -2.2, -3.6, 1), bucket(BLACK, -0.3, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
+      [(160, [(-1.1, 1.6), (-2.0, 1.1)]), (160, [(1.1, 1.6), (2.0, 1.1)]), (720, [(1.8, 1.95), (0.9, 1.6)])])
+
+level(2, 25, [spawner(GREEN, 2, 3)],
+      [pipe(2, 3.2), filt(BLUE, 2.0, 2.2, moving=(2.0, 0.6)), gear(BASIC, 2.05, -0.3, 2),
+       obj(MOVING_BAR, -2.2, -2.3, moving=(-0.2, -2.3)), bucket(CYAN, -0.4, -3.6, 1, moving=(-2.0, -3.6))],
+      [(160, [(1.6, -1.0), (-0.8, -1.9)])])
+
+# Small red and blue turn each other magenta where the two lines meet.
+level(3, 25, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(RED, -2.25, 2.2, 0), obj(BLOCK, 0, -1.6),
+       bucket(RED, -1.1, -3.6, 1), bucket(MAGENTA, 0.7, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+      [(760, [(-2.75, 1.7), (-0.2, 0.6)]), (760, [(2.6, 2.3), (0.2, 0.6)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
