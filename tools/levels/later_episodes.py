@@ -550,6 +550,25 @@ level(3, 25, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(RED, -1.1, -3.6, 1), bucket(MAGENTA, 0.7, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(760, [(-2.75, 1.7), (-0.2, 0.6)]), (760, [(2.6, 2.3), (0.2, 0.6)])])
 
+# The cyan bucket hangs halfway up the wall; yellow goes on through blue and turns green.
+level(1, 26, [spawner(BASIC, 0, 3)],
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.2, 2.3), filt(CYAN, 1.2, 2.3), filt(BLUE, 0.3, 0.0),
+       bucket(YELLOW, -2.2, -3.6, 1), bucket(GREEN, 1.0, -3.6, 2), bucket(CYAN, 2.2, -0.9, 3)],
+      [(160, [(-0.9, 1.6), (-2.0, 1.0)]), (160, [(0.9, 1.6), (1.9, 0.9)]), (720, [(-1.6, 1.95), (-0.8, 1.6)])])
+
+level(2, 26, [spawner(BLUE, -2, 3)],
+      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2.0, 2.0, moving=(2.3, 1.2)), obj(EXIT_PIPE, 2.3, 1.55),
+       filt(RED, 0.8, 0.3, moving=(2.3, 0.3)), obj(MOVING_BAR, -2.0, -1.6, moving=(0.0, -1.6)),
+       bucket(MAGENTA, -2.1, -3.6, 1)],
+      [(160, [(2.75, -0.4), (-1.3, -1.3)])])
+
+# Through the funnel the plain balls meet the yellow ones and turn yellow: the black gear wants
+# them plain.
+level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25), filt(BLUE, 0, 0.8),
+       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
+      [(160, [(0.15, 2.9), (1.8, 2.75)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
