@@ -569,6 +569,23 @@ level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
        gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
+# Red through blue and blue through red are both magenta; one bucket hangs on the wall.
+level(1, 27, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -1.0, 2.4, moving=(-1.0, 1.3)), filt(RED, 1.0, 2.2),
+       bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
+      [(160, [(-0.7, 0.9), (-1.7, 0.4)]), (160, [(0.7, 1.5), (1.9, 0.8)])])
+
+level(2, 27, [spawner(YELLOW, 2, 3)],
+      [pipe(2, 3.2), filt(GREEN, 2.0, 2.3, moving=(2.0, 0.8)), bucket(CYAN, -2.0, -0.6, 1, moving=(0.0, -0.6)),
+       obj(MOVING_BAR, 0.0, -2.0, moving=(-2.0, -2.0))],
+      [(160, [(2.6, 0.4), (0.9, 0.1)])])
+
+# A small green ball that touches a red one turns yellow, and at the next red one orange.
+level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(GREEN, -1.95, 2.2, -2), obj(CROSS, -2.2, -1.6),
+       bucket(GREEN, -0.9, -3.6, 1), bucket(ORANGE, 0.6, -3.6, 2), bucket(RED, 2.2, -3.6, 3)],
+      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
