@@ -586,6 +586,19 @@ level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        bucket(GREEN, -0.9, -3.6, 1), bucket(ORANGE, 0.6, -3.6, 2), bucket(RED, 2.2, -3.6, 3)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
 
+# Four buckets: red and blue fill straight down, then each stream is sent on through one more filter.
+level(1, 28, [spawner(BASIC, 0, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, -2.0, 2.4), filt(BLUE, 2.0, 2.4),
+       filt(YELLOW, -0.7, 0.3), filt(GREEN, 0.7, 0.3),
+       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3), bucket(BLUE, 2.2, -3.6, 4)],
+      [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
+
+level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, 2.0, 1.8), obj(MOVING_BAR, -2.0, -1.9, moving=(-0.6, -1.9)),
+       filt(YELLOW, -2.0, 2.4, moving=(-0.6, 2.4)), bucket(ORANGE, -0.7, -3.6, 1, moving=(0.7, -3.6))],
+      [(160, [(-2.6, 1.3), (-0.8, -0.3)]), (160, [(2.6, 1.0), (0.8, -0.3)])])
+
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
