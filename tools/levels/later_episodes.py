@@ -63,6 +63,11 @@ def vbar(x, y, angle=0):
     return obj(VBAR, x, y, angle=angle)
 
 
+def entry(x, y, to):
+    """An entry pipe and the exit pipe where it lets the balls out."""
+    return [obj(ENTRY_PIPE, x, y, moving=to), obj(EXIT_PIPE, to[0], to[1])]
+
+
 def gear(color, x, y, spin, moving=None):
     return obj(GEAR_OF[color], x, y, angle=spin, moving=moving)
 
@@ -110,7 +115,7 @@ level(2, 0, [spawner(GREEN, 2, 3)],
       [(160, [(2.6, -0.2), (-1.1, -1.8)])])
 
 level(2, 1, [spawner(RED, -2, 3)],
-      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2, 0.4, moving=(2, 2.3)), obj(EXIT_PIPE, 2, 2.7), filt(BLUE, 2, 1.2),
+      [pipe(-2, 3.2), *entry(-2, 0.4, (2, 2.3)), filt(BLUE, 2, 1.2),
        bucket(MAGENTA, -1.5, -3.4, 1)],
       [(160, [(2.6, 0.4), (-0.6, -1.9)])])
 
@@ -178,7 +183,7 @@ level(2, 5, [spawner(BLUE, -2, 3)],
       [(160, [(-2.6, 1.3), (-0.9, 1.05)])])
 
 level(2, 6, [spawner(RED, 0, 3)],
-      [pipe(0, 3.2), obj(ENTRY_PIPE, 0, 1.2, moving=(2.3, 2.9)), obj(EXIT_PIPE, 2.3, 3.3),
+      [pipe(0, 3.2), *entry(0, 1.2, (2.3, 2.9)),
        filt(YELLOW, 2.3, 1.5, moving=(2.3, -0.4)), obj(MOVING_BAR, -2.0, -2.0, moving=(0.4, -2.0)),
        bucket(ORANGE, -2.1, -3.6, 1)],
       [(160, [(2.75, -0.9), (-1.3, -1.7)])])
@@ -202,7 +207,7 @@ level(1, 7, [spawner(RED, 0, 3)],
       [(160, [(-0.6, 1.4), (-1.8, 0.7)]), (160, [(0.6, 1.4), (1.9, 0.5)])])
 
 level(2, 7, [spawner(BLUE, -2, 3)],
-      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2, 0.8, moving=(2.2, 3.0)), obj(EXIT_PIPE, 2.2, 3.3), gear(BASIC, 2.35, 1.7, 1),
+      [pipe(-2, 3.2), *entry(-2, 0.8, (2.2, 3.0)), gear(BASIC, 2.35, 1.7, 1),
        filt(YELLOW, 0.9, 0.5), bucket(GREEN, -0.6, -3.6, 1, moving=(-2.1, -3.6))],
       [(160, [(1.7, -0.2), (-0.5, -1.5)])])
 
@@ -221,8 +226,9 @@ level(1, 8, [spawner(BASIC, 0, 3)],
 
 # The entry pipe carries the orange stream across the cyan one.
 level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, -2.0, 2.2, moving=(-2.0, 0.5)), filt(GREEN, 2.0, 0.5, moving=(2.0, 2.2)),
-       obj(ENTRY_PIPE, -2.0, -0.6, moving=(-0.2, -1.9)), obj(EXIT_PIPE, -0.2, -1.55),
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, -2.0, 2.2, moving=(-2.0, 0.5)),
+       filt(GREEN, 2.0, 0.5, moving=(2.0, 2.2)),
+       *entry(-2.0, -0.6, (-0.2, -1.9)),
        bucket(ORANGE, 2.1, -3.6, 1), bucket(CYAN, -2.1, -3.6, 2)],
       [(160, [(2.5, -0.1), (-1.4, -1.2)]), (160, [(-0.6, -2.4), (1.6, -2.9)])])
 
@@ -241,14 +247,16 @@ level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [(160, [(-1.9, 1.6), (-1.15, 1.32)]), (160, [(1.1, 1.6), (2.2, 1.0)]), (720, [(-1.1, 1.9), (-2.1, 1.45)])])
 
 level(2, 9, [spawner(GREEN, 2, 3)],
-      [pipe(2, 3.2), gear(BASIC, 2.2, 1.8, 2), filt(BLUE, 1.15, 0.3), obj(MOVING_BAR, -0.3, -2.5, moving=(-2.3, -2.5)),
+      [pipe(2, 3.2), gear(BASIC, 2.2, 1.8, 2), filt(BLUE, 1.15, 0.3),
+       obj(MOVING_BAR, -0.3, -2.5, moving=(-2.3, -2.5)),
        bucket(CYAN, -2.0, -3.6, 1, moving=(-0.5, -3.6))],
       [(160, [(1.6, -0.6), (-0.9, -2.0)])])
 
 # Through the funnel the plain balls meet the red ones and turn red: the black gear needs them plain.
 level(3, 9, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
       [pipe(-0.5, 3.4), pipe(0.5, 3.4), bar(-0.95, 1.4, -25), bar(0.95, 1.4, 25), gear(BLACK, -2.4, 0.9, 1),
-       filt(YELLOW, 2.3, 0.0), bucket(BLACK, -2.25, -3.6, 1), bucket(RED, -0.65, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
+       filt(YELLOW, 2.3, 0.0),
+       bucket(BLACK, -2.25, -3.6, 1), bucket(RED, -0.65, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
       [(160, [(-0.15, 2.7), (-1.9, 2.1)]), (720, [(0.15, 2.7), (1.95, 2.1)])])
 
 # Green through red is yellow; yellow through blue is green again.
@@ -259,7 +267,7 @@ level(1, 10, [spawner(GREEN, 0, 3)],
 
 # The entry pipe takes the red balls across and the blue filter under its exit makes them magenta.
 level(1, 11, [spawner(RED, -2, 3)],
-      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2.0, 0.6, moving=(2.2, 2.5)), obj(EXIT_PIPE, 2.2, 2.9), filt(BLUE, 2.2, 1.6),
+      [pipe(-2, 3.2), *entry(-2.0, 0.6, (2.2, 2.5)), filt(BLUE, 2.2, 1.6),
        obj(BLOCK, 2.2, -0.5), bucket(RED, 1.3, -3.6, 1), bucket(MAGENTA, -1.2, -3.6, 2)],
       [(160, [(2.6, 0.9), (0.9, 0.3)]), (720, [(-2.5, 2.3), (-1.2, 1.85)])])
 
@@ -271,7 +279,8 @@ level(1, 12, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
 
 level(1, 13, [spawner(BASIC, 0, 3)],
       [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.4), filt(BLUE, 1.2, 2.4), filt(YELLOW, -2.2, 0.5),
-       filt(BLUE, -0.4, -1.45), bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.0, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
+       filt(BLUE, -0.4, -1.45),
+       bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.0, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
       [(160, [(0.9, 1.6), (1.9, 1.0)]), (160, [(-0.9, 1.7), (-1.8, 1.2)]), (720, [(-2.8, -0.15), (-1.0, -0.8)])])
 
 # The red filter sweeps across both streams; only the balls it catches can score.
@@ -289,8 +298,8 @@ level(2, 10, [spawner(RED, -2, 3)],
 # Blue, then green through the first pipe, then yellow through the second: each line takes one
 # colour out of the chain before it goes on.
 level(2, 11, [spawner(BLUE, 2, 3)],
-      [pipe(2, 3.2), obj(ENTRY_PIPE, 2.0, 1.2, moving=(-2.2, 2.4)), obj(EXIT_PIPE, -2.2, 2.85), filt(YELLOW, -2.2, 1.5),
-       obj(ENTRY_PIPE, -2.2, -0.6, moving=(0.5, 2.4)), obj(EXIT_PIPE, 0.5, 2.85), filt(RED, 0.5, 1.0),
+      [pipe(2, 3.2), *entry(2.0, 1.2, (-2.2, 2.4)), filt(YELLOW, -2.2, 1.5),
+       *entry(-2.2, -0.6, (0.5, 2.4)), filt(RED, 0.5, 1.0),
        bucket(YELLOW, 0.5, -3.6, 1), bucket(GREEN, -1.2, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(720, [(-2.6, 0.85), (-2.0, 0.7)]), (1240, [(1.6, 2.5), (2.55, 2.1)])])
 
@@ -301,13 +310,13 @@ level(2, 12, [spawner(YELLOW, -1, 3)],
 
 # Each stream's pipe sends it to the other side.
 level(2, 13, [spawner(RED, -2, 3), spawner(BLUE, 2, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), obj(ENTRY_PIPE, -2.0, 1.2, moving=(2.0, -0.3)), obj(ENTRY_PIPE, 2.0, 1.2, moving=(-2.0, -0.3)),
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), *entry(-2.0, 1.2, (2.0, -0.3)), *entry(2.0, 1.2, (-2.0, -0.3)),
        filt(YELLOW, 2.0, -1.0), filt(GREEN, -2.0, -1.0), obj(MOVING_BAR, -0.7, -2.5, moving=(0.7, -2.5)),
        bucket(ORANGE, 0.7, -3.6, 1), bucket(CYAN, -0.7, -3.6, 2)],
       [(160, [(2.7, -1.5), (1.3, -2.0)]), (160, [(-2.7, -1.5), (-1.3, -2.0)])])
 
 level(2, 14, [spawner(GREEN, 0, 3)],
-      [pipe(0, 3.2), gear(BASIC, 0.25, 2.0, 2), obj(ENTRY_PIPE, -0.7, 0.5, moving=(2.3, 2.5)), obj(EXIT_PIPE, 2.3, 2.85),
+      [pipe(0, 3.2), gear(BASIC, 0.25, 2.0, 2), *entry(-0.7, 0.5, (2.3, 2.5)),
        filt(RED, 2.3, 1.4, moving=(2.3, 0.2)), obj(MOVING_BAR, -1.0, -1.8, moving=(1.0, -1.8)),
        bucket(YELLOW, -1.8, -3.6, 1, moving=(0.0, -3.6))],
       [(160, [(2.75, -0.3), (0.5, -1.0)])])
@@ -420,8 +429,8 @@ level(3, 18, [spawner(BLUE, -1, 3), spawner(GREEN, 1, 3)],
 
 # Blue through yellow is green; red goes through the pipe and turns yellow in the green filter.
 level(1, 19, [spawner(BLUE, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.5, 2.2), obj(ENTRY_PIPE, 1.5, 1.0, moving=(-0.3, 2.6)),
-       obj(EXIT_PIPE, -0.3, 2.95), filt(GREEN, -0.3, 1.8), bar(-1.7, -1.0), bar(0.4, -1.6),
+      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.5, 2.2), *entry(1.5, 1.0, (-0.3, 2.6)),
+       filt(GREEN, -0.3, 1.8), bar(-1.7, -1.0), bar(0.4, -1.6),
        bucket(GREEN, -2.2, -3.6, 1), bucket(YELLOW, 2.2, -3.6, 2)],
       [(160, [(-1.0, 0.4), (-2.3, -0.1)]), (160, [(-0.7, 0.6), (1.2, -0.2)])])
 
@@ -480,7 +489,7 @@ level(1, 22, [spawner(RED, 0, 3)],
       [(900, [(0.3, 1.8), (-1.3, 1.2)]), (1420, [(-0.3, 2.1), (1.1, 1.65)])])
 
 level(2, 22, [spawner(YELLOW, -2, 3)],
-      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2.0, 1.5, moving=(2.3, 0.5)), obj(EXIT_PIPE, 2.3, 0.85),
+      [pipe(-2, 3.2), *entry(-2.0, 1.5, (2.3, 0.5)),
        filt(BLUE, 2.3, 0.0, moving=(2.3, -1.8)), bucket(GREEN, 0.0, -3.6, 1, moving=(2.0, -3.6))],
       [(160, [(2.75, -2.1), (1.3, -2.6)])])
 
@@ -506,13 +515,13 @@ level(2, 23, [spawner(RED, 0, 3)],
 # In the funnel the plain balls would meet the red ones; the black gear wants them plain.
 level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25),
-       obj(ENTRY_PIPE, 0, 1.1, moving=(-2.3, -0.5)), obj(EXIT_PIPE, -2.3, -0.15), gear(BLACK, 2.2, 1.0, 0),
+       *entry(0, 1.1, (-2.3, -0.5)), gear(BLACK, 2.2, 1.0, 0),
        bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
 # The pipe lifts the plain balls to the blue filter; blue through yellow is green.
 level(1, 24, [spawner(BASIC, 0, 3)],
-      [pipe(0, 3.2), obj(ENTRY_PIPE, 0, 1.8, moving=(2.4, 2.7)), obj(EXIT_PIPE, 2.4, 3.05), filt(BLUE, 2.4, 1.8),
+      [pipe(0, 3.2), *entry(0, 1.8, (2.4, 2.7)), filt(BLUE, 2.4, 1.8),
        filt(YELLOW, -0.2, -0.4), bar(1.2, -1.6, 15),
        bucket(GREEN, -1.6, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
       [(720, [(2.75, 1.2), (0.6, 0.4)])])
@@ -527,7 +536,7 @@ level(3, 24, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
 
 # Pipe, moving filter, moving bar and moving bucket, one after the other.
 level(2, 24, [spawner(RED, 2, 3)],
-      [pipe(2, 3.2), obj(ENTRY_PIPE, 2.0, 1.5, moving=(-2.3, 2.6)), obj(EXIT_PIPE, -2.3, 2.95),
+      [pipe(2, 3.2), *entry(2.0, 1.5, (-2.3, 2.6)),
        filt(YELLOW, -2.3, 1.8, moving=(-2.3, 0.0)), obj(MOVING_BAR, 1.8, -2.3, moving=(-0.4, -2.3)),
        bucket(ORANGE, -0.4, -3.6, 1, moving=(1.6, -3.6))],
       [(160, [(-2.7, -0.4), (-0.6, -1.2)])])
@@ -557,7 +566,7 @@ level(1, 26, [spawner(BASIC, 0, 3)],
       [(160, [(-0.9, 1.6), (-2.0, 1.0)]), (160, [(0.9, 1.6), (1.9, 0.9)]), (720, [(-1.6, 1.95), (-0.8, 1.6)])])
 
 level(2, 26, [spawner(BLUE, -2, 3)],
-      [pipe(-2, 3.2), obj(ENTRY_PIPE, -2.0, 2.0, moving=(2.3, 1.2)), obj(EXIT_PIPE, 2.3, 1.55),
+      [pipe(-2, 3.2), *entry(-2.0, 2.0, (2.3, 1.2)),
        filt(RED, 0.8, 0.3, moving=(2.3, 0.3)), obj(MOVING_BAR, -2.0, -1.6, moving=(0.0, -1.6)),
        bucket(MAGENTA, -2.1, -3.6, 1)],
       [(160, [(2.75, -0.4), (-1.3, -1.3)])])
@@ -590,7 +599,8 @@ level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
 level(1, 28, [spawner(BASIC, 0, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, -2.0, 2.4), filt(BLUE, 2.0, 2.4),
        filt(YELLOW, -0.7, 0.3), filt(GREEN, 0.7, 0.3),
-       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3), bucket(BLUE, 2.2, -3.6, 4)],
+       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3),
+       bucket(BLUE, 2.2, -3.6, 4)],
       [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
 
 level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
