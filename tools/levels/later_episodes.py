@@ -609,6 +609,32 @@ level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [(160, [(-2.6, 1.3), (-0.8, -0.3)]), (160, [(2.6, 1.0), (0.8, -0.3)])])
 
 
+# Yellow and green fill straight down; yellow then goes on through red, green through blue.
+level(1, 29, [spawner(BASIC, 0, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(YELLOW, -2.0, 2.4), filt(GREEN, 2.0, 2.4), gear(BASIC, 0, 2.4, 1),
+       filt(RED, -0.7, 0.3), filt(BLUE, 0.7, 0.3),
+       bucket(YELLOW, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3),
+       bucket(GREEN, 2.2, -3.6, 4)],
+      [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
+
+# The yellow filter sweeps both streams and both buckets move.
+level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
+      [pipe(-0.9, 3.4), pipe(0.9, 3.4), filt(YELLOW, 1.4, 2.1, moving=(-1.4, 2.1)), obj(CROSS, 0, -2.2),
+       bucket(ORANGE, -2.2, -3.6, 1, moving=(-1.6, -3.6)), bucket(GREEN, 1.6, -3.6, 2, moving=(2.2, -3.6))],
+      [(160, [(-0.6, 1.2), (-1.9, 0.5)]), (160, [(0.6, 1.2), (1.9, 0.5)])])
+
+# Red and yellow turn each other orange, and orange stays orange.
+level(3, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(BLOCK, 0, -1.5),
+       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, 0.4, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
+      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+
+# Blue and yellow turn each other green.
+level(3, 29, [spawner(BLUE, -1, 3), spawner(YELLOW, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(MOVING_BAR, 1.6, -2.2, moving=(-1.6, -2.2)),
+       bucket(BLUE, -2.2, -3.6, 1), bucket(GREEN, 0, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
+      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
