@@ -96,9 +96,7 @@ LevelId CatalogueFile::FirstOpenSlot(const GameDataModel& catalogue) {
             if (levels[l] && !HasLayout(*levels[l])) return {static_cast<int>(e), static_cast<int>(l)};
         }
     }
-    const size_t last = episodes.size() - 1;
-    const size_t count = episodes[last] && episodes[last]->LevelList ? episodes[last]->LevelList->size() : 0;
-    return {static_cast<int>(last), static_cast<int>(count)};
+    throw EditorError("Every level of the catalogue has a layout already: open one with --edit E:L.");
 }
 
 std::filesystem::path CatalogueFile::SolutionFile(const std::filesystem::path& catalogue, LevelId slot) {

@@ -54,10 +54,24 @@ TEST(EditorRoundTrip, SavingAnUnchangedLevelKeepsTheFileByteForByte) {
     EXPECT_EQ(ReadAll(copy.file()), original);
 }
 
-TEST(EditorRoundTrip, ANewLevelGoesToTheFirstLevelWithoutLayout) {
+TEST(EditorRoundTrip, NewInACatalogueWithEveryLevelAuthoredIsASentence) {
     CatalogueCopy copy;
     const GameDataModel catalogue = CatalogueFile::Load(copy.file());
+    try {
+        (void)CatalogueFile::FirstOpenSlot(catalogue);
+        ADD_FAILURE() << "every packed level has a layout";
+    } catch (const EditorError& e) {
+        EXPECT_STREQ(e.what(), "Every level of the catalogue has a layout already: open one with --edit E:L.");
+    }
+}
+
+TEST(EditorRoundTrip, ANewLevelGoesToTheFirstLevelWithoutLayout) {
+    CatalogueCopy copy;
+    GameDataModel catalogue = CatalogueFile::Load(copy.file());
+    // Every packed level is authored: a catalogue where one is not yet.
+    catalogue.EpisodeList->at(2)->LevelList->at(7)->GameLayout->NonBoosters->clear();
     const LevelId slot = CatalogueFile::FirstOpenSlot(catalogue);
+    EXPECT_EQ(slot, (LevelId{2, 7}));
     const Level& open = *CatalogueFile::Find(catalogue, slot);
     EXPECT_FALSE(open.GameLayout && open.GameLayout->NonBoosters && !open.GameLayout->NonBoosters->empty());
     for (int l = 0; l < slot.level; ++l) {

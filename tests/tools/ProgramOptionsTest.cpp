@@ -47,7 +47,7 @@ const std::vector<Program>& Programs() {
          {"--level=0:0", "--json"},
          "\"won\":true",
          {"--level=0-0"},
-         {"--level=3:29"}},
+         {"--level=4:0"}},  // no such level, so no solution to play
         {"huefall-text", "huefall-text",
          {"--help", "--version", "--lang", "--csv", "check", "dump", "lookup", "krutidev"},
          {"lookup", "--lang=en", "playbutton"},
