@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/BallPresetMerge.h"
+#include "data/EnumNames.h"
 #include "data/GameDataModel.h"
 #include "data/GameObjectProperties.h"
 #include "data/TextParse.h"
@@ -61,7 +62,13 @@ TEST(PackedDefaults, CatalogueIsIndexedByNumberAndOpensOnlyTheFirstLevel) {
             ASSERT_NE(level->ItemsList, nullptr);
             EXPECT_TRUE(level->ItemsList->Spawnee.has_value());
             ASSERT_NE(level->GameLayout, nullptr);
-            EXPECT_TRUE(level->GameLayout->NonBoosters.has_value());
+            ASSERT_TRUE(level->GameLayout->NonBoosters.has_value());
+            // Every placed record is one of the kinds placement knows.
+            for (const auto& piece : *level->GameLayout->NonBoosters) {
+                ASSERT_NE(piece, nullptr) << e << ":" << l;
+                const auto kind = static_cast<size_t>(piece->Type());
+                EXPECT_LT(kind, std::size(EnumNames<C::NonBoosterType>::names)) << e << ":" << l;
+            }
         }
     }
     EXPECT_EQ(model.EpisodeList->at(0)->LevelList->at(0)->InstructionType, C::InstructionType::FirstDrawLine);
