@@ -29,8 +29,10 @@ std::optional<LocalDateTime::TimePoint> LocalDateTime::Parse(const std::string& 
     parts.tm_mon -= 1;
     parts.tm_year -= 1900;
     parts.tm_isdst = -1;
+    const std::tm asked = parts;
     const std::time_t t = std::mktime(&parts);
-    if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    // mktime moves a day past the month's end into the next month: such a date was never written.
+    if (t == static_cast<std::time_t>(-1) || parts.tm_mday != asked.tm_mday || parts.tm_mon != asked.tm_mon) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 

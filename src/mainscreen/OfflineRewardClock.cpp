@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "flow/LocalDateTime.h"
+
 namespace huefall {
 namespace {
 std::optional<OfflineRewardClock::TimePoint>& Fixed() {
@@ -11,18 +13,17 @@ std::optional<OfflineRewardClock::TimePoint>& Fixed() {
 }
 }  // namespace
 
-std::string OfflineRewardClock::Format(TimePoint time) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-    char text[40];
-    std::snprintf(text, sizeof text, "%d/%d/%d %d:%02d:%02d %s", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900, hour12,
-                  local.tm_min, local.tm_sec, local.tm_hour < 12 ? "AM" : "PM");
-    return text;
-}
+// The form start-up writes when the terms are accepted, so both sides read each other.
+std::string OfflineRewardClock::Format(TimePoint time) { return LocalDateTime::Format(time); }
 
 std::optional<OfflineRewardClock::TimePoint> OfflineRewardClock::Parse(const std::string& text) {
+    if (auto written = LocalDateTime::Parse(text)) return written;
+    return ParseTwelveHour(text);
+}
+
+// The general date-and-time form with a 12-hour clock ("1/2/2027 12:05:09 AM"), as other
+// releases may have stored it.
+std::optional<OfflineRewardClock::TimePoint> OfflineRewardClock::ParseTwelveHour(const std::string& text) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
     char half[3] = {};
     if (std::sscanf(text.c_str(), "%d/%d/%d %d:%d:%d %2[APMapm]%n", &month, &day, &year, &hour, &minute, &second, half, &used) != 7 ||

@@ -5,9 +5,9 @@
 
 namespace huefall {
 
-// The offline reward's stored time ("tolkOffline_reward"): local date and time in the general
-// date-and-time form "12/23/2026 10:28:30 PM" (month/day/year, 12-hour clock), and the reward
-// it gives.
+// The offline reward's stored time ("tolkOffline_reward"): local date and time in the form the
+// preferences keep dates in (LocalDateTime, "12/23/2026 22:28:30"; a 12-hour "... 10:28:30 PM" is
+// read too), and the reward it gives.
 class OfflineRewardClock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
@@ -27,6 +27,9 @@ public:
     // The time the reward is measured by; a fixed time replaces the system clock (tests).
     static TimePoint Now();
     static void UseFixedNow(std::optional<TimePoint> fixed);
+
+private:
+    static std::optional<TimePoint> ParseTwelveHour(const std::string& text);
 };
 
 }  // namespace huefall

@@ -8,6 +8,7 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "flow/LocalDateTime.h"
 #include "mainscreen/OfflineRewardClock.h"
 
 namespace huefall::test {
@@ -36,9 +37,11 @@ TEST(OfflineRewardClockTest, TextRoundTripsAndOddTextIsRefused) {
     for (auto shift : {0h, 7h, 13h, 600h}) {
         EXPECT_EQ(Clock::Parse(Clock::Format(now + shift)), now + shift) << Clock::Format(now + shift);
     }
-    EXPECT_EQ(Clock::Parse("1/2/2027 12:05:09 AM").has_value(), true);
+    EXPECT_EQ(Clock::Parse("1/2/2027 12:05:09 AM"), Clock::Parse("01/02/2027 00:05:09"));
+    // What start-up stores when the terms are accepted is what the reward is counted from.
+    EXPECT_EQ(Clock::Parse(LocalDateTime::Format(now + 2h)), now + 2h);
     for (const char* odd : {"", "yesterday", "13/1/2026 1:00:00 PM", "2/31/2026 1:00:00 PM", "1/2/2027 13:05:09 PM",
-                            "1/2/2027 12:05:09", "1/2/2027 12:05:09 AM extra", "2027-01-02T00:05:09"}) {
+                            "02/31/2026 13:00:00", "1/2/2027 24:05:09", "1/2/2027 12:05:09 AM extra", "2027-01-02T00:05:09"}) {
         EXPECT_FALSE(Clock::Parse(odd).has_value()) << odd;
     }
 }
