@@ -639,15 +639,15 @@ def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
         catalogue = json.load(f)
     for key in keys:
-        spec = LEVELS[key]
+        design = LEVELS[key]
         episode, number = key
         record = catalogue["EpisodeList"][episode]["LevelList"][number]
-        record["InstructionType"] = spec["instruction"]
-        record["InstructionMode"] = 0 if spec["instruction"] else 1
-        record["BucketCount"] = sum(1 for o in spec["objects"] if int(o["type"]) in BUCKET_OF.values())
-        record["ItemsList"]["Spawnee"] = [{"SpawnItemProperties": s} for s in spec["spawners"]]
-        record["GameLayout"]["NonBoosters"] = [{"NonBoosterProperties": o} for o in spec["objects"]]
-        rec = stroke_recording.recording(f"{episode}:{number}", spec["strokes"], guide_tap=bool(spec["instruction"]))
+        record["InstructionType"] = design["instruction"]
+        record["InstructionMode"] = 0 if design["instruction"] else 1
+        record["BucketCount"] = sum(1 for o in design["objects"] if int(o["type"]) in BUCKET_OF.values())
+        record["ItemsList"]["Spawnee"] = [{"SpawnItemProperties": s} for s in design["spawners"]]
+        record["GameLayout"]["NonBoosters"] = [{"NonBoosterProperties": o} for o in design["objects"]]
+        rec = stroke_recording.recording(f"{episode}:{number}", design["strokes"], guide_tap=bool(design["instruction"]))
         stroke_recording.write(os.path.join(SOLUTIONS, f"{episode}-{number}.json"), rec)
     with open(CATALOGUE, "w", encoding="utf-8") as f:
         json.dump(catalogue, f, indent=2, ensure_ascii=False)

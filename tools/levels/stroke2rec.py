@@ -48,16 +48,16 @@ def tap(frame, at):
     return [event(frame, "down", *at), event(frame + 4, "up", *at)]
 
 
-def recording(spec):
-    if "taps" in spec:
+def recording(design):
+    if "taps" in design:
         # A level whose guide covers the opening panel is tapped in its own order.
-        events = [e for frame, x, y in spec["taps"] for e in tap(frame, (x, y))]
+        events = [e for frame, x, y in design["taps"] for e in tap(frame, (x, y))]
     else:
         events = tap(START_FRAME, START_BUTTON)
-        if spec.get("guide"):
+        if design.get("guide"):
             events += tap(GUIDE_FRAME, GUIDE_BUTTON)
-    frame = spec.get("firstFrame", FIRST_STROKE_FRAME)
-    for stroke in spec.get("strokes", []):
+    frame = design.get("firstFrame", FIRST_STROKE_FRAME)
+    for stroke in design.get("strokes", []):
         if isinstance(stroke, dict):
             frame = max(frame, stroke.get("frame", frame))
             points = stroke["points"]
@@ -73,8 +73,8 @@ def recording(spec):
         frame += FRAMES_PER_MOVE
         events.append(event(frame, "up", *path[-1]))
         frame += STROKE_GAP_FRAMES
-    return {"format": 1, "version": spec.get("version", "5.6"), "seed": spec.get("seed", 1),
-            "level": spec["level"], "frameSeconds": FRAME_SECONDS, "events": events}
+    return {"format": 1, "version": design.get("version", "5.6"), "seed": design.get("seed", 1),
+            "level": design["level"], "frameSeconds": FRAME_SECONDS, "events": events}
 
 
 def write(rec, out):
