@@ -1,5 +1,7 @@
 #include "engine/SqlitePrefs.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include "engine/SqliteStatement.h"
@@ -98,7 +100,17 @@ void SqlitePrefs::ThrowReadError() const {
 
 bool SqlitePrefs::Failed(const std::string& what) {
     lastError_ = what + ": " + sqlite3_errmsg(db_);
+    const int code = sqlite3_extended_errcode(db_) & 0xff;
+    if ((code == SQLITE_BUSY || code == SQLITE_LOCKED) && ++lockRefusals_ == 2) {
+        sqlite3_busy_timeout(db_, static_cast<int>(std::min(options_.lockedWait, options_.busyTimeout).count()));
+    }
     return false;
+}
+
+bool SqlitePrefs::Written() {
+    if (lockRefusals_ >= 2) sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout.count()));
+    lockRefusals_ = 0;
+    return true;
 }
 
 std::optional<PrefValue> SqlitePrefs::Get(const std::string& key) const {
@@ -131,7 +143,7 @@ bool SqlitePrefs::Upsert(const std::string& key, const PrefValue& value) {
         st.BindText(3, value.text);
     }
     if (sqlite3_step(st.get()) != SQLITE_DONE) return Failed("cannot store " + key);
-    return true;
+    return Written();
 }
 
 bool SqlitePrefs::Set(const std::string& key, const PrefValue& value) {
@@ -154,7 +166,7 @@ bool SqlitePrefs::SetMany(const std::vector<PrefWrite>& values) {
         Exec("ROLLBACK");
         return false;
     }
-    return true;
+    return Written();
 }
 
 bool SqlitePrefs::Delete(const std::string& key) {
@@ -163,6 +175,7 @@ bool SqlitePrefs::Delete(const std::string& key) {
     if (!st) return Failed("cannot delete " + key);
     st.BindText(1, key);
     if (sqlite3_step(st.get()) != SQLITE_DONE) return Failed("cannot delete " + key);
+    Written();
     return sqlite3_changes(db_) > 0;
 }
 

@@ -16,6 +16,9 @@ struct SqlitePrefsOptions {
     bool readOnly = false;
     // How long a write waits for another connection's lock before it is refused.
     std::chrono::milliseconds busyTimeout{5000};
+    // Once a write has been refused twice in a row for a lock, later writes wait only this long
+    // until one gets through: a save of several records must not freeze the game for each.
+    std::chrono::milliseconds lockedWait{100};
 };
 
 // Preferences in one SQLite file, table prefs(key TEXT PRIMARY KEY, kind, value).
@@ -71,12 +74,14 @@ private:
     bool Exec(const char* sql) const;
     bool Upsert(const std::string& key, const PrefValue& value);
     bool Failed(const std::string& what);
+    bool Written();  // a write went through: locks are waited for in full again
     [[noreturn]] void ThrowReadError() const;
 
     std::filesystem::path file_;
     Options options_;
     sqlite3* db_ = nullptr;
     std::string lastError_;
+    int lockRefusals_ = 0;  // writes refused for a lock since the last one that went through
 };
 
 }  // namespace engine

@@ -66,6 +66,32 @@ TEST_F(SqlitePrefsFailureTest, AWriteRefusedForALockIsTriedTwiceAndKeptAsTheFail
     EXPECT_FALSE(Prefs::Failure().has_value());
 }
 
+// A save is several writes: only the first waits out the lock in full, the rest give up soon,
+// and once a write gets through the full wait is back for the next lock.
+TEST_F(SqlitePrefsFailureTest, WritesAfterOneRefusedForALockDoNotEachWaitInFull) {
+    MakeStore();
+    Prefs::UseBackend(std::make_shared<SqlitePrefs>(File(), SqlitePrefs::Options{false, 1500ms, 10ms}));
+    SqliteFile other(File());
+    other.Exec("BEGIN EXCLUSIVE");
+    auto timed = [](const std::function<void()>& run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::steady_clock::now() - start;
+    };
+    EXPECT_GE(timed([] { EXPECT_FALSE(Prefs::SetInt("count", 8)); }), 3000ms);
+    const auto rest = timed([] {
+        for (int i = 0; i < 10; ++i) EXPECT_FALSE(Prefs::SetMany({{"count", Int(i)}}));
+        EXPECT_FALSE(Prefs::SetString("name", "x"));
+    });
+    EXPECT_LT(rest, 1500ms) << "eleven more writes waited out the lock again";
+    other.Exec("COMMIT");
+    EXPECT_TRUE(Prefs::SetInt("count", 9));
+    other.Exec("BEGIN EXCLUSIVE");
+    EXPECT_GE(timed([] { EXPECT_FALSE(Prefs::SetInt("count", 10)); }), 3000ms) << "the full wait is not back";
+    other.Exec("COMMIT");
+    EXPECT_EQ(Prefs::GetInt("count"), 9);
+}
+
 TEST_F(SqlitePrefsFailureTest, ALockReleasedDuringTheFirstWaitLetsTheSecondTryThrough) {
     MakeStore();
     Prefs::UseBackend(std::make_shared<SqlitePrefs>(File(), SqlitePrefs::Options{false, 300ms}));
