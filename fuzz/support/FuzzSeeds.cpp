@@ -8,7 +8,10 @@
 #include "data/DataEncryptDecrypt.h"
 #include "data/GameConstants.h"
 #include "data/GameUserState.h"
+#include "data/GameDataModel.h"
 #include "data/Json.h"
+#include "editor/ShareCode.h"
+#include "editor/ShareableLevel.h"
 #include "text/CSVFileLoader.h"
 #include "text/ModifyHindiText.h"
 
@@ -126,6 +129,22 @@ Seeds Utf8Seeds(const SeedSources& from) {
     return seeds;
 }
 
+// Codes of the first levels of the packed catalogue, as text and as the JSON they hold.
+Seeds ShareCodeSeeds(const SeedSources& from) {
+    const GameDataModel catalogue = Json::parse(Asset(from, "DefaultGameState.json")).get<GameDataModel>();
+    Seeds seeds;
+    const auto& levels = *catalogue.EpisodeList->front()->LevelList;
+    for (int i = 1; i < 4 && i < static_cast<int>(levels.size()); ++i) {
+        const LevelId slot{0, i};
+        seeds.push_back(ShareCode::Encode(*levels[i], slot));
+        Json json = Json::object();
+        json["level"] = slot.ToString();
+        json.update(ShareableLevel::ToJson(*levels[i]));
+        seeds.push_back(json.dump());
+    }
+    return seeds;
+}
+
 using SeedMaker = Seeds (*)(const SeedSources&);
 const std::map<std::string_view, SeedMaker>& SeedMakers() {
     static const std::map<std::string_view, SeedMaker> makers = {
@@ -148,6 +167,7 @@ const std::map<std::string_view, SeedMaker>& SeedMakers() {
         {"KrutiDevBack", LegacyHindiSeeds},
         {"Utf8", Utf8Seeds},
         {"Recording", [](const SeedSources& f) { return Solutions(f.assets); }},
+        {"ShareCode", ShareCodeSeeds},
         {"LevelId",
          [](const SeedSources&) {
              return Seeds{"0:3", "3:29", "0:0"};

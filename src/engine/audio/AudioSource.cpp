@@ -19,14 +19,14 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play() {
     if (main_ != AudioBackend::kNoVoice && generation_ == Audio::Generation()) Audio::Backend().Stop(main_);
     main_ = AudioBackend::kNoVoice;
-    Start(clip, loop, 1.0f, true);
+    Begin(clip, loop, 1.0f, true);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-    Start(oneShot, false, std::clamp(volumeScale, 0.0f, 1.0f), false);
+    Begin(oneShot, false, std::clamp(volumeScale, 0.0f, 1.0f), false);
 }
 
-void AudioSource::Start(const std::shared_ptr<AudioClip>& what, bool looping, float scale, bool main) {
+void AudioSource::Begin(const std::shared_ptr<AudioClip>& what, bool looping, float scale, bool main) {
     if (!what || !isActiveAndEnabled()) return;
     Forget();
     const auto& decoded = what->Decoded();

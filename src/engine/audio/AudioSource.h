@@ -38,7 +38,8 @@ private:
         AudioBackend::Voice voice;
         float scale;
     };
-    void Start(const std::shared_ptr<AudioClip>& what, bool looping, float scale, bool main);
+    // Not Start: that name is the behaviour's start hook.
+    void Begin(const std::shared_ptr<AudioClip>& what, bool looping, float scale, bool main);
     void Forget();  // drops voices of an earlier backend and finished ones
 
     float volume_ = 1.0f;
