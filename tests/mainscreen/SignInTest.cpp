@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "MainScreenFixture.h"
 #include "app/OffscreenCanvas.h"
@@ -139,6 +140,37 @@ TEST(SignInTest, TheControlAndTheSignedInAlertDraw) {
     EXPECT_EQ(screen.AlertText(), "You are signed in.");
     const SDL_Color card = picture.PixelAt(100, 450);  // where the Play button was, now the alert's card
     EXPECT_GT(std::min({card.r, card.g, card.b}), 230) << "the alert does not cover the Play button";
+}
+
+// In every language the offer's text lies on the control, clear of its top and bottom edges.
+TEST(SignInTest, TheOfferFitsTheControlInEveryLanguage) {
+    SignInScreen screen(true);
+    MainScreenManager& home = screen.Open();
+    GameFonts fonts;
+    fonts.Load();
+    OffscreenCanvas picture(480, 800);
+    SceneRenderer renderer(picture.renderer(), fonts);
+    const char* keep = std::getenv("HUEFALL_PICTURES");
+    const std::filesystem::path folder = keep ? std::filesystem::path(keep) : screen.dir;
+    // White pixels in rows [top, bottom) between x 40 and 440.
+    auto white = [&](int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 40; x < 440; ++x) {
+                const SDL_Color c = picture.PixelAt(x, y);
+                count += c.r > 200 && c.g > 200 && c.b > 200;
+            }
+        }
+        return count;
+    };
+    for (int language = 0; language <= 10; ++language) {
+        home.SetUserLanguage(language);
+        renderer.Render(engine::DisplayList::Collect(screen.h->engine()));
+        ASSERT_EQ(picture.SavePng(folder / ("signin-language-" + std::to_string(language) + ".png")), std::nullopt);
+        EXPECT_GT(white(534, 586), 60) << "language " << language << ": the offer is not drawn";
+        // Text taller than the control would cross its top and bottom rows (it spans 530 to 590).
+        EXPECT_EQ(white(531, 533) + white(587, 589), 0) << "language " << language << ": the offer does not fit the control";
+    }
 }
 
 }  // namespace
