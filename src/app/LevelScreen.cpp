@@ -14,6 +14,8 @@
 #include "flow/PlayableLevel.h"
 #include "level/GamePlayScreenManager.h"
 #include "scenes/GameScenes.h"
+#include "services/AudioManager.h"
+#include "services/AudioManagerObject.h"
 #include "text/FontSlots.h"
 #include "text/LocalisationSystem.h"
 #include "text/SystemAlertMessage.h"
@@ -82,6 +84,8 @@ std::optional<std::string> LevelScreen::OpenWith(engine::Engine& engine, LevelId
     GameManager* manager = GameManager::Instance();
     if (!manager) return "The game manager could not be created.";
     if (auto problem = HandRecordsOver(*manager)) return problem;
+    // The sound player comes with the main screen, which this way into a level passes by.
+    if (!AudioManager::Instance()) CreateAudioManager();
     if (adjust) adjust(*GameManager::DataModelInstance);
     if (auto problem = CheckLevelExists(*GameManager::DataModelInstance, level)) return problem;
     manager->EpisodeActiveNumber = level.episode;

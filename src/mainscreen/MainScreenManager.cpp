@@ -7,6 +7,7 @@
 #include "data/GameMusic.h"
 #include "data/UserDataModel.h"
 #include "engine/Application.h"
+#include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "level/UIManager.h"
 #include "mainscreen/MainScreenReports.h"
 #include "services/AudioManager.h"
+#include "services/PlayGameScript.h"
 #include "text/FontSlots.h"
 #include "text/LocalisationSystem.h"
 #include "text/ModifyHindiText.h"
@@ -39,13 +41,9 @@ void MainScreenManager::Awake() {
     currentMainscreenTheme = player ? player->CurrentActiveTheme : ThemeType::Basic;
     if (ThemeSetting* theme = ThemeSetting::Instance()) theme->ReplacImage(currentMainscreenTheme);
     audioManager = AudioManager::Instance();
+    playGameScript = engine::Engine::Current().FindObjectOfType<PlayGameScript>();
     LoadUserProfile();
     if (engine::Text* gold = parts.coinGoldLabel.Get(); gold && player) gold->text = std::to_string(player->GoldCoins);
-    // The sliders start at the stored volumes without setting them again.
-    if (player && player->Music) {
-        if (engine::Slider* music = gameMusicSlider.Get()) music->SetValueWithoutNotify(player->Music->GameMusicStatus);
-        if (engine::Slider* sound = gameSoundEffectsSlider.Get()) sound->SetValueWithoutNotify(player->Music->GameSoundStatus);
-    }
 }
 
 void MainScreenManager::Start() {
@@ -85,6 +83,7 @@ void MainScreenManager::UpdateButtonAndPanelText() {
         hindi->font = std::string(FontSlots::Get(2).name);
         hindi->text = ModifyHindiText::UnicodeToKrutiDev(std::string_view("हिन्दी"));
     }
+    ShowSignInState();
 }
 
 void MainScreenManager::ButtonSound() {

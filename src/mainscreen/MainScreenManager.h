@@ -24,6 +24,7 @@ class Text;
 namespace huefall {
 
 class AudioManager;
+class PlayGameScript;
 struct Booster;
 struct Episode;
 struct Level;
@@ -55,6 +56,7 @@ public:
     engine::Handle<engine::Text> offlineEarningGoldText;
 
     engine::Handle<AudioManager> audioManager;
+    engine::Handle<PlayGameScript> playGameScript;  // found at creation
     ThemeType currentMainscreenTheme = ThemeType::Basic;
     int boosterTypeSelected = 0;
     int episodeActiveNo = 0;
@@ -94,6 +96,10 @@ public:
     void UpdateMusicVolume(float volume);
     void UpdateSoundEffects(float volume);
     void PlayDefaultButtonSound();
+    // The sign-in control: signs the player in to the game services and says how it went.
+    void SignInClicked();
+    // The control's label: the signed-in line once signed in, else the offer.
+    void ShowSignInState();
 
     // ---- Shop, themes, inventory and dialogs ----
     void BuyEpisode(int levelno);
@@ -143,6 +149,7 @@ private:
     Booster* LastPlayedBoosters() const;
     engine::Task ShowDialogElement(engine::Handle<engine::GameObject> element);
     engine::Task AlertDialog(std::string text);
+    engine::Task LocalisedAlertDialog(const std::string& key);
 
     std::optional<int> adListener_;
     std::optional<int> searchedEpisode_;  // the episode the last next-level search chose

@@ -66,6 +66,15 @@ engine::Task MainScreenManager::NotEnoughGoldDialog(int alertType) {
     return ShowDialogElement(ObjectOf(parts.dialogAlert));
 }
 
+engine::Task MainScreenManager::LocalisedAlertDialog(const std::string& key) {
+    if (engine::Text* alert = parts.dialogAlert.Get()) {
+        GameManager* manager = GameManager::Instance();
+        if (manager) alert->font = manager->LoadedFontAsset;
+        alert->text = LocalisationSystem::GetLocalisedValue(key).value_or("");
+    }
+    return ShowDialogElement(ObjectOf(parts.dialogAlert));
+}
+
 engine::Task MainScreenManager::AlertDialog(std::string text) {
     if (engine::Text* alert = parts.dialogAlert.Get()) {
         alert->font.clear();  // the sentence is English whatever the language

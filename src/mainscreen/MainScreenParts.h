@@ -46,6 +46,8 @@ struct MainScreenParts {
     engine::Handle<engine::Text> dialogText;   // the episode-bought line
     engine::Handle<engine::Text> dialogAlert;  // not enough gold, already owned, not ready yet
     engine::Handle<engine::Button> instructionButton;  // the walk-through panel's button
+    engine::Handle<engine::Button> signInButton;       // the game-services sign-in control
+    engine::Handle<engine::Text> signInLabel;          // its label: the offer, or the signed-in line
 };
 
 }  // namespace huefall

@@ -11,8 +11,6 @@
 #include "scenes/GamePlayScreenScene.h"
 #include "scenes/MainScreenScene.h"
 #include "scenes/StartScene.h"
-#include "services/AudioManager.h"
-#include "services/AudioManagerObject.h"
 
 namespace huefall {
 namespace {
@@ -30,7 +28,6 @@ void RegisterGameScenes(engine::Engine& engine) {
 
 void CreateLongLivedObjects() {
     Ensure<GameManager>("GameManager");
-    if (!AudioManager::Instance()) CreateAudioManager();
     Ensure<FirebaseCustomAnalytics>("FirebaseCustomAnalytics");
     Ensure<AnalyticsManager>("AnalyticsManager");
     // The hub's one subscriber lives on the hub's object, as long as the hub.

@@ -7,8 +7,8 @@ namespace huefall {
 // "GamePlayScreen".
 void RegisterGameScenes(engine::Engine& engine);
 
-// Creates the objects that live across scenes (game manager, sound, both analytics fronts,
-// the advertisement front) unless they exist already.
+// Creates the objects that live across scenes (game manager, both analytics fronts, the
+// advertisement front) unless they exist already. The sound player comes with the main screen.
 void CreateLongLivedObjects();
 
 }  // namespace huefall

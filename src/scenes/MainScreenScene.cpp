@@ -10,6 +10,8 @@
 #include "scenes/MainScreenUi.h"
 #include "scenes/Palette.h"
 #include "scenes/PlayFeel.h"
+#include "services/AudioManagerObject.h"
+#include "services/PlayGameScript.h"
 
 namespace huefall {
 namespace {
@@ -65,6 +67,10 @@ void BuildMainScreen(engine::Engine& engine) {
     camera->AddComponent<engine::Camera>()->orthographicSize = PlayFeel::kWorldHalfHeight;
     const MainScreenUi ui = MainScreenUi::Build();
     BuildThemeSetting(ui);
+    engine::CreateGameObject("PlayGameScript")->AddComponent<PlayGameScript>();
+    // With the first main screen the game's sound player starts; each later one brings a copy
+    // that shows the stored volumes on this screen's sliders and goes.
+    CreateAudioManager("AudioManager", nullptr, ui.gameMusicSlider.Get(), ui.gameSoundEffectsSlider.Get());
     // The controller is given its scene references while its object is off; switching it on
     // runs its creation step.
     engine::GameObject* root = engine::CreateGameObject(GameConstants::MainScreen);

@@ -114,6 +114,11 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
     engine::Button* play = UiKit::MakeButton(canvas, "PlayButton", {0, -10}, {260, 90},
                                              OnScreen([](MainScreenManager& s) { s.StartGamePlay(); }), Look::kPlay);
     Localised(&play->gameObject(), "Text", {0, 0}, {260, 90}, K::PlayButton, 34)->color = engine::Color::white();
+    engine::Button* signIn = UiKit::MakeButton(canvas, "SignInButton", {0, -160}, {400, 60},
+                                               OnScreen([](MainScreenManager& s) { s.SignInClicked(); }), Look::kBadge);
+    parts.signInButton = signIn;
+    parts.signInLabel = Localised(&signIn->gameObject(), "Text", {0, 0}, {390, 60}, K::SigninText, 16);
+    parts.signInLabel->color = engine::Color::white();
 
     struct Entry { const char* name; const std::string* key; std::function<void()> click; };
     const Entry row[] = {

@@ -21,23 +21,6 @@ constexpr std::array<std::string_view, 7> kLatinAmerica = {GameConstants::Brazil
                                                             GameConstants::Peru,   GameConstants::Ecuador, GameConstants::Colombia,
                                                             GameConstants::Chile};
 
-// Remote configuration's readings of the advertisement level, when this build's remote
-// configuration offers them; without them the levels stay as they are.
-template <class Remote>
-void AskRemote([[maybe_unused]] Remote* remote, [[maybe_unused]] bool latinAmerica) {
-    if constexpr (requires(Remote& r) {
-                      r.SettingDelayedMinimumAdForLatamFromFireBase();
-                      r.SettingMinimumAdPlayingValueFromFireBase();
-                  }) {
-        if (!remote) return;
-        if (latinAmerica) {
-            remote->SettingDelayedMinimumAdForLatamFromFireBase();
-        } else {
-            remote->SettingMinimumAdPlayingValueFromFireBase();
-        }
-    }
-}
-
 }  // namespace
 
 std::shared_ptr<UserDataModel> AudioManager::Profile() {
@@ -93,7 +76,15 @@ void AudioManager::OnMainScreenStarted() {
     ApplyAdLevel();
 }
 
-void AudioManager::AskRemoteAdLevel() const { AskRemote(FirebaseCustomAnalytics::Instance(), InLatinAmerica(Profile().get())); }
+void AudioManager::AskRemoteAdLevel() const {
+    FirebaseCustomAnalytics* remote = FirebaseCustomAnalytics::Instance();
+    if (!remote) return;
+    if (InLatinAmerica(Profile().get())) {
+        remote->SettingDelayedMinimumAdForLatamFromFireBase();
+    } else {
+        remote->SettingMinimumAdPlayingValueFromFireBase();
+    }
+}
 
 void AudioManager::ApplyAdLevel() const {
     GameManager* game = GameManager::Instance();

@@ -16,10 +16,24 @@ GameServices* SignedIn() {
 }
 }  // namespace
 
-void PlayGameScript::SignIn() {
-    if (!GameManager::IsNetWorkAvailable()) return;
-    if (GameServices* services = GameServices::Active()) services->Authenticate([](bool) {});
+void PlayGameScript::SignIn() { SignIn(nullptr); }
+
+void PlayGameScript::SignIn(std::function<void(SignInAnswer)> answered) {
+    if (!GameManager::IsNetWorkAvailable()) {
+        if (answered) answered(SignInAnswer::NoNetwork);
+        return;
+    }
+    GameServices* services = GameServices::Active();
+    if (!services) {
+        if (answered) answered(SignInAnswer::Refused);
+        return;
+    }
+    services->Authenticate([answered = std::move(answered)](bool signedIn) {
+        if (answered) answered(signedIn ? SignInAnswer::SignedIn : SignInAnswer::Refused);
+    });
 }
+
+bool PlayGameScript::IsSignedIn() { return SignedIn() != nullptr; }
 
 void PlayGameScript::AddScoreToLeaderboard(const std::string& leaderboardId, std::int64_t ballcollected) {
     if (GameServices* services = SignedIn()) services->ReportScore(ballcollected, leaderboardId, [](bool) {});

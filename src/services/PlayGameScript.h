@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -11,7 +12,13 @@ namespace huefall {
 // shows the leaderboards. Without a network, or when nobody is signed in, each does nothing.
 class PlayGameScript : public engine::Behaviour {
 public:
+    // How a sign-in ended, for a control that tells the player.
+    enum class SignInAnswer { NoNetwork, Refused, SignedIn };
+
     void SignIn();
+    // The same, with the answer handed on; without a kit the answer is Refused.
+    void SignIn(std::function<void(SignInAnswer)> answered);
+    static bool IsSignedIn();
     static void AddScoreToLeaderboard(const std::string& leaderboardId, std::int64_t ballcollected);
     static void ShowLeaderboardsUI();
 

@@ -40,6 +40,10 @@ TEST_F(AutoplayAnalyticsTest, ARunLeavesTheStartUpAndLevelEventsOfBothServicesIn
     EXPECT_THAT(NamesOf(rows, "app"), IsSupersetOf({"app_open", "AppLaunchEvent", "New_Users", "LoginSuccess", "Episode_1",
                                                     "Episode_1_levelStart_1", "Episode_1_levelFinish_1"}));
     EXPECT_THAT(NamesOf(rows, "engine"), IsSupersetOf({"AppLaunchEvent", "New_Users", "LoginSuccess", "Episode_1", "StarRank"}));
+    for (const char* service : {"app", "engine"}) {
+        EXPECT_THAT(NamesOf(rows, service), IsSupersetOf({"MainScreenLaunch", "mainadengine_bannerAd_requested", "mainadengine_bannerad_slotcount"}))
+            << service;
+    }
     std::vector<std::string> levelParameters;
     for (const AnalyticsRow& row : rows) {
         if (row.name == "Episode_1") levelParameters.push_back(row.service + " " + row.parameters);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "scenes/GameScenes.h"
+#include "services/AudioManagerObject.h"
 
 namespace huefall::test {
 namespace {
@@ -93,6 +94,7 @@ LevelHarness::LevelHarness(std::shared_ptr<GameDataModel> model) : catalogue(std
     h.engine().MakeCurrent();
     RegisterGameScenes(h.engine());
     CreateLongLivedObjects();
+    CreateAudioManager();  // a level reached without the main screen, which brings it
     GameManager* manager = GameManager::Instance();
     manager->UserDataModelInstance = std::make_shared<UserDataModel>();
     GameManager::DataModelInstance = catalogue;

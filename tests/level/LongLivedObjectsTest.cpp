@@ -35,7 +35,12 @@ TEST(LongLivedObjectsTest, TheyOutliveSceneChanges) {
     RegisterGameScenes(h.engine());
     CreateLongLivedObjects();
     GameManager* manager = GameManager::Instance();
-    AudioManager* audio = AudioManager::Instance();
+    h.engine().LoadSceneNow("MainScreen");
+    h.Step();
+    AudioManager* audio = AudioManager::Instance();  // the main screen brings it
+    ASSERT_NE(audio, nullptr);
+    h.engine().LoadSceneNow("GamePlayScreen");
+    h.Step();
     h.engine().LoadSceneNow("MainScreen");
     h.Step();
     EXPECT_EQ(GameManager::Instance(), manager);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/audio/WavFile.h"
 
@@ -84,6 +85,25 @@ TEST(SoundFilesTest, MusicLoopsWithoutAJumpAndCuesEndInSilence) {
             EXPECT_LE(std::abs(s.front() - s.back()), largestStep) << e.name;
         } else {
             EXPECT_LT(std::abs(static_cast<int>(s.back())), 200) << e.name << " ends with a click";
+        }
+        EXPECT_LT(std::abs(static_cast<int>(s.front())), 200) << e.name << " starts with a click";
+    }
+}
+
+// The mixer adds what plays at once: the loudest cue on the loudest music, both at full volume,
+// stays under full scale.
+TEST(SoundFilesTest, ACueOverTheMusicNeverReachesFullScale) {
+    auto peakOf = [](const char* name) {
+        std::string error;
+        auto wav = engine::WavFile::Read(std::string(HUEFALL_SOUNDS_DIR) + "/" + name + ".wav", error, true);
+        EXPECT_TRUE(wav) << name << ": " << error;
+        int peak = 0;
+        for (std::int16_t s : wav ? wav->samples : std::vector<std::int16_t>{}) peak = std::max(peak, std::abs(static_cast<int>(s)));
+        return peak;
+    };
+    for (const char* music : {"MusicBasic", "MusicSpace", "MusicBeach"}) {
+        for (const char* cue : {"Ball", "Won", "Lose", "Button"}) {
+            EXPECT_LT(peakOf(music) + peakOf(cue), 32000) << cue << " over " << music;
         }
     }
 }

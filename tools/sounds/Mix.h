@@ -12,7 +12,8 @@ public:
     Mix(double seconds, bool loops);
     void Add(double atSeconds, const Buffer& note, double gain);
     // Scales the whole clip so its loudest sample is `peak` (below 1: never clips); a clip
-    // that does not loop fades out over its last few milliseconds.
+    // that does not loop fades out over its last few milliseconds, a loop is turned to begin
+    // at a rising zero crossing.
     Buffer Finish(double peak) const;
 
 private:

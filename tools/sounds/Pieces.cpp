@@ -7,7 +7,13 @@ namespace {
 
 constexpr double kMusicSeconds = 8.0;  // four bars at 120 beats a minute
 constexpr double kBeat = 0.5;
-constexpr double kMusicPeak = 0.5;  // under the cues, which peak higher
+// Peak levels, as parts of full scale. The mixer adds what plays at once, so the music's peak
+// and the loudest cue's together stay under full scale; the cues sit above the music.
+constexpr double kMusicPeak = 0.4;
+constexpr double kBallPeak = 0.5;
+constexpr double kWonPeak = 0.55;
+constexpr double kLosePeak = 0.55;
+constexpr double kButtonPeak = 0.45;
 
 using Chord = std::array<int, 3>;
 
@@ -17,13 +23,13 @@ Clip Ball() {
     Mix mix(0.5, false);
     mix.Add(0, Bell(Hz(81), 0.5), 1.0);
     mix.Add(0, Pluck(Hz(88), 0.3, 0.5, 7), 0.3);
-    return {"Ball", mix.Finish(0.7)};
+    return {"Ball", mix.Finish(kBallPeak)};
 }
 
 Clip Button() {
     Mix mix(0.18, false);
     mix.Add(0, Marimba(Hz(84), 0.18), 1.0);
-    return {"Button", mix.Finish(0.6)};
+    return {"Button", mix.Finish(kButtonPeak)};
 }
 
 Clip Won() {
@@ -31,7 +37,7 @@ Clip Won() {
     const int rising[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) mix.Add(0.12 * i, Bell(Hz(rising[i]), 1.8 - 0.12 * i), i == 3 ? 1.0 : 0.7);
     mix.Add(0.36, Pad(Hz(60), 1.44), 0.25);
-    return {"Won", mix.Finish(0.75)};
+    return {"Won", mix.Finish(kWonPeak)};
 }
 
 Clip Lose() {
@@ -39,7 +45,7 @@ Clip Lose() {
     const int falling[] = {67, 63, 60};
     for (int i = 0; i < 3; ++i) mix.Add(0.22 * i, Pluck(Hz(falling[i]), 1.6 - 0.22 * i, 0.35, 11u + i), 0.8);
     mix.Add(0.44, Marimba(Hz(48), 1.1), 0.5);
-    return {"Lose", mix.Finish(0.7)};
+    return {"Lose", mix.Finish(kLosePeak)};
 }
 
 // Basic: a marimba arpeggio over a plucked bass, C - Am - F - G.
