@@ -116,8 +116,8 @@ int GameLauncher::Tour(const CommandLine& options, std::ostream& out, std::ostre
     engine::InstallStandardSystems(world);
     engine::Random::InitState(options.seed.value_or(1u));
     const auto language = options.language ? ScreenTour::LanguageNamed(*options.language) : std::nullopt;
+    ScreenTour::Prepare(*options.screen, language);
     ScreenTour tour(world, *options.screen, language);
-    tour.Prepare();
     if (auto problem = GameStart::Open(world)) {
         err << *problem << '\n';
         return 1;

@@ -94,8 +94,8 @@ std::optional<ScreenTour::Language> ScreenTour::LanguageNamed(const std::string&
 ScreenTour::ScreenTour(engine::Engine& engine, std::string screen, std::optional<Language> language)
     : engine_(engine), screen_(std::move(screen)), language_(language) {}
 
-void ScreenTour::Prepare() const {
-    const std::string country = screen_ == "language-india" ? GameConstants::India : language_ ? CountryAsking(*language_) : "";
+void ScreenTour::Prepare(const std::string& screen, std::optional<Language> language) {
+    const std::string country = screen == "language-india" ? GameConstants::India : language ? CountryAsking(*language) : "";
     if (country.empty()) return;
     engine::Settings::Set("location.country", country);
     engine::Settings::Set(Reachability::kSetting, true);  // the country is asked only with a network

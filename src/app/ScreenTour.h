@@ -31,8 +31,8 @@ public:
 
     ScreenTour(engine::Engine& engine, std::string screen, std::optional<Language> language = std::nullopt);
 
-    // Before the start scene opens: the country whose language panel the walk needs.
-    void Prepare() const;
+    // Before the start scene opens: the country whose language panel a walk to `screen` needs.
+    static void Prepare(const std::string& screen, std::optional<Language> language);
     // The start scene must be open. Walks to the screen and settles; a sentence when it cannot.
     std::optional<std::string> Walk();
     std::optional<std::string> SavePicture(const std::filesystem::path& file, const GameFonts& fonts) const;
