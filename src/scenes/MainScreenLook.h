@@ -25,7 +25,6 @@ inline const engine::Color kInk{0.13f, 0.16f, 0.25f};
 inline constexpr const char* kBackgroundPicture = "mainscreen_basic";
 inline constexpr const char* kBarPicture = "topbar_basic";
 inline constexpr const char* kCardPicture = "card_basic";
-inline constexpr const char* kAvatarPicture = "avatar_0";
 inline constexpr const char* kBadgePicture = "badge";
 inline constexpr const char* kTitlePlate = "title_plate";
 inline constexpr const char* kPlayPicture = "button_green";

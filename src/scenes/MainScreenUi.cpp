@@ -87,8 +87,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
     themedImages.emplace_back(barImage);
 
     engine::Button* avatar = UiKit::MakeButton(bar, "ProfileButton", {-198, 0}, {68, 68},
-                                               OpenPanel(&MainScreenParts::profilePanel, [](MainScreenManager& s) { s.Profile(1); }), Look::kAvatar,
-                                               Look::kAvatarPicture);
+                                               OpenPanel(&MainScreenParts::profilePanel, [](MainScreenManager& s) { s.Profile(1); }), Look::kAvatar);
     profileImage = avatar->gameObject().GetComponent<engine::Image>();
 
     engine::Button* coins = UiKit::MakeButton(bar, "CoinPanel", {-96, 0}, {124, 52}, OnScreen([](MainScreenManager& s) { s.Gold(true); }),

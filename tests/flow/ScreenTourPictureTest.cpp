@@ -131,6 +131,41 @@ TEST_P(LanguageMainScreenTest, EveryLabelIsInTheLanguagesScript) {
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageMainScreenTest, ::testing::Values(Language::Hindi, Language::Tamil),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
+struct MainScreenStop {
+    const char* screen;
+    std::string shown;  // what the stop is a picture of
+    std::vector<std::string> hidden;  // what it must not show
+};
+
+class MainScreenStopTest : public ScreenTourPictureTest, public ::testing::WithParamInterface<MainScreenStop> {};
+
+// The tour presses its way on the main screen to what each stop names, and nothing else.
+TEST_P(MainScreenStopTest, ShowsWhatItNames) {
+    Walk(GetParam().screen);
+    EXPECT_EQ(Scene(), GameConstants::MainScreen);
+    EXPECT_TRUE(Showing(GetParam().shown)) << GetParam().shown;
+    for (const std::string& path : GetParam().hidden) EXPECT_FALSE(Showing(path)) << path;
+}
+
+const std::string kTabs = "Canvas/ShopPanel/Card/Tabs/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, MainScreenStopTest,
+    ::testing::Values(MainScreenStop{"main", "Canvas/PlayButton", {"Canvas/MapPanel", "Canvas/ShopPanel", "Canvas/SettingsPanel"}},
+                      MainScreenStop{"map", "Canvas/MapPanel", {"Canvas/LevelPanel"}},
+                      MainScreenStop{"levels", "Canvas/LevelPanel/Card/Level0", {}},
+                      MainScreenStop{"shop-episodes", kTabs + "Episodes", {kTabs + "Themes", kTabs + "Boosters"}},
+                      MainScreenStop{"shop-themes", kTabs + "Themes", {kTabs + "Episodes", kTabs + "Boosters"}},
+                      MainScreenStop{"shop-boosters", kTabs + "Boosters", {kTabs + "Episodes", kTabs + "Themes"}},
+                      MainScreenStop{"themes", "Canvas/ThemePanel", {"Canvas/ShopPanel"}},
+                      MainScreenStop{"settings", "Canvas/SettingsPanel", {"Canvas/ShopPanel"}},
+                      MainScreenStop{"profile", "Canvas/ProfilePanel", {"Canvas/ShopPanel"}}),
+    [](const auto& info) {
+        std::string name = info.param.screen;
+        std::erase(name, '-');
+        return name;
+    });
+
 // Every picture and label of the start scene, shown or not, lies inside the 480 x 800 frame.
 TEST_F(ScreenTourPictureTest, TheStartSceneLiesInsideTheFrame) {
     Start();
