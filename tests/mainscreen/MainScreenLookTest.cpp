@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "app/OffscreenCanvas.h"
 #include "app/PictureChecks.h"
 #include "app/SceneRenderer.h"
+#include "app/SvgRaster.h"
+#include "flow/ThemeSetting.h"
 #include "data/EnumNames.h"
 #include "level/LevelMarkers.h"
 #include "engine/Prefs.h"
@@ -119,6 +122,28 @@ INSTANTIATE_TEST_SUITE_P(Themes, MainScreenThemeTest,
                                            ThemeLook{Theme::Space, {53, 32, 95, 255}, {20, 15, 61, 255}, {241, 238, 255, 255}},
                                            ThemeLook{Theme::Beach, {241, 207, 134, 255}, {15, 127, 165, 255}, {255, 249, 234, 255}}),
                          [](const auto& info) { return std::string(EnumName(info.param.theme)); });
+
+// Every picture of the home view, the map and the level panel, in any theme, is packed and draws.
+TEST_F(MainScreenLookTest, EveryPictureOfTheHomeViewAndMapIsPacked) {
+    game.Open();
+    std::set<std::string> names;
+    for (const char* root : {"Canvas/Background", "Canvas/TopBar", "Canvas/Title", "Canvas/MapButton", "Canvas/PlayButton",
+                             "Canvas/ThemesButton", "Canvas/InventoryButton", "Canvas/ShieldButton", "Canvas/CoinsButton",
+                             "Canvas/MapPanel", "Canvas/LevelPanel"}) {
+        for (auto* image : game.h->Require(root, true).GetComponentsInChildren<engine::Image>(true)) {
+            if (!image->sprite.empty()) names.insert(image->sprite);
+        }
+    }
+    const ThemeSetting* themes = ThemeSetting::Instance();
+    ASSERT_TRUE(themes);
+    for (const Themes& theme : themes->startScreentheme) names.insert(theme.spriteImage.begin(), theme.spriteImage.end());
+    std::erase_if(names, [](const std::string& name) { return name.starts_with("avatar_"); });  // the profile's own set
+    EXPECT_GT(names.size(), 15u);
+    for (const std::string& name : names) {
+        std::string why;
+        EXPECT_TRUE(RasteriseSvg(engine::Resources::AssetsDir() / "art" / (name + ".svg"), 32, 32, why)) << name << ": " << why;
+    }
+}
 
 class HomeLabelFitTest : public ::testing::TestWithParam<Language> {};
 
