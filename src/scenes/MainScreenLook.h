@@ -25,6 +25,7 @@ inline const engine::Color kInk{0.13f, 0.16f, 0.25f};
 inline constexpr const char* kBackgroundPicture = "mainscreen_basic";
 inline constexpr const char* kBarPicture = "topbar_basic";
 inline constexpr const char* kCardPicture = "card_basic";
+inline constexpr const char* kAvatarFrame = "avatar_frame";  // over the avatar picture
 inline constexpr const char* kBadgePicture = "badge";
 inline constexpr const char* kTitlePlate = "title_plate";
 inline constexpr const char* kPlayPicture = "button_green";

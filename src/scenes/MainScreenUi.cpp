@@ -89,6 +89,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
     engine::Button* avatar = UiKit::MakeButton(bar, "ProfileButton", {-198, 0}, {68, 68},
                                                OpenPanel(&MainScreenParts::profilePanel, [](MainScreenManager& s) { s.Profile(1); }), Look::kAvatar);
     profileImage = avatar->gameObject().GetComponent<engine::Image>();
+    UiKit::Picture(&avatar->gameObject(), "Frame", {0, 0}, {68, 68}, Look::kGold, Look::kAvatarFrame)->raycastTarget = false;
 
     engine::Button* coins = UiKit::MakeButton(bar, "CoinPanel", {-96, 0}, {124, 52}, OnScreen([](MainScreenManager& s) { s.Gold(true); }),
                                               Look::kBadge, Look::kBadgePicture);
