@@ -19,6 +19,7 @@
 #include "flow/GameManager.h"
 #include "platform/LocalAdPanel.h"
 #include "platform/Reachability.h"
+#include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall {
@@ -168,7 +169,12 @@ bool ScreenTour::GreetingShows() const {
     auto* animator = character ? character->GetComponent<engine::Animator>() : nullptr;
     engine::GameObject* words = SceneQuery::FindBelow(screen, "Greeting");
     auto* text = words ? words->GetComponent<engine::Text>() : nullptr;
-    return animator && text && animator->GetInteger(GameConstants::HelpCharacterEnabled) == 2 && !text->text.empty();
+    if (!animator || !text || animator->GetInteger(GameConstants::HelpCharacterEnabled) != 2) return false;
+    // The same label tells start-up problems before the greeting takes it over.
+    for (const std::string* key : {&ButtonAndPanelText::WelcomeText, &ButtonAndPanelText::MessageforExistingUser}) {
+        if (text->text == LocalisationSystem::GetLocalisedValue(*key).value_or("")) return !text->text.empty();
+    }
+    return false;
 }
 
 // The start screen's stops show on a first start only.
