@@ -33,7 +33,7 @@ protected:
         fonts_.Load();
         renderer_ = std::make_unique<SceneRenderer>(picture_.renderer(), fonts_, engine::Resources::AssetsDir() / "art");
         renderer_->Render(engine::DisplayList::Collect(h_->engine()));
-        const std::string name = screen + (language ? "-" + std::string(EnumName(*language)) : "");
+        const std::string name = "tour-" + screen + (language ? "-" + std::string(EnumName(*language)) : "");
         ASSERT_EQ(picture_.SavePng(check::Folder(dir_) / (name + ".png")), std::nullopt);
     }
     engine::Text& TextAt(const std::string& path) const { return *h_->Require(path).GetComponent<engine::Text>(); }

@@ -88,7 +88,7 @@ TEST_F(MainScreenLookTest, LevelButtonsShowTheirLockNumberAndStars) {
 TEST_F(MainScreenLookTest, TheMapShowsOpenAndLockedEpisodes) {
     game.Open();
     game.h->PressButton("Canvas/MapButton");
-    Draw("map");
+    Draw("episode-map");
     const std::string card = "Canvas/MapPanel/Card/Episode";
     EXPECT_GT(PixelsOf(card + "0/Label", {255, 255, 255, 255}), 100) << "the first episode shows no number";
     EXPECT_EQ(PixelsOf(card + "0", kLockGold, 12), 0) << "the open episode shows a lock";
