@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <map>
+#include <string_view>
 
+#include "app/ScreenTour.h"
+#include "data/EnumNames.h"
 #include "data/cli/ProgramOptions.h"
 
 namespace huefall {
@@ -12,6 +15,12 @@ template <class T>
 bool WholeNumber(const std::string& text, T& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string LanguageList() {
+    std::string list;
+    for (std::string_view name : EnumNames<GameConstants::Language>::names) list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
 }
 
 // Options with a value; returns a sentence for a value that is not right.
@@ -46,10 +55,27 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
         out.edit = v;
     } else if (flag == "--catalogue") {
         out.catalogue = v;
+    } else if (flag == "--screen") {
+        if (auto unknown = ScreenTour::Unknown(v)) return unknown;
+        out.screen = v;
+    } else if (flag == "--language") {
+        if (!ScreenTour::LanguageNamed(v)) return "There is no language called \"" + v + "\"; the languages are " + LanguageList() + ".";
+        out.language = v;
     } else if (flag == "--play-next") {
         int count = 0;
         if (!WholeNumber(v, count) || count < 1) return "The number of levels to play must be a whole number from 1 on, not \"" + v + "\".";
         out.playNext = count;
+    }
+    return std::nullopt;
+}
+
+// --screen walks from the start scene to one picture.
+std::optional<std::string> ScreenMistake(const CommandLine& out) {
+    if (out.language && !out.screen) return std::string("--language picks the language of a --screen walk; add --screen NAME.");
+    if (!out.screen) return std::nullopt;
+    if (!out.screenshot) return std::string("--screen needs --screenshot FILE, the picture to save.");
+    if (out.level || out.record || out.replay || out.playNext) {
+        return std::string("--screen walks from the start scene; leave out --level, --replay, --record and --play-next.");
     }
     return std::nullopt;
 }
@@ -66,7 +92,9 @@ constexpr ValueOption kValueOptions[] = {
     {"--level", "E:L", "play that level (episode and level from 0, like 0:3) in a window"},
     {"--replay", "FILE", "play a recorded input back (its level unless --level says so)"},
     {"--record", "FILE", "write the input of the level to FILE when it ends"},
-    {"--screenshot", "FILE", "save the level as a PNG once it has settled, then exit"},
+    {"--screenshot", "FILE", "save the level (or the --screen) as a PNG once it has settled, then exit"},
+    {"--screen", "NAME", "headless: walk to a screen as a player would and save --screenshot of it, then exit; NAME is one of: "},
+    {"--language", "NAME", "the language a --screen walk picks on the language panel (like Hindi or Tamil; a first start only)"},
     {"--frames", "N", "headless: the frames to run (the screenshot is of the last)"},
     {"--export-level", "E:L", "print the level's share code (one line) and exit"},
     {"--play-code", "CODE", "play the level of a share code (headless without a display, like --level)"},
@@ -93,7 +121,11 @@ void Define(ProgramOptions& options, CommandLine& out, std::map<std::string, std
     app.add_flag("--accept-terms", out.acceptTerms, "autoplay: agree to the terms when they are asked");
     app.add_flag("--headless", out.headless, "run without a window, as fast as the machine allows");
     for (const ValueOption& option : kValueOptions) {
-        app.add_option(option.flag, values[option.flag], option.help)->type_name(option.value);
+        std::string help = option.help;
+        if (std::string_view(option.flag) == "--screen") {
+            for (const std::string& name : ScreenTour::Names()) help += (name == ScreenTour::Names().front() ? "" : ", ") + name;
+        }
+        app.add_option(option.flag, values[option.flag], help)->type_name(option.value);
     }
 }
 
@@ -114,6 +146,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         if (options.App().count(option.flag) == 0) continue;
         if (auto mistake = Take(option.flag, values[option.flag], out)) return mistake;
     }
+    if (auto mistake = ScreenMistake(out)) return mistake;
     if (out.playNext && out.PlaysALevel()) return std::string("--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot.");
     return std::nullopt;
 }

@@ -29,12 +29,14 @@ struct CommandLine {
     std::optional<std::string> playCode;      // play the level of a share code
     std::optional<std::string> edit;          // "E:L" or "new": open the level editor
     std::optional<std::filesystem::path> catalogue;  // the catalogue file the editor and export use
+    std::optional<std::string> screen;        // headless: walk to this screen and save --screenshot of it
+    std::optional<std::string> language;      // the language a --screen walk answers the language panel with
 
     // Whether the level editor or its share codes are asked for (src/editor runs them).
     bool UsesLevelTools() const { return exportLevel || playCode || edit; }
 
     // Whether one level is played straight away (else the game starts at its start scene).
-    bool PlaysALevel() const { return level || screenshot || record || replay; }
+    bool PlaysALevel() const { return level || (screenshot && !screen) || record || replay; }
 
     // Parses argv; on a mistake returns the sentence to show and leaves `out` partly filled.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -12,6 +12,7 @@
 #include "app/AutoPlay.h"
 #include "app/GameSession.h"
 #include "app/GameStart.h"
+#include "app/ScreenTour.h"
 #include "app/SdlFrontEnd.h"
 #include "app/InputRecordingError.h"
 #include "app/LevelScreen.h"
@@ -105,6 +106,38 @@ int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostr
         return 1;
     }
     return status;
+}
+
+int GameLauncher::Tour(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store) {
+    VideoDriver::UseOffscreen();
+    engine::AudioOutput audio(false);
+    engine::Engine world;
+    world.MakeCurrent();
+    engine::InstallStandardSystems(world);
+    engine::Random::InitState(options.seed.value_or(1u));
+    const auto language = options.language ? ScreenTour::LanguageNamed(*options.language) : std::nullopt;
+    ScreenTour::Prepare(*options.screen, language);
+    ScreenTour tour(world, *options.screen, language);
+    if (auto problem = GameStart::Open(world)) {
+        err << *problem << '\n';
+        return 1;
+    }
+    std::optional<std::string> problem = tour.Walk();
+    if (!problem) {
+        GameFonts fonts;
+        fonts.Load();
+        for (const std::string& missing : fonts.Errors()) err << missing << '\n';
+        problem = tour.SavePicture(*options.screenshot, fonts);
+    }
+    world.MakeCurrent();
+    world.SendApplicationQuit();  // what the walk did is kept, as when a player quits
+    if (auto failure = engine::Prefs::Failure()) problem = (problem ? *problem + " " : "") + StoreProblem::Sentence(*failure, store.dataDir);
+    if (problem) {
+        err << *problem << '\n';
+        return 1;
+    }
+    out << "Picture saved to " << options.screenshot->string() << ".\n";
+    return 0;
 }
 
 int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store) {

@@ -30,6 +30,8 @@ public:
     // engine with the seed of the plan; returns its exit code.
     static int RunSession(const GameSession::Plan& plan, GameSession::LevelScreen level, std::ostream& out, std::ostream& err);
     static int Start(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store = {});
+    // Headless: walks from the start scene to the --screen and saves its --screenshot.
+    static int Tour(const CommandLine& options, std::ostream& out, std::ostream& err, const Store& store = {});
 };
 
 }  // namespace huefall

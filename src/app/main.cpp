@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    if (options.screen) return huefall::GameLauncher::Tour(options, std::cout, std::cerr, store);
     if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
     return huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
 }

@@ -23,6 +23,8 @@ constexpr int kLatinAmericanPanel = 1;
 constexpr const char* kUrlSetting = "location.url";
 constexpr const char* kSecondsSetting = "location.timeoutSeconds";
 constexpr const char* kBytesSetting = "location.maxBytes";
+// A fixed country in place of the lookup: a kiosk, or pictures of a country's panels.
+constexpr const char* kCountrySetting = "location.country";
 
 constexpr std::array<std::string_view, 7> kLatinAmerica = {GameConstants::Brazil, GameConstants::Mexico, GameConstants::Argentina,
                                                            GameConstants::Peru,   GameConstants::Ecuador, GameConstants::Colombia,
@@ -50,9 +52,11 @@ engine::Task GameManager::GettingLocation() {
         ++waits;
     }
     std::optional<GeoLocation> answer;
+    const std::string fixedCountry = engine::Settings::GetString(kCountrySetting, "");
+    if (!fixedCountry.empty()) answer = GeoLocation{"success", fixedCountry};
     const std::string url = engine::Settings::GetString(kUrlSetting, "");
     const bool gaveUp = waits == kLocationWaits && LocationService::status() == LocationService::Status::Failed;
-    if (!gaveUp && !url.empty()) {
+    if (!answer && !gaveUp && !url.empty()) {
         std::future<HttpClient::Result> pending = HttpClient::GetAsync(url, LookupLimits());
         // Frames go on while the lookup runs; a short wait keeps a headless loop from spinning.
         while (pending.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) co_await engine::NextFrame{};

@@ -49,7 +49,7 @@ engine::GameObject* MainScreenUi::Panel(engine::GameObject* parent, const std::s
                                         engine::Handle<engine::GameObject>& panel) {
     engine::Image* dim = UiKit::Cover(parent, name, Look::kDim);
     panel = &dim->gameObject();
-    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Card", {0, 0}, cardSize, Look::kCard);
+    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Card", {0, 0}, cardSize, Look::kCard, Look::kCardPicture);
     themedImages.emplace_back(card);
     dim->gameObject().SetActive(false);
     return &card->gameObject();
@@ -58,8 +58,8 @@ engine::GameObject* MainScreenUi::Panel(engine::GameObject* parent, const std::s
 void MainScreenUi::CloseButton(engine::GameObject* card, Vector2 cardSize, engine::Handle<engine::GameObject> panel) {
     engine::Button* close = UiKit::MakeButton(card, "Close", {cardSize.x / 2 - 26, cardSize.y / 2 - 26}, {40, 40}, [panel] {
         if (panel.Get()) panel->SetActive(false);
-    }, Look::kClose);
-    UiKit::Label(&close->gameObject(), "X", {0, 0}, {40, 40}, "X", 20)->color = engine::Color::white();
+    }, Look::kClose, Look::kClosePicture);
+    UiKit::Label(&close->gameObject(), "X", {0, 2}, {40, 40}, "X", 20)->color = engine::Color::white();
 }
 
 std::function<void(float)> MainScreenUi::OnScreenValue(void (MainScreenManager::*operation)(float)) {
@@ -79,45 +79,54 @@ std::function<void()> MainScreenUi::OpenPanel(PanelField panel, std::function<vo
 
 // The home view's buttons reach the panels through the controller, which holds them once wired.
 void MainScreenUi::BuildHome(engine::GameObject* canvas) {
-    themedImages.emplace_back(UiKit::Cover(canvas, "Background", Look::kBackground));
-    engine::GameObject* bar = UiKit::Node(canvas, "TopBar", {0, 355}, {480, 90});
-    auto* barImage = bar->AddComponent<engine::Image>();
-    barImage->color = Look::kBar;
+    engine::Image* background = UiKit::Cover(canvas, "Background", Look::kBackground);
+    background->sprite = Look::kBackgroundPicture;
+    themedImages.emplace_back(background);
+    engine::Image* barImage = UiKit::Picture(canvas, "TopBar", {0, 355}, {480, 90}, Look::kBar, Look::kBarPicture);
+    engine::GameObject* bar = &barImage->gameObject();
     themedImages.emplace_back(barImage);
 
-    engine::Button* avatar = UiKit::MakeButton(bar, "ProfileButton", {-190, 0}, {70, 70},
+    engine::Button* avatar = UiKit::MakeButton(bar, "ProfileButton", {-198, 0}, {68, 68},
                                                OpenPanel(&MainScreenParts::profilePanel, [](MainScreenManager& s) { s.Profile(1); }), Look::kAvatar);
     profileImage = avatar->gameObject().GetComponent<engine::Image>();
+    UiKit::Picture(&avatar->gameObject(), "Frame", {0, 0}, {68, 68}, Look::kGold, Look::kAvatarFrame)->raycastTarget = false;
 
-    engine::Button* coins = UiKit::MakeButton(bar, "CoinPanel", {-45, 0}, {150, 56}, OnScreen([](MainScreenManager& s) { s.Gold(true); }),
-                                              Look::kBadge);
+    engine::Button* coins = UiKit::MakeButton(bar, "CoinPanel", {-96, 0}, {124, 52}, OnScreen([](MainScreenManager& s) { s.Gold(true); }),
+                                              Look::kBadge, Look::kBadgePicture);
     parts.coinPanel = &coins->gameObject();
-    engine::Image* coin = UiKit::Picture(&coins->gameObject(), "Coin", {-52, 0}, {36, 36}, Look::kGold, "coin");
+    engine::Image* coin = UiKit::Picture(&coins->gameObject(), "Coin", {-40, 0}, {34, 34}, Look::kGold, "coin");
     auto* pulse = coin->gameObject().AddComponent<engine::Animator>();
     pulse->AddClip(engine::AnimatorCondition::IntEquals("State", 0), engine::AnimationClip::Pulse("CoinPulse", 1.15f, 1.0f));
     pulse->SetEnabled(false);
     parts.coinAnimator = pulse;
-    parts.coinGoldLabel = UiKit::Label(&coins->gameObject(), "Gold", {18, 0}, {100, 40}, "0", 22);
+    parts.coinGoldLabel = UiKit::Label(&coins->gameObject(), "Gold", {16, 0}, {80, 40}, "0", 22);
     parts.coinGoldLabel->color = engine::Color::white();
 
-    engine::Button* shop = UiKit::MakeButton(bar, "ShopButton", {100, 0}, {90, 56},
-                                             OpenPanel(&MainScreenParts::shopPanel, [](MainScreenManager& s) { s.ShopPanel(); }));
-    Localised(&shop->gameObject(), "Text", {0, 0}, {90, 56}, K::ShopPanel, 16)->color = engine::Color::white();
-    engine::Button* settings = UiKit::MakeButton(bar, "SettingsButton", {196, 0}, {80, 56},
-                                                 OpenPanel(&MainScreenParts::settingsPanel, [](MainScreenManager& s) { s.SettingsClicked(); }));
-    Localised(&settings->gameObject(), "Text", {0, 0}, {80, 56}, K::SettingsPanel, 14)->color = engine::Color::white();
+    engine::Button* shop = UiKit::MakeButton(bar, "ShopButton", {36, 0}, {112, 52},
+                                             OpenPanel(&MainScreenParts::shopPanel, [](MainScreenManager& s) { s.ShopPanel(); }),
+                                             Look::kShop, Look::kShopPicture);
+    Localised(&shop->gameObject(), "Text", {0, 2}, {104, 48}, K::ShopPanel, 16)->color = engine::Color::white();
+    engine::Button* settings = UiKit::MakeButton(bar, "SettingsButton", {164, 0}, {132, 52},
+                                                 OpenPanel(&MainScreenParts::settingsPanel, [](MainScreenManager& s) { s.SettingsClicked(); }),
+                                                 Look::kQuiet, Look::kQuietPicture);
+    Localised(&settings->gameObject(), "Text", {0, 2}, {124, 48}, K::SettingsPanel, 14)->color = engine::Color::white();
 
-    UiKit::Label(canvas, "Title", {0, 230}, {420, 80}, "Huefall", 48);
+    engine::Image* plate = UiKit::Picture(canvas, "Title", {0, 225}, {380, 100}, engine::Color(1, 1, 1), Look::kTitlePlate);
+    plate->raycastTarget = false;
+    UiKit::Label(&plate->gameObject(), "Text", {0, 2}, {320, 80}, "Huefall", 48)->color = Look::kInk;
     engine::Button* map = UiKit::MakeButton(canvas, "MapButton", {0, 110}, {260, 64},
-                                            OpenPanel(&MainScreenParts::mapPanel, [](MainScreenManager& s) { s.Map(true); }));
-    Localised(&map->gameObject(), "Text", {0, 0}, {260, 64}, K::EpisodePanel, 24)->color = engine::Color::white();
+                                            OpenPanel(&MainScreenParts::mapPanel, [](MainScreenManager& s) { s.Map(true); }),
+                                            Look::kButton, Look::kButtonPicture);
+    Localised(&map->gameObject(), "Text", {0, 2}, {240, 60}, K::EpisodePanel, 24)->color = engine::Color::white();
     engine::Button* play = UiKit::MakeButton(canvas, "PlayButton", {0, -10}, {260, 90},
-                                             OnScreen([](MainScreenManager& s) { s.StartGamePlay(); }), Look::kPlay);
-    Localised(&play->gameObject(), "Text", {0, 0}, {260, 90}, K::PlayButton, 34)->color = engine::Color::white();
+                                             OnScreen([](MainScreenManager& s) { s.StartGamePlay(); }), Look::kPlay,
+                                             Look::kPlayPicture);
+    Localised(&play->gameObject(), "Text", {0, 2}, {240, 84}, K::PlayButton, 34)->color = engine::Color::white();
     engine::Button* signIn = UiKit::MakeButton(canvas, "SignInButton", {0, -160}, {400, 60},
-                                               OnScreen([](MainScreenManager& s) { s.SignInClicked(); }), Look::kBadge);
+                                               OnScreen([](MainScreenManager& s) { s.SignInClicked(); }), Look::kQuiet,
+                                               Look::kQuietPicture);
     parts.signInButton = signIn;
-    parts.signInLabel = Localised(&signIn->gameObject(), "Text", {0, 0}, {390, 60}, K::SigninText, 16);
+    parts.signInLabel = Localised(&signIn->gameObject(), "Text", {0, 2}, {380, 56}, K::SigninText, 16);
     parts.signInLabel->color = engine::Color::white();
 
     struct Entry { const char* name; const std::string* key; std::function<void()> click; };
@@ -128,8 +137,9 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
         {"CoinsButton", &K::CoinsPanel, OpenPanel(&MainScreenParts::shopPanel, [](MainScreenManager& s) { s.ShopPanel(); })},
     };
     for (int i = 0; i < 4; ++i) {
-        engine::Button* button = UiKit::MakeButton(canvas, row[i].name, {-165.0f + 110.0f * static_cast<float>(i), -300}, {100, 70}, row[i].click);
-        Localised(&button->gameObject(), "Text", {0, 0}, {100, 70}, *row[i].key, 14)->color = engine::Color::white();
+        engine::Button* button = UiKit::MakeButton(canvas, row[i].name, {-174.0f + 116.0f * static_cast<float>(i), -300}, {112, 70}, row[i].click,
+                                                   Look::kButton, Look::kButtonPicture);
+        Localised(&button->gameObject(), "Text", {0, 2}, {104, 64}, *row[i].key, 14)->color = engine::Color::white();
     }
 }
 

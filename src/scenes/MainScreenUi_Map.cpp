@@ -29,11 +29,12 @@ engine::GameObject* EpisodeButton(engine::GameObject* card, int episode) {
                                                MainScreenUi::OnScreen([episode](MainScreenManager& s) {
                                                    s.Episode(std::to_string(episode));
                                                    if (engine::GameObject* levels = s.parts.levelPanel.Get()) levels->SetActive(true);
-                                               }));
+                                               }),
+                                               Look::kLevel, Look::kEpisodePicture);
     engine::Text* label = UiKit::Label(&button->gameObject(), "Label", {0, 0}, {180, 170}, std::to_string(episode + 1), 56);
     label->color = engine::Color::white();
     label->gameObject().SetActive(false);
-    UiKit::Picture(&button->gameObject(), "Lock", {0, 0}, {70, 80}, Look::kLock, "lock");
+    UiKit::Picture(&button->gameObject(), "Lock", {0, 0}, {180, 170}, Look::kLock, Look::kEpisodeLockedPicture)->raycastTarget = false;
     button->interactable = false;
     return &button->gameObject();
 }
@@ -45,11 +46,14 @@ engine::GameObject* LevelButton(engine::GameObject* card, int level) {
     const Vector2 at{-172.0f + 86.0f * static_cast<float>(column), 260.0f - 76.0f * static_cast<float>(row)};
     engine::Button* button = UiKit::MakeButton(card, "Level" + std::to_string(level), at, kLevelButtonSize,
                                                MainScreenUi::OnScreen([level](MainScreenManager& s) { s.LevelOpen(level); }),
-                                               Look::kEntry);
-    engine::Image* content = UiKit::Picture(&button->gameObject(), "Content", {0, 0}, kLevelButtonSize, Look::kLevel);
+                                               Look::kEntry, Look::kLevelLockedPicture);
+    engine::Image* content = UiKit::Picture(&button->gameObject(), "Content", {0, 0}, kLevelButtonSize, Look::kLevel, Look::kLevelOpenPicture);
     content->raycastTarget = false;
     UiKit::Label(&content->gameObject(), "Number", {0, 8}, {70, 36}, std::to_string(level + 1), 24)->color = engine::Color::white();
-    engine::GameObject* stars = UiKit::Node(&content->gameObject(), "Stars", {0, -20}, {66, 18});
+    // The row shows the three slots; the stars earned light up over them.
+    engine::Image* slots = UiKit::Picture(&content->gameObject(), "Stars", {0, -20}, {66, 18}, engine::Color(1, 1, 1), Look::kStarSlotsPicture);
+    slots->raycastTarget = false;
+    engine::GameObject* stars = &slots->gameObject();
     for (int s = 0; s < 3; ++s) {
         UiKit::Picture(stars, "Star" + std::to_string(s), {-22.0f + 22.0f * static_cast<float>(s), 0}, {16, 16}, Look::kGold, "star")
             ->raycastTarget = false;

@@ -49,8 +49,9 @@ engine::Text* UiKit::Label(engine::GameObject* parent, const std::string& name, 
 }
 
 engine::Button* UiKit::MakeButton(engine::GameObject* parent, const std::string& name, engine::Vector2 offset,
-                                  engine::Vector2 size, std::function<void()> onClick, engine::Color colour) {
-    engine::Image* image = Picture(parent, name, offset, size, colour);
+                                  engine::Vector2 size, std::function<void()> onClick, engine::Color colour,
+                                  const std::string& sprite) {
+    engine::Image* image = Picture(parent, name, offset, size, colour, sprite);
     auto* button = image->gameObject().AddComponent<engine::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;

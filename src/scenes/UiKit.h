@@ -32,7 +32,7 @@ public:
                                engine::Vector2 size, const std::string& text, int fontSize = 18);
     static engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Vector2 offset,
                                       engine::Vector2 size, std::function<void()> onClick,
-                                      engine::Color colour = engine::Color(0.2f, 0.55f, 0.9f));
+                                      engine::Color colour = engine::Color(0.2f, 0.55f, 0.9f), const std::string& sprite = "");
 };
 
 }  // namespace huefall

@@ -59,6 +59,15 @@ TEST(CommandLine, HelpAndVersionAreAskedFor) {
     EXPECT_TRUE(c.version);
 }
 
+TEST(CommandLine, AScreenWalkIsNotALevelPlay) {
+    CommandLine c;
+    ASSERT_EQ(CommandLine::Parse({"--screen", "shop-themes", "--screenshot", "s.png", "--language", "tamil"}, c), std::nullopt);
+    EXPECT_EQ(c.screen, "shop-themes");
+    EXPECT_EQ(c.language, "tamil");
+    EXPECT_FALSE(c.PlaysALevel());
+    EXPECT_NE(CommandLine::Usage().find("language-india"), std::string::npos);
+}
+
 struct Mistake {
     std::vector<std::string> args;
     const char* sentence;
@@ -90,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{{"--play-next", "0"}, "The number of levels to play must be a whole number from 1 on, not \"0\"."},
         Mistake{{"--play-next", "2", "--level", "0:1"},
                 "--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot."},
-        Mistake{{"--window"}, "Unknown option \"--window\"."}));
+        Mistake{{"--window"}, "Unknown option \"--window\"."},
+        Mistake{{"--screen", "lobby", "--screenshot", "s.png"},
+                "There is no screen called \"lobby\"; the screens are language-india, terms, greeting, main, map, levels, "
+                "shop-episodes, shop-themes, shop-boosters, themes, settings, profile."},
+        Mistake{{"--screen", "main"}, "--screen needs --screenshot FILE, the picture to save."},
+        Mistake{{"--screen", "main", "--screenshot", "s.png", "--level", "0:1"},
+                "--screen walks from the start scene; leave out --level, --replay, --record and --play-next."},
+        Mistake{{"--screen", "main", "--screenshot", "s.png", "--language", "Klingon"},
+                "There is no language called \"Klingon\"; the languages are English, Hindi, Telugu, Tamil, Kannada, Bengali, "
+                "Malayalam, Marathi, Gujrati, Portuguese, Spanish."},
+        Mistake{{"--language", "Hindi"}, "--language picks the language of a --screen walk; add --screen NAME."}));
 
 }  // namespace

@@ -66,6 +66,23 @@ TEST_F(LocationTest, IndiaOffersTheIndianLanguagesAndTheChoiceGoesOnToTheTerms) 
     EXPECT_TRUE(Showing(kTerms));
 }
 
+// A fixed country stands in for the lookup, which is then not asked at all.
+TEST_F(LocationTest, AFixedCountryIsTakenWithoutALookup) {
+    struct Case {
+        const char* country;
+        const char* panel;  // empty: no language panel, straight on to the terms
+    };
+    for (const Case& c : {Case{"India", "Canvas/LanguagePanel/IndianLanguages"}, Case{"Chile", "Canvas/LanguagePanel/SpanishPortuguese"},
+                          Case{"Norway", ""}}) {
+        engine::Settings::Set("location.country", c.country);
+        StartWithNetwork(GeoServer::RefusingUrl());
+        ASSERT_EQ(Outcome(), *c.panel ? "languages" : "terms") << c.country;
+        EXPECT_TRUE(!*c.panel || Showing(c.panel)) << c.country;
+        EXPECT_EQ(Manager().data.Country, c.country);
+        CloseEngine();
+    }
+}
+
 TEST_F(LocationTest, PeruOffersSpanishAndPortugueseAndTheDelayedAdvertisementLevel) {
     GeoServer server({R"({"status":"SUCCESS","country":"Peru"})"});
     StartWithNetwork(server.Url());

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "data/GameConstants.h"
+
+namespace huefall {
+
+// How a language names itself, as a player looks for it on a language panel.
+class LanguageLabels {
+public:
+    LanguageLabels() = delete;
+    // In the language's own script; Hindi in Unicode (its buttons show the legacy encoding).
+    static std::string OwnName(GameConstants::Language language);
+};
+
+}  // namespace huefall
