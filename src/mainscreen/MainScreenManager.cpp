@@ -46,6 +46,7 @@ void MainScreenManager::Awake() {
         if (engine::Slider* music = gameMusicSlider.Get()) music->SetValueWithoutNotify(player->Music->GameMusicStatus);
         if (engine::Slider* sound = gameSoundEffectsSlider.Get()) sound->SetValueWithoutNotify(player->Music->GameSoundStatus);
     }
+    ShowColourBlindAid();
 }
 
 void MainScreenManager::Start() {

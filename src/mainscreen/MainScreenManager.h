@@ -93,6 +93,8 @@ public:
     void SetUserLanguage(int languageNo);
     void UpdateMusicVolume(float volume);
     void UpdateSoundEffects(float volume);
+    // The colour-blind aid toggle: stores the choice in the data dir at once.
+    void UpdateColourBlindAid(bool on);
     void PlayDefaultButtonSound();
 
     // ---- Shop, themes, inventory and dialogs ----
@@ -136,6 +138,8 @@ private:
     void SetShopGoldLabels();
     void OpenPage(const std::string& url, const std::string& what);
     void ShowShopPrices();
+    void ShowOwnedLooks();
+    void ShowColourBlindAid();
     void ShowThemeMark(int theme, bool shown);
     bool ThemeMarkShown(int theme) const;
     void PayOfflineReward(int coins);

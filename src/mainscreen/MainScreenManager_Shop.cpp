@@ -62,6 +62,7 @@ void MainScreenManager::ShowShopPrices() {
         if (!label || !catalogue || !catalogue->EpisodeList || e >= catalogue->EpisodeList->size()) continue;
         if (const auto& episode = (*catalogue->EpisodeList)[e]) label->text = std::to_string(episode->EpisodePrice);
     }
+    ShowOwnedLooks();
     UserDataModel* player = Player();
     if (!player) return;
     for (size_t t = 0; t < parts.themePrices.size(); ++t) {
@@ -72,6 +73,35 @@ void MainScreenManager::ShowShopPrices() {
     if (!prices || prices->empty() || !prices->front()) return;
     for (const auto& price : parts.boosterPrices) {
         if (engine::Text* label = price.Get()) label->text = std::to_string(prices->front()->Price);
+    }
+}
+
+// A row of the shop: 0 icon, 1 name, 2 coin, 3 price, 4 buy button, 5 owned mark.
+static void ShowRowOwned(engine::GameObject* row, bool owned) {
+    if (!row || row->childCount() < 6) return;
+    for (int i = 2; i <= 4; ++i) row->GetChild(i)->SetActive(!owned);
+    row->GetChild(5)->SetActive(owned);
+}
+
+// What the player owns is shown as owned, on the shop rows and on the theme panel's locks.
+void MainScreenManager::ShowOwnedLooks() {
+    const auto& catalogue = GameManager::DataModelInstance;
+    for (size_t e = 0; e < parts.episodeRows.size(); ++e) {
+        if (!catalogue || !catalogue->EpisodeList || e >= catalogue->EpisodeList->size()) continue;
+        const auto& episode = (*catalogue->EpisodeList)[e];
+        if (episode) ShowRowOwned(parts.episodeRows[e].Get(), episode->EpisodeStatus != Status::Locked);
+    }
+    UserDataModel* player = Player();
+    if (!player) return;
+    for (int t = 0; t < 3; ++t) {
+        const GameTheme* record = ThemeRecord(*player, t);
+        const bool owned = record && record->ThemeStatus != Status::Locked;
+        ShowRowOwned(parts.themeRows[static_cast<size_t>(t)].Get(), owned);
+        if (engine::GameObject* lock = parts.themeLocks[static_cast<size_t>(t)].Get()) lock->SetActive(!owned);
+        if (engine::Text* price = parts.themeLockPrices[static_cast<size_t>(t)].Get(); price && record) {
+            price->text = std::to_string(record->ThemePrice);
+        }
+        if (engine::Button* entry = parts.themeButtons[static_cast<size_t>(t)].Get()) entry->interactable = owned;
     }
 }
 
@@ -107,6 +137,7 @@ void MainScreenManager::BuyEpisode(int levelno) {
         player->GoldCoins -= bought->EpisodePrice;
         if (Hub()) Hub()->EventBuyEpisode(levelno, "Unlock_EpisodeFinish");
         SetShopGoldLabels();
+        ShowOwnedLooks();
         StartDialog(SuccessfullyEpisodeBoughtDialog(levelno));
         levelTobeLoaded = LoadingLevel();
     } catch (const std::exception&) {
@@ -135,6 +166,7 @@ void MainScreenManager::BuyTheme(int themeNo) {
     theme->ThemeStatus = Status::Unlocked;
     player->GoldCoins -= theme->ThemePrice;
     SetShopGoldLabels();
+    ShowOwnedLooks();
     StartDialog(SuccessfullyThemeBoughtDialog(themeNo));
 }
 
@@ -152,15 +184,7 @@ bool MainScreenManager::ThemeMarkShown(int theme) const {
 void MainScreenManager::Themes() {
     ButtonSound();
     MainScreenReports::ButtonSelection("Theme_Button");
-    // Only owned themes can be applied.
-    if (UserDataModel* player = Player()) {
-        for (int t = 0; t < 3; ++t) {
-            const GameTheme* record = ThemeRecord(*player, t);
-            if (engine::Button* entry = parts.themeButtons[static_cast<size_t>(t)].Get()) {
-                entry->interactable = record && record->ThemeStatus != Status::Locked;
-            }
-        }
-    }
+    ShowOwnedLooks();  // only owned themes can be applied
     const char* name = ThemeName(currentMainscreenTheme);
     if (!name) return;
     for (int t = 0; t < 3; ++t) ShowThemeMark(t, t == static_cast<int>(currentMainscreenTheme));
