@@ -37,13 +37,14 @@ std::function<void()> Hide(engine::Handle<engine::GameObject> panel) {
 
 // Children of the avatar card: 0 title, 1 to 8 the avatars, then the close button.
 static void BuildAvatars(MainScreenUi& ui, engine::GameObject* canvas) {
-    const Vector2 size{440, 460};
+    const Vector2 size{440, 400};
     engine::Handle<engine::GameObject> dim;
     engine::GameObject* card = ui.Panel(canvas, "AvatarPanel", size, dim);
+    UiKit::DrawOnTop(dim.Get(), 1);  // opened from the profile, which is built after it
     ui.parts.avatarPanel = card;
-    ui.Localised(card, "Title", {0, 190}, {320, 44}, MainScreenKeys::ChooseAvatar, 24);
+    ui.Localised(card, "Title", {0, 160}, {320, 44}, MainScreenKeys::ChooseAvatar, 24);
     for (int a = 0; a < kAvatars; ++a) {
-        const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 70.0f : -60.0f};
+        const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 45.0f : -90.0f};
         engine::Button* entry = UiKit::MakeButton(card, "Avatar" + std::to_string(a), at, {90, 110}, nullptr, Look::kAvatar);
         entry->gameObject().GetComponent<engine::Image>()->sprite = "avatar_" + std::to_string(a);
         entry->onClick.AddListener(MainScreenUi::OnScreen([a](MainScreenManager& s) { s.SelectUserAvatar(a); }));

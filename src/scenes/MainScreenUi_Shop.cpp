@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Text.h"
@@ -45,17 +44,10 @@ const char* const kThemePictures[] = {"theme_basic", "theme_space", "theme_beach
 const char* const kEpisodeNames[] = {"", "II", "III", "IV"};
 }  // namespace
 
-// A panel drawn over the panels built after it.
-static void OnTop(engine::GameObject* panel, int layer) {
-    auto* own = panel->AddComponent<engine::Canvas>();
-    own->overrideSorting = true;
-    own->sortingOrder = layer;
-}
-
 // A coin picture with a price beside it; returns the price.
 static engine::Text* PriceTag(engine::GameObject* parent, Vector2 at) {
     UiKit::Picture(parent, "Coin", at, {26, 26}, Look::kGold, "coin")->raycastTarget = false;
-    engine::Text* price = UiKit::Label(parent, "Price", {at.x + 44, at.y}, {60, 40}, "", 18);
+    engine::Text* price = UiKit::Label(parent, "Price", {at.x + 50, at.y}, {60, 40}, "", 18);
     price->alignment = engine::TextAnchor::MiddleLeft;
     return price;
 }
@@ -82,10 +74,10 @@ static engine::Text* ShopRow(MainScreenUi& ui, engine::GameObject* page, const s
 static engine::GameObject* ShopPage(MainScreenUi& ui, engine::GameObject* card, const std::string& name, int tab) {
     engine::GameObject* page = UiKit::Node(card, name, {0, 0}, {440, 700});
     ui.Localised(page, "Title", {0, 310}, {300, 44}, K::ShopPanel, 26);
-    UiKit::Picture(page, "Coin", {10, 195}, {30, 30}, Look::kGold, "coin")->raycastTarget = false;
+    UiKit::Picture(page, "Coin", {22, 195}, {30, 30}, Look::kGold, "coin")->raycastTarget = false;
     engine::Text* title = ui.Localised(page, "CoinsTitle", {-70, 195}, {130, 34}, K::CoinsPanel, 18);
     title->alignment = engine::TextAnchor::MiddleRight;
-    engine::Text* gold = UiKit::Label(page, "Gold", {80, 195}, {110, 34}, "0", 22);
+    engine::Text* gold = UiKit::Label(page, "Gold", {98, 195}, {110, 34}, "0", 22);
     gold->alignment = engine::TextAnchor::MiddleLeft;
     ui.parts.shopGoldLabels[static_cast<size_t>(tab)] = gold;
     page->SetActive(tab == 0);
@@ -126,7 +118,7 @@ static void BuildShop(MainScreenUi& ui, engine::GameObject* canvas) {
     ShopTabs(ui, card, pages);
     for (int e = 1; e <= 3; ++e) {
         ui.parts.episodePrices[static_cast<size_t>(e)] =
-            ShopRow(ui, pages[0], std::string("Episode ") + kEpisodeNames[e], "stars", 130.0f - 66.0f * static_cast<float>(e - 1),
+            ShopRow(ui, pages[0], std::string("Episode ") + kEpisodeNames[e], "episode", 130.0f - 66.0f * static_cast<float>(e - 1),
                     [e](MainScreenManager& s) { s.BuyEpisode(e); }, &ui.parts.episodeRows[static_cast<size_t>(e)]);
     }
     for (int t = 1; t <= 2; ++t) {
@@ -180,7 +172,7 @@ static void BuildThemes(MainScreenUi& ui, engine::GameObject* canvas) {
 static void BuildInventoryAndShield(MainScreenUi& ui, engine::GameObject* canvas) {
     const Vector2 size{400, 460};
     engine::GameObject* card = ui.Panel(canvas, "InventoryPanel", size, ui.parts.inventoryPanel);
-    OnTop(ui.parts.inventoryPanel.Get(), 1);  // opened from the profile too, which is built later
+    UiKit::DrawOnTop(ui.parts.inventoryPanel.Get(), 1);  // opened from the profile too, which is built later
     ui.Localised(card, "Title", {0, 190}, {300, 44}, K::InventoryButton, 26);
     ui.Localised(card, "Boosters", {0, 135}, {340, 34}, K::InventoryPanelBoosters, 18)->color = Panel::kCaption;
     const char* rows[] = {"Bar coaters", "Colour changers", "Glue", "Time capsules"};
@@ -213,8 +205,8 @@ static void BuildOffer(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::GameObject* card = ui.Panel(canvas, "OfflineEarningsPanel", size, ui.parts.offlineEarningsPanel);
     ui.Localised(card, "Title", {0, 150}, {300, 44}, K::CoinsPanel, 28);
     ui.Localised(card, "Caption", {0, 95}, {380, 50}, MainScreenKeys::OfflineEarned, 18)->color = Panel::kCaption;
-    UiKit::Picture(card, "Coin", {-60, 20}, {70, 70}, Look::kGold, "coin")->raycastTarget = false;
-    ui.offlineEarningGoldText = UiKit::Label(card, "Gold", {40, 20}, {130, 70}, "0", 44);
+    UiKit::Picture(card, "Coin", {-40, 20}, {70, 70}, Look::kGold, "coin")->raycastTarget = false;
+    ui.offlineEarningGoldText = UiKit::Label(card, "Gold", {80, 20}, {130, 70}, "0", 44);
     ui.offlineEarningGoldText->alignment = engine::TextAnchor::MiddleLeft;
     engine::Button* collect = UiKit::MakeButton(card, "Collect", {-100, -110}, {170, 64},
                                                 MainScreenUi::OnScreen([](MainScreenManager& s) { s.OfflineButtonclick(); }));
@@ -232,7 +224,7 @@ static void BuildOffer(MainScreenUi& ui, engine::GameObject* canvas) {
 static void BuildDialogs(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::Image* dim = UiKit::Cover(canvas, "SuccessFullPanel", Look::kDim);
     ui.parts.successFullPanel = &dim->gameObject();
-    OnTop(&dim->gameObject(), 2);  // a dialog shows over whichever panel started it
+    UiKit::DrawOnTop(&dim->gameObject(), 2);  // a dialog shows over whichever panel started it
     engine::Image* pictureCard = UiKit::Picture(&dim->gameObject(), "Picture", {0, 0}, {320, 320}, Look::kCard);
     engine::Image* picture = UiKit::Picture(&pictureCard->gameObject(), "Image", {0, 30}, {200, 200}, Look::kLevel);
     ui.Localised(&pictureCard->gameObject(), "Text", {0, -120}, {300, 44}, K::ShopPanelSuccessful, 22)->color = Panel::kOwned;
