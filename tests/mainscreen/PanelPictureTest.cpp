@@ -232,6 +232,27 @@ TEST(PanelPictureTest, TheColourSymbolSwitchLooksOnWhenOnAndSurvivesARestart) {
     EXPECT_FALSE(game.Screen().parts.colourBlindToggle->isOn());
 }
 
+// The panels' own labels are drawn in the chosen language's font, Hindi in its legacy encoding.
+TEST(PanelPictureTest, ThePanelLabelsDrawInOtherLanguages) {
+    struct Case {
+        int language;
+        const char* name;
+    };
+    for (const Case c : {Case{1, "hindi"}, Case{3, "tamil"}, Case{10, "spanish"}}) {
+        SCOPED_TRACE(c.name);
+        MainScreenHarness game;
+        MainScreenManager& screen = game.Open();
+        screen.SetUserLanguage(c.language);
+        game.h->PressButton("Canvas/TopBar/SettingsButton");
+        PanelCamera camera(game);
+        camera.Draw(std::string("settings_") + c.name);
+        for (const char* label : {"ColourBlindAidLabel", "MusicLabel", "Title"}) EXPECT_GT(camera.InkIn(kSettings + label), 20) << label;
+        game.h->PressButton("Canvas/TopBar/ProfileButton");
+        camera.Draw(std::string("profile_") + c.name);
+        EXPECT_GT(camera.InkIn("Canvas/ProfilePanel/Card/RankLine/RankTitle"), 20);
+    }
+}
+
 TEST(PanelPictureTest, TheProfileAndTheAvatarChooserShowTheCharacters) {
     MainScreenHarness game;
     game.Player().Avatar = GameConstants::UserAvatar::Legend;
