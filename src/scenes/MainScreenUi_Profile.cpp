@@ -11,6 +11,7 @@
 #include "mainscreen/MainScreenKeys.h"
 #include "mainscreen/MainScreenManager.h"
 #include "scenes/MainScreenLook.h"
+#include "scenes/EntryFocusLook.h"
 #include "scenes/MainScreenUi.h"
 #include "scenes/PanelLook.h"
 #include "scenes/UiKit.h"
@@ -101,11 +102,19 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
     ui.userNameEditPanel[static_cast<size_t>(variant)] = &dim->gameObject();
     engine::GameObject* card = &UiKit::Picture(&dim->gameObject(), "Card", {0, variant == 0 ? 180.0f : 0.0f}, size, Look::kCard)->gameObject();
     ui.Localised(card, "Title", {0, 110}, {360, 40}, K::UserEditnamePanel, 22);
+    engine::Image* frame = UiKit::Picture(card, "EntryFrame", {0, 30}, {350, 66}, Look::kLevel);
+    frame->raycastTarget = false;
     engine::Image* box = UiKit::Picture(card, "Entry", {0, 30}, {340, 56}, Look::kEntry);
     auto* field = box->gameObject().AddComponent<engine::InputField>();
     field->characterLimit = MainScreenManager::kNickNameCharacters;
     field->textComponent = UiKit::Label(&box->gameObject(), "Text", {0, 0}, {330, 50}, "", 22);
-    field->placeholder = ui.Localised(&box->gameObject(), "Placeholder", {0, 0}, {330, 50}, K::UserNameHolder, 18);
+    engine::Text* hint = ui.Localised(&box->gameObject(), "Placeholder", {0, 0}, {330, 50}, K::UserNameHolder, 18);
+    hint->color = Panel::kCaption.WithAlpha(0.75f);
+    field->placeholder = hint;
+    auto* focus = frame->gameObject().AddComponent<EntryFocusLook>();
+    focus->field = field;
+    focus->frame = frame;
+    frame->SetEnabled(false);
     ui.parts.nickNameFields[static_cast<size_t>(variant)] = field;
     engine::Button* done = UiKit::MakeButton(card, "Done", {0, -80}, {180, 56},
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.SetUserName(); }));

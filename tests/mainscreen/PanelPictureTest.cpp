@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/ColourBlindAid.h"
@@ -268,6 +269,19 @@ TEST(PanelPictureTest, TheProfileAndTheAvatarChooserShowTheCharacters) {
     EXPECT_GT(camera.ColoursIn(card + "Avatar"), 20u) << "the avatar is a plain box";
     EXPECT_GT(camera.ColoursIn("Canvas/TopBar/ProfileButton"), 20u) << "the home view's avatar is a plain box";
 
+    game.h->PressButton(card + "EditName");
+    camera.Draw("name_editor");
+    const std::string editor = "Canvas/NameEditor/Card/";
+    const SDL_Rect frame = PixelsOf(game.h->Require(editor + "EntryFrame"));
+    const SDL_Color idle = camera.At(frame.x + 2, frame.y + frame.h / 2);
+    EXPECT_GT(camera.InkIn(editor + "Entry/Placeholder"), 20) << "the empty entry does not say what to type";
+    Tap(game, editor + "Entry");
+    EXPECT_TRUE(game.Screen().parts.nickNameFields[1]->isFocused());
+    camera.Draw("name_editor_typing");
+    const SDL_Color typing = camera.At(frame.x + 2, frame.y + frame.h / 2);
+    EXPECT_GT(Distance(idle, typing), 100) << "the entry looks the same while it takes the typing";
+    game.h->PressButton("Canvas/NameEditor/Card/Close");
+
     game.h->PressButton(card + "Avatar");
     camera.Draw("avatars");
     std::vector<SDL_Color> looks;
@@ -314,6 +328,21 @@ TEST(PanelPictureTest, TheOfflineRewardAndTheDialogsAreLaidOut) {
     camera.Draw("dialog_bought");
     EXPECT_GT(camera.ColoursIn("Canvas/SuccessFullPanel/Picture/Image"), 8u) << "the bought booster is a plain box";
     EXPECT_GT(camera.InkIn("Canvas/SuccessFullPanel/Picture"), 10);
+    game.h->StepSeconds(3.5f);
+
+    game.Player().GoldCoins = game.EpisodeAt(1).EpisodePrice;
+    game.h->PressButton(kShop + "Tab0");
+    game.h->PressButton(kShop + "Tabs/Episodes/Episode II/Buy");
+    camera.Draw("dialog_episode_bought");
+    EXPECT_GT(camera.InkIn("Canvas/SuccessFullPanel/Episode/Text"), 40);
+    EXPECT_NE(game.h->Find(kShop + "Tabs/Episodes/Episode II/Owned"), nullptr) << "the bought episode is still for sale";
+    game.h->StepSeconds(3.5f);
+    game.Player().GoldCoins = game.Player().Theme->at(1)->ThemePrice;
+    game.Player().Theme->at(1)->ThemeStatus = Status::Locked;
+    game.h->PressButton(kShop + "Tab1");
+    game.h->PressButton(kShop + "Tabs/Themes/Space/Buy");
+    camera.Draw("dialog_theme_bought");
+    EXPECT_GT(camera.ColoursIn("Canvas/SuccessFullPanel/Picture/Image"), 20u) << "the bought theme is a plain box";
 }
 
 }  // namespace
