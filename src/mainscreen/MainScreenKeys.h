@@ -17,9 +17,17 @@ struct MainScreenKeys {
     static inline const std::string ChooseAvatar = "chooseAvatar";
     static inline const std::string ColourBlindAid = "colourBlindAid";
     static inline const std::string OfflineEarned = "offlineEarned";
+    static inline const std::string BarCoater = "boosterBarCoater";
+    static inline const std::string ColourChanger = "boosterColourChanger";
+    static inline const std::string Glue = "boosterGlue";
+    static inline const std::string DoubleTarget = "boosterDoubleTarget";
+    static inline const std::string WrongBallGuard = "boosterWrongBallGuard";
+    static inline const std::string Hint = "boosterHint";
+    static inline const std::string TimeCapsule = "boosterTimeCapsule";
 
     static std::vector<std::string> All() {
-        return {Music, Rank, Owned, InUse, Edit, Home, ChooseAvatar, ColourBlindAid, OfflineEarned};
+        return {Music, Rank, Owned, InUse, Edit, Home, ChooseAvatar, ColourBlindAid, OfflineEarned,
+                BarCoater, ColourChanger, Glue, DoubleTarget, WrongBallGuard, Hint, TimeCapsule};
     }
 };
 

@@ -21,7 +21,8 @@ namespace huefall {
 //   an episode button: 0 label, 1 lock image;
 //   a level button: 0 content image (0 number label, 1 star row with three stars), 1 lock image;
 //   languagePanel: 0 picker for India, 1 picker for everywhere else;
-//   avatarPanel: entry a + 1 is avatar a (its picture on the entry's image);
+//   avatarPanel: entry a + 1 is avatar a (its picture on the entry's image, its child 0 the mark
+//   shown while it is the chosen one);
 //   successFullPanel: the dialog elements, one shown at a time: the parents of the picture and
 //   of the two dialog texts;
 //   a shop row of an episode or a theme: 0 icon, 1 name, 2 coin, 3 price, 4 buy button, 5 the

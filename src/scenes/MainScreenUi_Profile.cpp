@@ -48,6 +48,9 @@ static void BuildAvatars(MainScreenUi& ui, engine::GameObject* canvas) {
         const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 45.0f : -90.0f};
         engine::Button* entry = UiKit::MakeButton(card, "Avatar" + std::to_string(a), at, {90, 110}, nullptr, Look::kAvatar);
         entry->gameObject().GetComponent<engine::Image>()->sprite = "avatar_" + std::to_string(a);
+        engine::Image* chosen = UiKit::Picture(&entry->gameObject(), "Chosen", {34, 44}, {30, 30}, Look::kPlay, "tick");
+        chosen->raycastTarget = false;
+        chosen->gameObject().SetActive(false);
         entry->onClick.AddListener(MainScreenUi::OnScreen([a](MainScreenManager& s) { s.SelectUserAvatar(a); }));
         entry->onClick.AddListener(Hide(dim));
     }

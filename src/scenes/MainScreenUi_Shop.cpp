@@ -31,14 +31,18 @@ engine::Text* White(engine::Text* label) {
 }
 
 struct Sale {
-    const char* name;
+    const char* name;         // the row's object
+    const std::string* text;  // its label's key
     int boosterType;
     const char* picture;
 };
-const Sale kBoosterSales[] = {{"Bar coater", 0, "booster_bar_coater"},       {"Colour changer", 1, "booster_colour_changer"},
-                              {"Glue", 3, "booster_glue"},                   {"Double target", 7, "booster_double_target"},
-                              {"No negative balls", 8, "booster_negative_guard"}, {"Hint", 11, "booster_hint"},
-                              {"Time capsule", 12, "booster_time_capsule"}};
+const Sale kBoosterSales[] = {{"Bar coater", &MainScreenKeys::BarCoater, 0, "booster_bar_coater"},
+                              {"Colour changer", &MainScreenKeys::ColourChanger, 1, "booster_colour_changer"},
+                              {"Glue", &MainScreenKeys::Glue, 3, "booster_glue"},
+                              {"Double target", &MainScreenKeys::DoubleTarget, 7, "booster_double_target"},
+                              {"No negative balls", &MainScreenKeys::WrongBallGuard, 8, "booster_negative_guard"},
+                              {"Hint", &MainScreenKeys::Hint, 11, "booster_hint"},
+                              {"Time capsule", &MainScreenKeys::TimeCapsule, 12, "booster_time_capsule"}};
 const char* const kThemeNames[] = {"Basic", "Space", "Beach"};
 const char* const kThemePictures[] = {"theme_basic", "theme_space", "theme_beach"};
 const char* const kEpisodeNames[] = {"", "II", "III", "IV"};
@@ -53,12 +57,21 @@ static engine::Text* PriceTag(engine::GameObject* parent, Vector2 at) {
 }
 
 // A row of a shop tab. Children: 0 icon, 1 name, 2 coin, 3 price, 4 buy button, 5 owned mark.
-static engine::Text* ShopRow(MainScreenUi& ui, engine::GameObject* page, const std::string& name, const std::string& icon, float y,
-                             Action buy, engine::Handle<engine::GameObject>* row = nullptr) {
+struct RowLook {
+    std::string name;              // the row's object, and its label when there is no key
+    const std::string* key;        // the label's localisation key, or null
+    std::string icon;
+};
+
+static engine::Text* ShopRow(MainScreenUi& ui, engine::GameObject* page, const RowLook& look, float y, Action buy,
+                             engine::Handle<engine::GameObject>* row = nullptr) {
+    const std::string& name = look.name;
+    const std::string& icon = look.icon;
     engine::Image* back = UiKit::Picture(page, name, {0, y}, {430, 56}, Panel::kRow);
     engine::GameObject* line = &back->gameObject();
     UiKit::Picture(line, "Icon", {-185, 0}, {icon.rfind("theme_", 0) == 0 ? 56.0f : 44.0f, 44}, Look::kLevel, icon)->raycastTarget = false;
-    engine::Text* label = UiKit::Label(line, "Name", {-60, 0}, {180, 50}, name, 18);
+    engine::Text* label = look.key ? ui.Localised(line, "Name", {-60, 0}, {180, 50}, *look.key, 18)
+                                   : UiKit::Label(line, "Name", {-60, 0}, {180, 50}, name, 18);
     label->alignment = engine::TextAnchor::MiddleLeft;
     engine::Text* price = PriceTag(line, {40, 0});
     engine::Button* button = UiKit::MakeButton(line, "Buy", {158, 0}, {100, 44}, MainScreenUi::OnScreen(std::move(buy)));
@@ -118,18 +131,24 @@ static void BuildShop(MainScreenUi& ui, engine::GameObject* canvas) {
     ShopTabs(ui, card, pages);
     for (int e = 1; e <= 3; ++e) {
         ui.parts.episodePrices[static_cast<size_t>(e)] =
-            ShopRow(ui, pages[0], std::string("Episode ") + kEpisodeNames[e], "episode", 130.0f - 66.0f * static_cast<float>(e - 1),
-                    [e](MainScreenManager& s) { s.BuyEpisode(e); }, &ui.parts.episodeRows[static_cast<size_t>(e)]);
+            ShopRow(ui, pages[0], {std::string("Episode ") + kEpisodeNames[e], &K::EpisodePanel, "episode"},
+                    130.0f - 66.0f * static_cast<float>(e - 1), [e](MainScreenManager& s) { s.BuyEpisode(e); },
+                    &ui.parts.episodeRows[static_cast<size_t>(e)]);
+        // The episode's number goes on its picture, so the localised word stands alone.
+        engine::GameObject* icon = ui.parts.episodeRows[static_cast<size_t>(e)]->GetChild(0);
+        engine::Image* badge = UiKit::Picture(icon, "Number", {12, -12}, {36, 22}, Look::kBar);
+        badge->raycastTarget = false;
+        UiKit::Label(&badge->gameObject(), "Text", {0, 0}, {36, 22}, kEpisodeNames[e], 15)->color = engine::Color::white();
     }
     for (int t = 1; t <= 2; ++t) {
         ui.parts.themePrices[static_cast<size_t>(t)] =
-            ShopRow(ui, pages[1], kThemeNames[t], kThemePictures[t], 130.0f - 66.0f * static_cast<float>(t - 1),
+            ShopRow(ui, pages[1], {kThemeNames[t], nullptr, kThemePictures[t]}, 130.0f - 66.0f * static_cast<float>(t - 1),
                     [t](MainScreenManager& s) { s.BuyTheme(t); }, &ui.parts.themeRows[static_cast<size_t>(t)]);
     }
     float y = 130;
     for (const Sale& sale : kBoosterSales) {
         const int type = sale.boosterType;
-        engine::Text* price = ShopRow(ui, pages[2], sale.name, sale.picture, y, [type](MainScreenManager& s) { s.BuyBoosters(type); });
+        engine::Text* price = ShopRow(ui, pages[2], {sale.name, sale.text, sale.picture}, y, [type](MainScreenManager& s) { s.BuyBoosters(type); });
         ui.parts.boosterPrices.emplace_back(price);
         y -= 62;
     }
@@ -176,12 +195,13 @@ static void BuildInventoryAndShield(MainScreenUi& ui, engine::GameObject* canvas
     ui.Localised(card, "Title", {0, 190}, {300, 44}, K::InventoryButton, 26);
     ui.Localised(card, "Boosters", {0, 135}, {340, 34}, K::InventoryPanelBoosters, 18)->color = Panel::kCaption;
     const char* rows[] = {"Bar coaters", "Colour changers", "Glue", "Time capsules"};
+    const std::string* keys[] = {&MainScreenKeys::BarCoater, &MainScreenKeys::ColourChanger, &MainScreenKeys::Glue, &MainScreenKeys::TimeCapsule};
     const char* icons[] = {"booster_bar_coater", "booster_colour_changer", "booster_glue", "booster_time_capsule"};
     for (int i = 0; i < 4; ++i) {
         const float y = 85.0f - 56.0f * static_cast<float>(i) - (i == 3 ? 44.0f : 0.0f);
         if (i == 3) ui.Localised(card, "TimeCapsule", {0, y + 46}, {340, 34}, K::InventoryPanelTimeCapsule, 18)->color = Panel::kCaption;
         UiKit::Picture(card, std::string(rows[i]) + "Icon", {-150, y}, {40, 40}, Look::kLevel, icons[i])->raycastTarget = false;
-        engine::Text* name = UiKit::Label(card, std::string(rows[i]), {-30, y}, {190, 40}, rows[i], 18);
+        engine::Text* name = ui.Localised(card, std::string(rows[i]), {-30, y}, {190, 40}, *keys[i], 18);
         name->alignment = engine::TextAnchor::MiddleLeft;
         ui.parts.inventoryCounts[static_cast<size_t>(i)] = UiKit::Label(card, std::string(rows[i]) + "Count", {140, y}, {70, 40}, "0", 22);
     }

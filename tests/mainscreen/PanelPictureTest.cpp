@@ -290,6 +290,12 @@ TEST(PanelPictureTest, TheProfileAndTheAvatarChooserShowTheCharacters) {
         EXPECT_GT(camera.ColoursIn(entry), 20u) << entry;
         looks.push_back(camera.MeanIn(entry));
     }
+    for (int a = 0; a < 8; ++a) {
+        EXPECT_EQ(game.h->Find("Canvas/AvatarPanel/Card/Avatar" + std::to_string(a) + "/Chosen") != nullptr, a == 4) << a;
+    }
+    const SDL_Rect chosen = PixelsOf(game.h->Require("Canvas/AvatarPanel/Card/Avatar4/Chosen"));
+    const SDL_Color mark = camera.At(chosen.x + 5, chosen.y + chosen.h / 2);  // the green ring, beside the white tick
+    EXPECT_GT(mark.g, mark.r + 60) << "no mark on the chosen avatar";
     for (size_t a = 0; a < looks.size(); ++a) {
         for (size_t b = a + 1; b < looks.size(); ++b) EXPECT_GT(Distance(looks[a], looks[b]), 15) << "avatars " << a << " and " << b << " look alike";
     }
