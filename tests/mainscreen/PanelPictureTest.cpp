@@ -202,6 +202,28 @@ TEST(PanelPictureTest, ThemesShowTheirPreviewsWithLockedOwnedAndInUseLooks) {
 
 const std::string kSettings = "Canvas/SettingsPanel/Card/";
 
+// The panels the settings open, and an alert raised while they are open, are drawn over them.
+TEST(PanelPictureTest, TheSettingsPagesAndAlertsShowOverTheSettings) {
+    MainScreenHarness game;
+    MainScreenManager& screen = game.Open();
+    game.h->PressButton("Canvas/TopBar/SettingsButton");
+    PanelCamera camera(game);
+    game.h->PressButton(kSettings + "HowToPlayButton");
+    camera.Draw("how_to_play");
+    const std::string howTo = "Canvas/HowToPlayPanel/Card/";
+    EXPECT_GT(camera.ColoursIn(howTo + "Pages/Page0"), 12u) << "the page's picture is a plain box";
+    EXPECT_GT(camera.InkIn(howTo + "Pages/Page0/Text"), 40);
+    game.h->PressButton(howTo + "Close");
+    game.h->PressButton(kSettings + "LanguageButton");
+    camera.Draw("language_picker");
+    EXPECT_GT(camera.InkIn("Canvas/LanguagePanel/WorldPicker/Card/Title"), 40) << "the language picker is hidden";
+    game.h->PressButton("Canvas/LanguagePanel/WorldPicker/Card/Close");
+
+    screen.StartCoroutine(screen.NotEnoughGoldDialog(0));
+    camera.Draw("settings_alert");
+    EXPECT_GT(camera.InkIn("Canvas/SuccessFullPanel/Alert/Text"), 40) << "the alert is hidden under the settings";
+}
+
 TEST(PanelPictureTest, TheColourSymbolSwitchLooksOnWhenOnAndSurvivesARestart) {
     MainScreenHarness game;
     game.Open();
