@@ -141,6 +141,7 @@ private:
     void ShowOwnedLooks();
     void ShowColourBlindAid();
     void ShowThemeMark(int theme, bool shown);
+    void ShowThemeOwned(int theme);
     bool ThemeMarkShown(int theme) const;
     void PayOfflineReward(int coins);
     void StopListeningForAds();

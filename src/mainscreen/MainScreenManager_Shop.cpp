@@ -98,6 +98,7 @@ void MainScreenManager::ShowOwnedLooks() {
         const bool owned = record && record->ThemeStatus != Status::Locked;
         ShowRowOwned(parts.themeRows[static_cast<size_t>(t)].Get(), owned);
         if (engine::GameObject* lock = parts.themeLocks[static_cast<size_t>(t)].Get()) lock->SetActive(!owned);
+        ShowThemeOwned(t);
         if (engine::Text* price = parts.themeLockPrices[static_cast<size_t>(t)].Get(); price && record) {
             price->text = std::to_string(record->ThemePrice);
         }
@@ -173,6 +174,17 @@ void MainScreenManager::BuyTheme(int themeNo) {
 void MainScreenManager::ShowThemeMark(int theme, bool shown) {
     if (theme < 0 || static_cast<size_t>(theme) >= parts.themeMarks.size()) return;
     if (engine::GameObject* mark = parts.themeMarks[static_cast<size_t>(theme)].Get()) mark->SetActive(shown);
+    ShowThemeOwned(theme);
+}
+
+// An owned theme that is not marked in use says it is owned, so each entry reads as locked,
+// owned or in use.
+void MainScreenManager::ShowThemeOwned(int theme) {
+    engine::GameObject* label = parts.themeOwnedMarks[static_cast<size_t>(theme)].Get();
+    UserDataModel* player = Player();
+    if (!label || !player) return;
+    const GameTheme* record = ThemeRecord(*player, theme);
+    label->SetActive(record && record->ThemeStatus != Status::Locked && !ThemeMarkShown(theme));
 }
 
 bool MainScreenManager::ThemeMarkShown(int theme) const {

@@ -42,6 +42,7 @@ struct MainScreenParts {
     std::array<engine::Handle<engine::GameObject>, 3> themeRows;     // shop rows by theme type (0 has none)
     std::array<engine::Handle<engine::GameObject>, 3> themeLocks;    // on a theme panel entry while not owned
     std::array<engine::Handle<engine::Text>, 3> themeLockPrices;     // the price shown on that lock
+    std::array<engine::Handle<engine::GameObject>, 3> themeOwnedMarks;  // on an owned entry not in use
     engine::Handle<engine::Toggle> colourBlindToggle;                // on the settings panel
     engine::Handle<engine::Text> coinGoldLabel;
     engine::Handle<engine::Animator> coinAnimator;                   // the coin panel's animated element

@@ -170,6 +170,10 @@ static void ThemeEntry(MainScreenUi& ui, engine::GameObject* card, int t, float 
     engine::Button* buy = UiKit::MakeButton(lock, "Buy", {145, -28}, {90, 42}, MainScreenUi::OnScreen([t](MainScreenManager& s) { s.BuyTheme(t); }));
     White(ui.Localised(&buy->gameObject(), "Text", {0, 0}, {90, 42}, K::BuyButton, 16));
     lock->SetActive(false);
+    engine::GameObject* owned = UiKit::Node(at, "Owned", {90, -28}, {180, 44});
+    ui.Localised(owned, "Text", {0, 0}, {170, 40}, MainScreenKeys::Owned, 18)->color = Panel::kCaption;
+    owned->SetActive(false);
+    ui.parts.themeOwnedMarks[static_cast<size_t>(t)] = owned;
     engine::GameObject* mark = UiKit::Node(at, "Mark", {90, -28}, {180, 44});
     UiKit::Picture(mark, "Tick", {-60, 0}, {34, 34}, Look::kPlay, "tick")->raycastTarget = false;
     ui.Localised(mark, "Text", {20, 0}, {120, 40}, MainScreenKeys::InUse, 18)->color = Panel::kOwned;

@@ -181,6 +181,7 @@ TEST(PanelPictureTest, ThemesShowTheirPreviewsWithLockedOwnedAndInUseLooks) {
     // Basic is in use, Space owned, Beach locked with its price and a buy button.
     EXPECT_NE(game.h->Find(card + "Basic/Mark"), nullptr);
     EXPECT_EQ(game.h->Find(card + "Space/Mark"), nullptr);
+    EXPECT_GT(camera.InkIn(card + "Space/Owned/Text"), 10) << "the owned theme does not say so";
     EXPECT_EQ(game.h->Find(card + "Space/Lock"), nullptr);
     ASSERT_NE(game.h->Find(card + "Beach/Lock"), nullptr);
     EXPECT_GT(camera.InkIn(card + "Beach/Lock/Price"), 10);
@@ -196,6 +197,8 @@ TEST(PanelPictureTest, ThemesShowTheirPreviewsWithLockedOwnedAndInUseLooks) {
     game.h->PressButton(card + "Beach");
     EXPECT_NE(game.h->Find(card + "Beach/Mark"), nullptr);
     EXPECT_EQ(game.h->Find(card + "Basic/Mark"), nullptr);
+    EXPECT_NE(game.h->Find(card + "Basic/Owned"), nullptr);
+    EXPECT_EQ(game.h->Find(card + "Beach/Owned"), nullptr);
     game.Screen().parts.successFullPanel->SetActive(false);
     camera.Draw("themes_beach");
 }
