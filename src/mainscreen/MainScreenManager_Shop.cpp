@@ -112,6 +112,8 @@ void MainScreenManager::SetShopGoldLabels() {
     for (auto& label : parts.shopGoldLabels) {
         if (engine::Text* text = label.Get()) text->text = std::to_string(player->GoldCoins);
     }
+    // The home view's count too, or it would show gold already spent.
+    if (engine::Text* text = parts.coinGoldLabel.Get()) text->text = std::to_string(player->GoldCoins);
 }
 
 void MainScreenManager::BuyEpisode(int levelno) {

@@ -346,6 +346,7 @@ TEST(PanelPictureTest, TheOfflineRewardAndTheDialogsAreLaidOut) {
     EXPECT_GT(coin.r, coin.b + 80) << "no coin beside the amount";
     EXPECT_GT(camera.InkIn(card + "Triple/Times/Text"), 5) << "the tripling button does not say by how much";
     game.h->PressButton(card + "Collect");
+    EXPECT_EQ(game.Screen().parts.coinGoldLabel->text, "5") << "the home view shows the gold before the reward";
 
     // With no gold, a booster is refused with a sentence; with gold, its picture is shown.
     game.h->PressButton("Canvas/TopBar/ShopButton");
@@ -367,6 +368,7 @@ TEST(PanelPictureTest, TheOfflineRewardAndTheDialogsAreLaidOut) {
     camera.Draw("dialog_episode_bought");
     EXPECT_GT(camera.InkIn("Canvas/SuccessFullPanel/Episode/Text"), 40);
     EXPECT_NE(game.h->Find(kShop + "Tabs/Episodes/Episode II/Owned"), nullptr) << "the bought episode is still for sale";
+    EXPECT_EQ(game.Screen().parts.coinGoldLabel->text, "0") << "the home view shows gold already spent";
     game.h->StepSeconds(3.5f);
     game.Player().GoldCoins = game.Player().Theme->at(1)->ThemePrice;
     game.Player().Theme->at(1)->ThemeStatus = Status::Locked;
