@@ -70,8 +70,8 @@ static engine::Text* ShopRow(MainScreenUi& ui, engine::GameObject* page, const R
     engine::Image* back = UiKit::Picture(page, name, {0, y}, {430, 56}, Panel::kRow);
     engine::GameObject* line = &back->gameObject();
     UiKit::Picture(line, "Icon", {-185, 0}, {icon.rfind("theme_", 0) == 0 ? 56.0f : 44.0f, 44}, Look::kLevel, icon)->raycastTarget = false;
-    engine::Text* label = look.key ? ui.Localised(line, "Name", {-60, 0}, {180, 50}, *look.key, 18)
-                                   : UiKit::Label(line, "Name", {-60, 0}, {180, 50}, name, 18);
+    engine::Text* label = look.key ? ui.Localised(line, "Name", {-66, 0}, {168, 50}, *look.key, 18)
+                                   : UiKit::Label(line, "Name", {-66, 0}, {168, 50}, name, 18);
     label->alignment = engine::TextAnchor::MiddleLeft;
     engine::Text* price = PriceTag(line, {40, 0});
     engine::Button* button = UiKit::MakeButton(line, "Buy", {158, 0}, {100, 44}, MainScreenUi::OnScreen(std::move(buy)));
@@ -114,7 +114,7 @@ static void ShopTabs(MainScreenUi& ui, engine::GameObject* card, engine::GameObj
         };
         engine::Button* tab = UiKit::MakeButton(card, std::string("Tab") + std::to_string(t), {-146.0f + 146.0f * static_cast<float>(t), 250},
                                                 {136, 50}, pick, t == 0 ? Panel::kTabOpen : Panel::kTabClosed);
-        White(ui.Localised(&tab->gameObject(), "Text", {0, 0}, {136, 50}, *tabKeys[t], 16));
+        White(ui.Localised(&tab->gameObject(), "Text", {0, 0}, {132, 50}, *tabKeys[t], 14));
         engine::Image* marker = UiKit::Picture(&tab->gameObject(), "Marker", {0, -29}, {136, 6}, Panel::kTabMarker);
         marker->raycastTarget = false;
         marker->gameObject().SetActive(t == 0);

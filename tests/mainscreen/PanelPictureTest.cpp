@@ -264,7 +264,7 @@ TEST(PanelPictureTest, ThePanelLabelsDrawInOtherLanguages) {
         int language;
         const char* name;
     };
-    for (const Case c : {Case{1, "hindi"}, Case{3, "tamil"}, Case{10, "spanish"}}) {
+    for (const Case c : {Case{1, "hindi"}, Case{3, "tamil"}, Case{7, "marathi"}, Case{9, "portuguese"}, Case{10, "spanish"}}) {
         SCOPED_TRACE(c.name);
         MainScreenHarness game;
         MainScreenManager& screen = game.Open();
@@ -276,6 +276,12 @@ TEST(PanelPictureTest, ThePanelLabelsDrawInOtherLanguages) {
         game.h->PressButton("Canvas/TopBar/ProfileButton");
         camera.Draw(std::string("profile_") + c.name);
         EXPECT_GT(camera.InkIn("Canvas/ProfilePanel/Card/RankLine/RankTitle"), 20);
+        game.h->PressButton("Canvas/ProfilePanel/Card/Close");
+        game.h->PressButton(kSettings + "Close");
+        game.h->PressButton("Canvas/TopBar/ShopButton");
+        game.h->PressButton(kShop + "Tab2");
+        camera.Draw(std::string("shop_boosters_") + c.name);
+        EXPECT_GT(camera.InkIn(kShop + "Tabs/Boosters/No negative balls/Name"), 20);
     }
 }
 
