@@ -209,7 +209,8 @@ static void BuildInventoryAndShield(MainScreenUi& ui, engine::GameObject* canvas
         name->alignment = engine::TextAnchor::MiddleLeft;
         ui.parts.inventoryCounts[static_cast<size_t>(i)] = UiKit::Label(card, std::string(rows[i]) + "Count", {140, y}, {70, 40}, "0", 22);
     }
-    ui.Localised(card, "Trophies", {0, -190}, {340, 34}, K::InventoryPanelTrophies, 16)->color = Panel::kCaption;
+    UiKit::Picture(card, "TrophyIcon", {-70, -190}, {30, 30}, Look::kGold, "booster_trophy")->raycastTarget = false;
+    ui.Localised(card, "Trophies", {20, -190}, {150, 34}, K::InventoryPanelTrophies, 16)->color = Panel::kCaption;
     MainScreenUi::CloseButton(card, size, ui.parts.inventoryPanel);
 
     const Vector2 shieldSize{400, 300};

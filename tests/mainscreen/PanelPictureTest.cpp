@@ -11,6 +11,7 @@
 #include "app/OffscreenCanvas.h"
 #include "app/SceneRenderer.h"
 #include "engine/Prefs.h"
+#include "engine/SqlitePrefs.h"
 #include "engine/Resources.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Button.h"
@@ -283,6 +284,22 @@ TEST(PanelPictureTest, ThePanelLabelsDrawInOtherLanguages) {
         camera.Draw(std::string("shop_boosters_") + c.name);
         EXPECT_GT(camera.InkIn(kShop + "Tabs/Boosters/No negative balls/Name"), 20);
     }
+}
+
+// A store that refuses the write leaves the switch off and says why, rather than looking on.
+TEST(PanelPictureTest, ARefusedColourSymbolChoiceStaysOffAndSaysSo) {
+    MainScreenHarness game;
+    game.Open();
+    game.h->PressButton("Canvas/TopBar/SettingsButton");
+    engine::Prefs::UseBackend(std::make_shared<engine::SqlitePrefs>(game.dir / "prefs.sqlite3", engine::SqlitePrefs::Options{true, 100ms}));
+    Tap(game, kSettings + "ColourBlindAid");
+    EXPECT_FALSE(ColourBlindAidOn());
+    EXPECT_FALSE(game.Screen().parts.colourBlindToggle->isOn());
+    EXPECT_NE(game.AlertText().find("could not be switched"), std::string::npos) << game.AlertText();
+    PanelCamera camera(game);
+    camera.Draw("settings_colour_symbols_refused");
+    EXPECT_GT(camera.InkIn("Canvas/SuccessFullPanel/Alert/Text"), 80);
+    engine::Prefs::UseBackend(game.prefs);
 }
 
 TEST(PanelPictureTest, TheProfileAndTheAvatarChooserShowTheCharacters) {
