@@ -210,7 +210,9 @@ static void BuildInventoryAndShield(MainScreenUi& ui, engine::GameObject* canvas
         ui.parts.inventoryCounts[static_cast<size_t>(i)] = UiKit::Label(card, std::string(rows[i]) + "Count", {140, y}, {70, 40}, "0", 22);
     }
     UiKit::Picture(card, "TrophyIcon", {-70, -190}, {30, 30}, Look::kGold, "booster_trophy")->raycastTarget = false;
-    ui.Localised(card, "Trophies", {20, -190}, {150, 34}, K::InventoryPanelTrophies, 16)->color = Panel::kCaption;
+    engine::Text* trophies = ui.Localised(card, "Trophies", {30, -190}, {150, 34}, K::InventoryPanelTrophies, 16);
+    trophies->color = Panel::kCaption;
+    trophies->alignment = engine::TextAnchor::MiddleLeft;
     MainScreenUi::CloseButton(card, size, ui.parts.inventoryPanel);
 
     const Vector2 shieldSize{400, 300};
