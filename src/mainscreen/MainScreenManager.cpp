@@ -44,6 +44,12 @@ void MainScreenManager::Awake() {
     playGameScript = engine::Engine::Current().FindObjectOfType<PlayGameScript>();
     LoadUserProfile();
     if (engine::Text* gold = parts.coinGoldLabel.Get(); gold && player) gold->text = std::to_string(player->GoldCoins);
+    // The sliders start at the stored volumes without setting them again.
+    if (player && player->Music) {
+        if (engine::Slider* music = gameMusicSlider.Get()) music->SetValueWithoutNotify(player->Music->GameMusicStatus);
+        if (engine::Slider* sound = gameSoundEffectsSlider.Get()) sound->SetValueWithoutNotify(player->Music->GameSoundStatus);
+    }
+    ShowColourBlindAid();
 }
 
 void MainScreenManager::Start() {

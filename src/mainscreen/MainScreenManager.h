@@ -95,6 +95,8 @@ public:
     void SetUserLanguage(int languageNo);
     void UpdateMusicVolume(float volume);
     void UpdateSoundEffects(float volume);
+    // The colour-blind aid toggle: stores the choice in the data dir at once.
+    void UpdateColourBlindAid(bool on);
     void PlayDefaultButtonSound();
     // The sign-in control: signs the player in to the game services and says how it went.
     void SignInClicked();
@@ -142,7 +144,10 @@ private:
     void SetShopGoldLabels();
     void OpenPage(const std::string& url, const std::string& what);
     void ShowShopPrices();
+    void ShowOwnedLooks();
+    void ShowColourBlindAid();
     void ShowThemeMark(int theme, bool shown);
+    void ShowThemeOwned(int theme);
     bool ThemeMarkShown(int theme) const;
     void PayOfflineReward(int coins);
     void StopListeningForAds();

@@ -10,9 +10,9 @@ namespace huefall {
 namespace {
 constexpr float kDialogSeconds = 3.0f;
 
-// The picture is an element itself; a text sits on its element, its parent.
+// The picture and the texts sit on their elements, their parents.
 engine::GameObject* ObjectOf(const engine::Handle<engine::Image>& picture) {
-    return picture.Get() ? &picture->gameObject() : nullptr;
+    return picture.Get() ? picture->gameObject().parent() : nullptr;
 }
 
 engine::GameObject* ObjectOf(const engine::Handle<engine::Text>& text) {

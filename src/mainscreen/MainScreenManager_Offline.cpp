@@ -35,6 +35,7 @@ void MainScreenManager::PayOfflineReward(int coins) {
     StoreNextRewardTime();
     GameManager* manager = GameManager::Instance();
     if (manager && manager->UserDataModelInstance) manager->UserDataModelInstance->GoldCoins += coins;
+    SetShopGoldLabels();
     if (engine::GameObject* panel = parts.offlineEarningsPanel.Get()) panel->SetActive(false);
 }
 

@@ -77,6 +77,11 @@ void MainScreenManager::SelectUserAvatar(int userImageType) {
     if (panel && profilePicture && userImageType + 1 < panel->childCount()) {
         if (auto* entry = panel->GetChild(userImageType + 1)->GetComponent<engine::Image>()) profilePicture->sprite = entry->sprite;
     }
+    // The chosen entry's first child, its mark, is shown on that entry alone.
+    for (int a = 0; panel && a < kAvatarCount && a + 1 < panel->childCount(); ++a) {
+        engine::GameObject* entry = panel->GetChild(a + 1);
+        if (entry->childCount() > 0) entry->GetChild(0)->SetActive(a == userImageType);
+    }
     player->Avatar = static_cast<Avatar>(userImageType);
     if (engine::Image* image = profileImage.Get(); image && static_cast<size_t>(userImageType) < profieSprite.size()) {
         image->sprite = profieSprite[static_cast<size_t>(userImageType)];

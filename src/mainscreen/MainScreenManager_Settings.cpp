@@ -7,9 +7,12 @@
 #include "engine/Settings.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "flow/ColourBlindAid.h"
 #include "flow/GameManager.h"
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
+#include "mainscreen/MainScreenText.h"
 #include "services/AudioManager.h"
 #include "text/FontSlots.h"
 #include "text/LocalisationSystem.h"
@@ -138,6 +141,17 @@ void MainScreenManager::UpdateMusicVolume(float volume) {
 void MainScreenManager::UpdateSoundEffects(float volume) {
     if (AudioManager* audio = audioManager.Get()) audio->SetSoundEffectsVolume(volume);
     if (UserDataModel* player = Player()) Music(*player).GameSoundStatus = volume;
+}
+
+// The toggle shows what the data dir holds, so a refused write shows as not taken.
+void MainScreenManager::UpdateColourBlindAid(bool on) {
+    ButtonSound();
+    if (!SetColourBlindAid(on)) StartDialog(AlertDialog(MainScreenText::ColourBlindAidNotSaved));
+    ShowColourBlindAid();
+}
+
+void MainScreenManager::ShowColourBlindAid() {
+    if (engine::Toggle* toggle = parts.colourBlindToggle.Get()) toggle->SetIsOnWithoutNotify(ColourBlindAidOn());
 }
 
 }  // namespace huefall

@@ -62,6 +62,7 @@ void MainScreenManager::ShowShopPrices() {
         if (!label || !catalogue || !catalogue->EpisodeList || e >= catalogue->EpisodeList->size()) continue;
         if (const auto& episode = (*catalogue->EpisodeList)[e]) label->text = std::to_string(episode->EpisodePrice);
     }
+    ShowOwnedLooks();
     UserDataModel* player = Player();
     if (!player) return;
     for (size_t t = 0; t < parts.themePrices.size(); ++t) {
@@ -75,12 +76,44 @@ void MainScreenManager::ShowShopPrices() {
     }
 }
 
+// A row of the shop: 0 icon, 1 name, 2 coin, 3 price, 4 buy button, 5 owned mark.
+static void ShowRowOwned(engine::GameObject* row, bool owned) {
+    if (!row || row->childCount() < 6) return;
+    for (int i = 2; i <= 4; ++i) row->GetChild(i)->SetActive(!owned);
+    row->GetChild(5)->SetActive(owned);
+}
+
+// What the player owns is shown as owned, on the shop rows and on the theme panel's locks.
+void MainScreenManager::ShowOwnedLooks() {
+    const auto& catalogue = GameManager::DataModelInstance;
+    for (size_t e = 0; e < parts.episodeRows.size(); ++e) {
+        if (!catalogue || !catalogue->EpisodeList || e >= catalogue->EpisodeList->size()) continue;
+        const auto& episode = (*catalogue->EpisodeList)[e];
+        if (episode) ShowRowOwned(parts.episodeRows[e].Get(), episode->EpisodeStatus != Status::Locked);
+    }
+    UserDataModel* player = Player();
+    if (!player) return;
+    for (int t = 0; t < 3; ++t) {
+        const GameTheme* record = ThemeRecord(*player, t);
+        const bool owned = record && record->ThemeStatus != Status::Locked;
+        ShowRowOwned(parts.themeRows[static_cast<size_t>(t)].Get(), owned);
+        if (engine::GameObject* lock = parts.themeLocks[static_cast<size_t>(t)].Get()) lock->SetActive(!owned);
+        ShowThemeOwned(t);
+        if (engine::Text* price = parts.themeLockPrices[static_cast<size_t>(t)].Get(); price && record) {
+            price->text = std::to_string(record->ThemePrice);
+        }
+        if (engine::Button* entry = parts.themeButtons[static_cast<size_t>(t)].Get()) entry->interactable = owned;
+    }
+}
+
 void MainScreenManager::SetShopGoldLabels() {
     UserDataModel* player = Player();
     if (!player) return;
     for (auto& label : parts.shopGoldLabels) {
         if (engine::Text* text = label.Get()) text->text = std::to_string(player->GoldCoins);
     }
+    // The home view's count too, or it would show gold already spent.
+    if (engine::Text* text = parts.coinGoldLabel.Get()) text->text = std::to_string(player->GoldCoins);
 }
 
 void MainScreenManager::BuyEpisode(int levelno) {
@@ -107,6 +140,7 @@ void MainScreenManager::BuyEpisode(int levelno) {
         player->GoldCoins -= bought->EpisodePrice;
         if (Hub()) Hub()->EventBuyEpisode(levelno, "Unlock_EpisodeFinish");
         SetShopGoldLabels();
+        ShowOwnedLooks();
         StartDialog(SuccessfullyEpisodeBoughtDialog(levelno));
         levelTobeLoaded = LoadingLevel();
     } catch (const std::exception&) {
@@ -135,12 +169,24 @@ void MainScreenManager::BuyTheme(int themeNo) {
     theme->ThemeStatus = Status::Unlocked;
     player->GoldCoins -= theme->ThemePrice;
     SetShopGoldLabels();
+    ShowOwnedLooks();
     StartDialog(SuccessfullyThemeBoughtDialog(themeNo));
 }
 
 void MainScreenManager::ShowThemeMark(int theme, bool shown) {
     if (theme < 0 || static_cast<size_t>(theme) >= parts.themeMarks.size()) return;
     if (engine::GameObject* mark = parts.themeMarks[static_cast<size_t>(theme)].Get()) mark->SetActive(shown);
+    ShowThemeOwned(theme);
+}
+
+// An owned theme that is not marked in use says it is owned, so each entry reads as locked,
+// owned or in use.
+void MainScreenManager::ShowThemeOwned(int theme) {
+    engine::GameObject* label = parts.themeOwnedMarks[static_cast<size_t>(theme)].Get();
+    UserDataModel* player = Player();
+    if (!label || !player) return;
+    const GameTheme* record = ThemeRecord(*player, theme);
+    label->SetActive(record && record->ThemeStatus != Status::Locked && !ThemeMarkShown(theme));
 }
 
 bool MainScreenManager::ThemeMarkShown(int theme) const {
@@ -152,15 +198,7 @@ bool MainScreenManager::ThemeMarkShown(int theme) const {
 void MainScreenManager::Themes() {
     ButtonSound();
     MainScreenReports::ButtonSelection("Theme_Button");
-    // Only owned themes can be applied.
-    if (UserDataModel* player = Player()) {
-        for (int t = 0; t < 3; ++t) {
-            const GameTheme* record = ThemeRecord(*player, t);
-            if (engine::Button* entry = parts.themeButtons[static_cast<size_t>(t)].Get()) {
-                entry->interactable = record && record->ThemeStatus != Status::Locked;
-            }
-        }
-    }
+    ShowOwnedLooks();  // only owned themes can be applied
     const char* name = ThemeName(currentMainscreenTheme);
     if (!name) return;
     for (int t = 0; t < 3; ++t) ShowThemeMark(t, t == static_cast<int>(currentMainscreenTheme));

@@ -6,16 +6,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Text.h"
+#include "mainscreen/MainScreenKeys.h"
 #include "mainscreen/MainScreenManager.h"
 #include "scenes/MainScreenLook.h"
+#include "scenes/EntryFocusLook.h"
 #include "scenes/MainScreenUi.h"
+#include "scenes/PanelLook.h"
 #include "scenes/UiKit.h"
 #include "text/ButtonAndPanelText.h"
 
 namespace huefall {
 using K = ButtonAndPanelText;
 namespace Look = MainScreenLook;
+namespace Panel = PanelLook;
 using engine::Vector2;
 
 namespace {
@@ -33,15 +38,19 @@ std::function<void()> Hide(engine::Handle<engine::GameObject> panel) {
 
 // Children of the avatar card: 0 title, 1 to 8 the avatars, then the close button.
 static void BuildAvatars(MainScreenUi& ui, engine::GameObject* canvas) {
-    const Vector2 size{440, 460};
+    const Vector2 size{440, 400};
     engine::Handle<engine::GameObject> dim;
     engine::GameObject* card = ui.Panel(canvas, "AvatarPanel", size, dim);
+    UiKit::DrawOnTop(dim.Get(), 1);  // opened from the profile, which is built after it
     ui.parts.avatarPanel = card;
-    UiKit::Label(card, "Title", {0, 190}, {340, 44}, "Avatar", 26);
+    ui.Localised(card, "Title", {0, 160}, {320, 44}, MainScreenKeys::ChooseAvatar, 24);
     for (int a = 0; a < kAvatars; ++a) {
-        const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 70.0f : -60.0f};
+        const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 45.0f : -90.0f};
         engine::Button* entry = UiKit::MakeButton(card, "Avatar" + std::to_string(a), at, {90, 110}, nullptr, Look::kAvatar);
         entry->gameObject().GetComponent<engine::Image>()->sprite = "avatar_" + std::to_string(a);
+        engine::Image* chosen = UiKit::Picture(&entry->gameObject(), "Chosen", {34, 44}, {30, 30}, Look::kPlay, "tick");
+        chosen->raycastTarget = false;
+        chosen->gameObject().SetActive(false);
         entry->onClick.AddListener(MainScreenUi::OnScreen([a](MainScreenManager& s) { s.SelectUserAvatar(a); }));
         entry->onClick.AddListener(Hide(dim));
     }
@@ -50,26 +59,42 @@ static void BuildAvatars(MainScreenUi& ui, engine::GameObject* canvas) {
     ui.avatarDim = dim;
 }
 
+static engine::Text* ProfileLine(MainScreenUi& ui, engine::GameObject* card, const std::string& name, float y, const std::string& key,
+                                 const std::string& icon) {
+    engine::Image* back = UiKit::Picture(card, name + "Line", {0, y}, {340, 52}, Panel::kRow);
+    back->raycastTarget = false;
+    UiKit::Picture(&back->gameObject(), "Icon", {-140, 0}, {36, 36}, Look::kGold, icon)->raycastTarget = false;
+    engine::Text* title = ui.Localised(&back->gameObject(), name + "Title", {-40, 0}, {150, 44}, key, 18);
+    title->alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text* value = UiKit::Label(&back->gameObject(), name, {110, 0}, {110, 44}, "0", 26);
+    value->alignment = engine::TextAnchor::MiddleRight;
+    return value;
+}
+
 static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
-    const Vector2 size{420, 560};
+    const Vector2 size{420, 600};
     engine::GameObject* card = ui.Panel(canvas, "ProfilePanel", size, ui.parts.profilePanel);
     engine::Handle<engine::GameObject> avatars = ui.avatarDim;
-    engine::Button* avatar = UiKit::MakeButton(card, "Avatar", {0, 170}, {120, 140}, [avatars] {
+    engine::Button* avatar = UiKit::MakeButton(card, "Avatar", {0, 185}, {120, 146}, [avatars] {
         if (avatars.Get()) avatars->SetActive(true);
     }, Look::kAvatar);
     ui.parts.profileAvatar = avatar->gameObject().GetComponent<engine::Image>();
-    ui.parts.profileName = UiKit::Label(card, "Name", {-30, 65}, {280, 44}, "", 26);
-    engine::Button* edit = UiKit::MakeButton(card, "EditName", {160, 65}, {70, 40},
+    engine::Image* change = UiKit::Picture(&avatar->gameObject(), "Change", {0, -62}, {120, 22}, Panel::kShade);
+    change->raycastTarget = false;
+    White(ui.Localised(&change->gameObject(), "Text", {0, 0}, {120, 22}, MainScreenKeys::Edit, 14));
+    ui.parts.profileName = UiKit::Label(card, "Name", {-30, 80}, {280, 44}, "", 26);
+    engine::Button* edit = UiKit::MakeButton(card, "EditName", {160, 80}, {70, 40},
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(true); }));
-    White(UiKit::Label(&edit->gameObject(), "Text", {0, 0}, {70, 40}, "Edit", 16));
-    UiKit::Label(card, "RankTitle", {-80, -10}, {200, 40}, "Rank", 18);
-    ui.parts.profileRank = UiKit::Label(card, "Rank", {110, -10}, {120, 40}, "0", 26);
-    ui.Localised(card, "GoldTitle", {-80, -70}, {200, 40}, K::CoinsPanel, 16);
-    ui.parts.profileGold = UiKit::Label(card, "Gold", {110, -70}, {120, 40}, "0", 26);
+    White(ui.Localised(&edit->gameObject(), "Text", {0, 0}, {70, 40}, MainScreenKeys::Edit, 16));
+    ui.parts.profileRank = ProfileLine(ui, card, "Rank", 15, MainScreenKeys::Rank, "star");
+    ui.parts.profileGold = ProfileLine(ui, card, "Gold", -45, K::CoinsPanel, "coin");
+    engine::Button* inventory = UiKit::MakeButton(card, "Inventory", {0, -120}, {240, 54},
+                                                  MainScreenUi::OpenPanel(&MainScreenParts::inventoryPanel, [](MainScreenManager& s) { s.InventoryUpdate(); }));
+    White(ui.Localised(&inventory->gameObject(), "Text", {0, 0}, {240, 54}, K::InventoryButton, 18));
     engine::Handle<engine::GameObject> panel = ui.parts.profilePanel;
-    engine::Button* home = UiKit::MakeButton(card, "Home", {0, -200}, {200, 60}, Hide(panel), Look::kPlay);
+    engine::Button* home = UiKit::MakeButton(card, "Home", {0, -220}, {200, 60}, Hide(panel), Look::kPlay);
     home->onClick.AddListener(MainScreenUi::OnScreen([](MainScreenManager& s) { s.Profile(2); }));
-    White(UiKit::Label(&home->gameObject(), "Text", {0, 0}, {200, 60}, "Home", 22));
+    White(ui.Localised(&home->gameObject(), "Text", {0, 0}, {200, 60}, MainScreenKeys::Home, 22));
     MainScreenUi::CloseButton(card, size, ui.parts.profilePanel);
 }
 
@@ -80,11 +105,19 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
     ui.userNameEditPanel[static_cast<size_t>(variant)] = &dim->gameObject();
     engine::GameObject* card = &UiKit::Picture(&dim->gameObject(), "Card", {0, variant == 0 ? 180.0f : 0.0f}, size, Look::kCard)->gameObject();
     ui.Localised(card, "Title", {0, 110}, {360, 40}, K::UserEditnamePanel, 22);
+    engine::Image* frame = UiKit::Picture(card, "EntryFrame", {0, 30}, {350, 66}, Look::kLevel);
+    frame->raycastTarget = false;
     engine::Image* box = UiKit::Picture(card, "Entry", {0, 30}, {340, 56}, Look::kEntry);
     auto* field = box->gameObject().AddComponent<engine::InputField>();
     field->characterLimit = MainScreenManager::kNickNameCharacters;
     field->textComponent = UiKit::Label(&box->gameObject(), "Text", {0, 0}, {330, 50}, "", 22);
-    field->placeholder = ui.Localised(&box->gameObject(), "Placeholder", {0, 0}, {330, 50}, K::UserNameHolder, 18);
+    engine::Text* hint = ui.Localised(&box->gameObject(), "Placeholder", {0, 0}, {330, 50}, K::UserNameHolder, 18);
+    hint->color = Panel::kCaption.WithAlpha(0.75f);
+    field->placeholder = hint;
+    auto* focus = frame->gameObject().AddComponent<EntryFocusLook>();
+    focus->field = field;
+    focus->frame = frame;
+    frame->SetEnabled(false);
     ui.parts.nickNameFields[static_cast<size_t>(variant)] = field;
     engine::Button* done = UiKit::MakeButton(card, "Done", {0, -80}, {180, 56},
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.SetUserName(); }));

@@ -5,12 +5,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "mainscreen/MainScreenKeys.h"
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/ScrollSwipeImage.h"
 #include "scenes/MainScreenLook.h"
 #include "scenes/MainScreenUi.h"
+#include "scenes/PanelLook.h"
 #include "scenes/UiKit.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/FontSlots.h"
@@ -18,6 +22,7 @@
 namespace huefall {
 using K = ButtonAndPanelText;
 namespace Look = MainScreenLook;
+namespace Panel = PanelLook;
 using engine::Vector2;
 
 namespace {
@@ -28,13 +33,16 @@ engine::Text* White(engine::Text* label) {
     return label;
 }
 
+// A thin track with a fill up to the value and a round knob on it; the whole rect takes the pointer.
 engine::Slider* MakeSlider(engine::GameObject* parent, const std::string& name, Vector2 at, std::function<void(float)> changed) {
-    engine::Image* track = UiKit::Picture(parent, name, at, {240, 24}, Look::kEntry);
-    auto* slider = track->gameObject().AddComponent<engine::Slider>();
+    engine::Image* area = UiKit::Picture(parent, name, at, {240, 32}, engine::Color::clear());
+    auto* slider = area->gameObject().AddComponent<engine::Slider>();
+    engine::Image* track = UiKit::Picture(&area->gameObject(), "Track", {0, 0}, {240, 10}, Panel::kTrack);
+    track->raycastTarget = false;
     engine::Image* fill = UiKit::Cover(&track->gameObject(), "Fill", Look::kLevel);  // stretched by the value
     fill->raycastTarget = false;
     slider->fillRect = &fill->rectTransform();
-    engine::Image* handle = UiKit::Picture(&track->gameObject(), "Handle", {0, 0}, {28, 36}, Look::kBar);
+    engine::Image* handle = UiKit::Picture(&area->gameObject(), "Handle", {0, 0}, {32, 32}, Look::kBar, "slider_knob");
     handle->raycastTarget = false;
     slider->handleRect = &handle->rectTransform();
     slider->SetValueWithoutNotify(1);
@@ -105,44 +113,69 @@ static void BuildHowToPlay(MainScreenUi& ui, engine::GameObject* canvas) {
     bar->SetValueWithoutNotify(0);
     scroller->scrollbar = bar;
     engine::Handle<ScrollSwipeImage> steer = scroller;
-    UiKit::MakeButton(card, "Left", {-170, -240}, {70, 50}, [steer] { if (steer.Get()) steer->LeftSideScroll(nullptr); });
-    UiKit::MakeButton(card, "Right", {170, -240}, {70, 50}, [steer] { if (steer.Get()) steer->RightSideScroll(nullptr); });
+    engine::Button* left = UiKit::MakeButton(card, "Left", {-170, -240}, {70, 50}, [steer] { if (steer.Get()) steer->LeftSideScroll(nullptr); });
+    White(UiKit::Label(&left->gameObject(), "Text", {0, 0}, {70, 50}, "<", 26));
+    engine::Button* right = UiKit::MakeButton(card, "Right", {170, -240}, {70, 50}, [steer] { if (steer.Get()) steer->RightSideScroll(nullptr); });
+    White(UiKit::Label(&right->gameObject(), "Text", {0, 0}, {70, 50}, ">", 26));
     MainScreenUi::CloseButton(card, size, ui.parts.howToPlayPanel);
 }
 
 static engine::Button* SettingsButton(MainScreenUi& ui, engine::GameObject* card, const std::string& name, Vector2 at, Vector2 size,
-                                      const std::string& key, std::function<void()> click) {
-    engine::Button* button = UiKit::MakeButton(card, name, at, size, std::move(click));
+                                      const std::string& key, std::function<void()> click,
+                                      engine::Color colour = engine::Color(0.2f, 0.55f, 0.9f)) {
+    engine::Button* button = UiKit::MakeButton(card, name, at, size, std::move(click), colour);
     White(ui.Localised(&button->gameObject(), "Text", {0, 0}, size, key, 16));
     return button;
+}
+
+// A switch: the off picture, covered by the on picture while on.
+static void ColourBlindSwitch(MainScreenUi& ui, engine::GameObject* card, float y) {
+    engine::Text* label = ui.Localised(card, "ColourBlindAidLabel", {-45, y}, {290, 40}, MainScreenKeys::ColourBlindAid, 16);
+    label->alignment = engine::TextAnchor::MiddleLeft;
+    engine::Image* off = UiKit::Picture(card, "ColourBlindAid", {150, y}, {76, 40}, Look::kLock, "switch_off");
+    auto* toggle = off->gameObject().AddComponent<engine::Toggle>();
+    engine::Image* on = UiKit::Cover(&off->gameObject(), "On", Look::kPlay);
+    on->sprite = "switch_on";
+    on->raycastTarget = false;
+    toggle->graphic = on;
+    toggle->targetGraphic = off;
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->onValueChanged.AddListener([](bool value) {
+        if (MainScreenManager* screen = MainScreenManager::Instance()) screen->UpdateColourBlindAid(value);
+    });
+    ui.parts.colourBlindToggle = toggle;
 }
 
 void MainScreenUi::BuildSettingsPanels(engine::GameObject* canvas) {
     const Vector2 size{440, 720};
     engine::GameObject* card = Panel(canvas, "SettingsPanel", size, parts.settingsPanel);
-    Localised(card, "Title", {0, 320}, {360, 44}, K::SettingsPanel, 28);
-    parts.versionLabel = UiKit::Label(card, "Version", {0, 285}, {200, 26}, "", 14);
-    Localised(card, "AudioTitle", {0, 240}, {360, 34}, K::AudioPanel, 20);
-    UiKit::Label(card, "MusicLabel", {-150, 195}, {110, 30}, "Music", 14);
-    gameMusicSlider = MakeSlider(card, "MusicSlider", {50, 195}, OnScreenValue(&MainScreenManager::UpdateMusicVolume));
-    Localised(card, "SoundLabel", {-150, 145}, {110, 30}, K::AudioButton, 14);
-    gameSoundEffectsSlider = MakeSlider(card, "SoundSlider", {50, 145}, OnScreenValue(&MainScreenManager::UpdateSoundEffects));
-    SettingsButton(*this, card, "LanguageButton", {0, 80}, {300, 54}, K::LanguageButton,
+    Localised(card, "Title", {0, 322}, {300, 44}, K::SettingsPanel, 28);
+    parts.versionLabel = UiKit::Label(card, "Version", {0, 290}, {200, 24}, "", 14);
+    parts.versionLabel->color = Panel::kCaption;
+    Localised(card, "AudioTitle", {0, 250}, {360, 34}, K::AudioPanel, 20);
+    engine::Text* music = Localised(card, "MusicLabel", {-140, 208}, {120, 32}, MainScreenKeys::Music, 16);
+    music->alignment = engine::TextAnchor::MiddleLeft;
+    gameMusicSlider = MakeSlider(card, "MusicSlider", {60, 208}, OnScreenValue(&MainScreenManager::UpdateMusicVolume));
+    engine::Text* sound = Localised(card, "SoundLabel", {-140, 162}, {120, 32}, K::AudioButton, 16);
+    sound->alignment = engine::TextAnchor::MiddleLeft;
+    gameSoundEffectsSlider = MakeSlider(card, "SoundSlider", {60, 162}, OnScreenValue(&MainScreenManager::UpdateSoundEffects));
+    ColourBlindSwitch(*this, card, 114);
+    SettingsButton(*this, card, "LanguageButton", {0, 60}, {300, 50}, K::LanguageButton,
                    OnScreen([](MainScreenManager& s) { s.LanaguageSettings(); }));
-    SettingsButton(*this, card, "HowToPlayButton", {0, 16}, {300, 54}, K::HowToPlayButton, OpenPanel(&MainScreenParts::howToPlayPanel));
-    Localised(card, "ConnectionTitle", {0, -45}, {360, 34}, K::ConnectionPanel, 20);
+    SettingsButton(*this, card, "HowToPlayButton", {0, 2}, {300, 50}, K::HowToPlayButton, OpenPanel(&MainScreenParts::howToPlayPanel));
+    Localised(card, "ConnectionTitle", {0, -52}, {360, 34}, K::ConnectionPanel, 20);
     const char* networks[] = {GameConstants::Facebook, GameConstants::Instagram, GameConstants::Twitter};
     for (int i = 0; i < 3; ++i) {
         const std::string network = networks[i];
-        engine::Button* button = UiKit::MakeButton(card, network, {-140.0f + 140.0f * static_cast<float>(i), -100}, {120, 50},
+        engine::Button* button = UiKit::MakeButton(card, network, {-140.0f + 140.0f * static_cast<float>(i), -100}, {126, 48},
                                                    OnScreen([network](MainScreenManager& s) { s.SocialNetworkConnection(network); }));
-        White(UiKit::Label(&button->gameObject(), "Text", {0, 0}, {120, 50}, network, 16));
+        White(UiKit::Label(&button->gameObject(), "Text", {0, 0}, {126, 48}, network, 16));
     }
-    Localised(card, "ConnectButton", {0, -140}, {360, 26}, K::ConnectButton, 14);
-    Localised(card, "PrivacyTitle", {0, -180}, {360, 30}, K::PrivacyPanel, 18);
-    SettingsButton(*this, card, "PrivacyButton", {0, -225}, {300, 50}, K::PrivacyButton,
+    Localised(card, "ConnectButton", {0, -140}, {360, 26}, K::ConnectButton, 14)->color = Panel::kCaption;
+    Localised(card, "PrivacyTitle", {0, -178}, {360, 30}, K::PrivacyPanel, 18);
+    SettingsButton(*this, card, "PrivacyButton", {0, -220}, {300, 48}, K::PrivacyButton,
                    OnScreen([](MainScreenManager& s) { s.TermsAndConditionsWebsite(); }));
-    SettingsButton(*this, card, "ExitButton", {0, -295}, {300, 54}, K::ExitButton, OnScreen([](MainScreenManager& s) { s.QuitGame(); }));
+    SettingsButton(*this, card, "ExitButton", {0, -292}, {300, 54}, K::ExitButton, OnScreen([](MainScreenManager& s) { s.QuitGame(); }), Look::kClose);
     CloseButton(card, size, parts.settingsPanel);
     BuildHowToPlay(*this, canvas);
     BuildLanguagePanel(*this, canvas);

@@ -3,6 +3,7 @@
 #include "engine/Objects.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,12 @@ engine::Button* UiKit::MakeButton(engine::GameObject* parent, const std::string&
     auto* button = image->gameObject().AddComponent<engine::Button>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
+}
+
+void UiKit::DrawOnTop(engine::GameObject* panel, int layer) {
+    auto* own = panel->AddComponent<engine::Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = layer;
 }
 
 }  // namespace huefall

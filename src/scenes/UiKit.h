@@ -33,6 +33,9 @@ public:
     static engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Vector2 offset,
                                       engine::Vector2 size, std::function<void()> onClick,
                                       engine::Color colour = engine::Color(0.2f, 0.55f, 0.9f), const std::string& sprite = "");
+    // Draws a panel (and takes the pointer for it) over everything built after it on the canvas;
+    // higher layers go over lower ones.
+    static void DrawOnTop(engine::GameObject* panel, int layer);
 };
 
 }  // namespace huefall

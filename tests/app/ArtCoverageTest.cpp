@@ -11,6 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/Ball.h"
 #include "level/PrefabLoading.h"
+#include "mainscreen/MainScreenManager.h"
+#include "engine/ui/Image.h"
+#include "scenes/MainScreenScene.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/Palette.h"
 
@@ -73,6 +76,40 @@ TEST(ArtCoverage, EveryColourHasASymbolAndTheInterfaceItsPictures) {
                            "booster_undo", "booster_line_clearer", "booster_filters", "booster_slow_motion",
                            "booster_fast_motion", "booster_trophy", "booster_hint"};
     for (const char* name : names) ExpectDrawable(name);
+}
+
+// Every picture the main screen's panels show, whether or not they are open, and the pictures
+// the purchase dialogs, the avatar and the themes put on them.
+std::set<std::string> PanelPictureNames(engine::EngineHarness& h) {
+    BuildMainScreen(h.engine());
+    std::set<std::string> names;
+    if (const MainScreenManager* screen = MainScreenManager::Instance()) {
+        for (const auto* list : {&screen->boosterSprite, &screen->themeSprite, &screen->profieSprite}) names.insert(list->begin(), list->end());
+    }
+    for (const char* panel : {"ShopPanel", "ThemePanel", "InventoryPanel", "ShieldPanel", "OfflineEarningsPanel", "SuccessFullPanel",
+                              "SettingsPanel", "HowToPlayPanel", "LanguagePanel", "ProfilePanel", "AvatarPanel", "NameEditor",
+                              "NameEditorWalkThrough"}) {
+        engine::GameObject* root = h.Find(std::string("Canvas/") + panel, true);
+        EXPECT_NE(root, nullptr) << panel;
+        if (!root) continue;
+        for (auto* image : root->GetComponentsInChildren<engine::Image>(true)) {
+            if (!image->sprite.empty()) names.insert(image->sprite);
+        }
+    }
+    for (auto theme : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+        names.insert("card_" + ThemeWord(theme));  // the themed card behind every panel
+    }
+    return names;
+}
+
+TEST(ArtCoverage, EveryPictureTheMainScreenPanelsShowExistsAndDraws) {
+    engine::EngineHarness h;
+    h.engine().MakeCurrent();
+    const std::set<std::string> names = PanelPictureNames(h);
+    for (const char* expected : {"avatar_7", "theme_beach", "howto_5", "switch_on", "switch_off", "slider_knob", "booster_time_capsule"}) {
+        EXPECT_TRUE(names.contains(expected)) << expected;
+    }
+    for (const std::string& name : names) ExpectDrawable(name);
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ std::chrono::system_clock::time_point MainScreenHarness::Now() {
 MainScreenHarness::MainScreenHarness() : dir(OwnDir()) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    StartEngine();
+}
+
+void MainScreenHarness::Restart() {
+    h.reset();
+    GameManager::DataModelInstance.reset();
+    prefs.reset();
+    StartEngine();
+}
+
+void MainScreenHarness::StartEngine() {
     prefs = std::make_shared<engine::SqlitePrefs>(dir / "prefs.sqlite3");
     h = std::make_unique<engine::EngineHarness>(1, prefs);
     h->engine().MakeCurrent();

@@ -21,6 +21,9 @@ public:
     MainScreenHarness();
     ~MainScreenHarness();
 
+    // Ends the engine and starts a new one on the same data dir, with the records as start-up
+    // would load them afresh.
+    void Restart();
     // Loads "MainScreen" and steps one frame, so creation and start have run.
     MainScreenManager& Open();
     MainScreenManager& Screen() const;
@@ -44,6 +47,9 @@ public:
     std::shared_ptr<engine::PrefsBackend> prefs;
     std::filesystem::path dir;
     mutable std::unique_ptr<engine::EngineHarness> h;
+
+private:
+    void StartEngine();
 };
 
 }  // namespace huefall::test
