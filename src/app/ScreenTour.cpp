@@ -38,6 +38,7 @@ struct MainScreenStop {
 };
 const std::vector<MainScreenStop>& MainScreenStops() {
     static const std::vector<MainScreenStop> stops = {
+        {"walkthrough", {}},  // the first visit, under the walk-through's overlay
         {"main", {}},
         {"map", {"MapButton"}},
         {"levels", {"MapButton", "Episode0"}},
@@ -127,6 +128,7 @@ std::optional<std::string> ScreenTour::Walk() {
             return std::nullopt;
         }
         if (problem) return problem;
+        SkipWalkThrough();
         if (!Step()) return std::string("The game quit during the start-up.");
     }
     return "The screen \"" + screen_ + "\" was not reached within " + std::to_string(int(kStartUpLimitSeconds)) + " s of the start.";
@@ -197,6 +199,17 @@ std::optional<std::string> ScreenTour::OpenOnMainScreen() {
         if (!Step()) return std::string("The game quit on the main screen.");
     }
     return std::nullopt;
+}
+
+// A first visit opens with the walk-through over the whole screen; the other pictures are of the
+// screen as a returning player finds it, with the walk-through done. Set each frame of the
+// start-up, so that it holds when the main screen wakes.
+void ScreenTour::SkipWalkThrough() const {
+    if (screen_ == "walkthrough" || IsStartStop(screen_)) return;
+    GameManager* manager = GameManager::Instance();
+    if (UserDataModel* player = manager ? manager->UserDataModelInstance.get() : nullptr) {
+        player->MainScreenInstructionMode = GameConstants::CheckStatus::Disable;
+    }
 }
 
 std::optional<std::string> ScreenTour::PressOnMainScreen(engine::GameObject* root, const std::string& name) {

@@ -47,6 +47,7 @@ private:
     bool GreetingShows() const;
     std::optional<std::string> MissedOnStart() const;
     std::optional<std::string> OpenOnMainScreen();
+    void SkipWalkThrough() const;
     std::optional<std::string> PressOnMainScreen(engine::GameObject* root, const std::string& name);
     std::optional<std::string> WaitOutAdvertisement();
 

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot."},
         Mistake{{"--window"}, "Unknown option \"--window\"."},
         Mistake{{"--screen", "lobby", "--screenshot", "s.png"},
-                "There is no screen called \"lobby\"; the screens are language-india, terms, greeting, main, map, levels, "
+                "There is no screen called \"lobby\"; the screens are language-india, terms, greeting, walkthrough, main, map, levels, "
                 "shop-episodes, shop-themes, shop-boosters, themes, settings, profile."},
         Mistake{{"--screen", "main"}, "--screen needs --screenshot FILE, the picture to save."},
         Mistake{{"--screen", "main", "--screenshot", "s.png", "--level", "0:1"},
