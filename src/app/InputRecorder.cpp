@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace huefall {
 namespace {
@@ -41,6 +42,7 @@ void InputRecorder::Capture() {
     const auto& received = InputOf(engine_).recording();
     engine_.MakeCurrent();  // the camera reads the window size through the current engine
     const engine::Camera* camera = engine::Camera::MainOf(engine_);
+    const engine::EventSystem* ui = engine_.GetSystem<engine::EventSystem>();
     for (; next_ < received.size(); ++next_) {
         const engine::StampedInputEvent& s = received[next_];
         RecordedEvent e;
@@ -52,6 +54,7 @@ void InputRecorder::Capture() {
             e.space = camera ? RecordedEvent::Space::World : RecordedEvent::Space::Screen;
             e.x = p.x;
             e.y = p.y;
+            e.ui = e.type == Type::Down && ui && ui->IsOverUI(engine_, s.event.position);
         }
         Add(std::move(e));
     }

@@ -32,6 +32,7 @@ Json EventJson(const RecordedEvent& e) {
         j["x"] = FloatJson(e.x);
         j["y"] = FloatJson(e.y);
         j["space"] = e.space == RecordedEvent::Space::World ? "world" : "screen";
+        if (e.ui) j["ui"] = true;
     } else if (e.type == RecordedEvent::Type::KeyDown || e.type == RecordedEvent::Type::KeyUp) {
         j["key"] = e.text;
     } else if (e.type == RecordedEvent::Type::Text) {

@@ -19,6 +19,7 @@ namespace huefall {
 //               {"frame": 30, "type": "cancel"}, {"frame": 31, "type": "keydown", "key": "escape"},
 //               {"frame": 31, "type": "keyup", "key": "escape"}, {"frame": 40, "type": "text", "text": "Ann"}]}
 // Frames never go back; several events may share a frame. "level" and "version" are optional.
+// A press may carry "ui": true when it landed on the user interface (see RecordedEvent).
 // A recorded solution of a level (assets/solutions/E-L.json) is such a file.
 class InputRecording {
 public:

@@ -85,6 +85,10 @@ float Coordinate(const Json& e, const char* name, const std::string& which) {
 void ReadPointer(const Json& e, RecordedEvent& out, const std::string& which) {
     out.x = Coordinate(e, "x", which);
     out.y = Coordinate(e, "y", which);
+    if (const auto ui = e.find("ui"); ui != e.end()) {
+        if (!ui->is_boolean()) Fail(which + " has \"ui\": " + Shown(*ui) + "; it is true or false.");
+        out.ui = out.type == Type::Down && ui->get<bool>();
+    }
     const auto space = e.find("space");
     if (space == e.end() || *space == "world") return;
     if (*space != "screen") Fail(which + " has the space " + Shown(*space) + "; use \"world\" or \"screen\".");

@@ -18,6 +18,10 @@ struct RecordedEvent {
     float x = 0;
     float y = 0;
     std::string text;  // key events: the key's name; Text: what was typed (UTF-8)
+    // A press that landed on the user interface. A replay leaves such a touch out when nothing
+    // of the interface is under it then (a guide already dismissed in an earlier run), so that
+    // it cannot fall through onto the play field.
+    bool ui = false;
 
     bool IsPointer() const { return type == Type::Down || type == Type::Move || type == Type::Up; }
     bool operator==(const RecordedEvent&) const = default;

@@ -8,6 +8,7 @@
 #include "engine/EngineHarness.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace huefall {
 namespace {
@@ -53,8 +54,22 @@ void ReplayDriver::BeforeFrame() {
                 event.position = camera->WorldToScreenPoint(event.position).xy();
             }
         }
-        input->Schedule({originFrame_ + e.frame, event});
+        if (Keeps(e, event.position)) input->Schedule({originFrame_ + e.frame, event});
     }
+}
+
+bool ReplayDriver::Keeps(const RecordedEvent& e, engine::Vector2 screen) {
+    if (e.type == Type::Down) {
+        const auto* ui = engine_.GetSystem<engine::EventSystem>();
+        skippingTouch_ = e.ui && !(ui && ui->IsOverUI(engine_, screen));
+        return !skippingTouch_;
+    }
+    if (!skippingTouch_) return true;
+    if (e.type == Type::Up || e.type == Type::Cancel) {
+        skippingTouch_ = false;
+        return false;
+    }
+    return e.type != Type::Move;
 }
 
 bool ReplayDriver::Play(engine::EngineHarness& harness, const std::function<bool()>& done, double limitSeconds) {
