@@ -45,7 +45,8 @@ class GameFonts;
 //     Filled image only its filled part); a button is its image with its label, since the label
 //     is a Text below it.
 // Colours carry the alpha the display list gives (canvas groups, control tints, animators).
-// The window is cleared to the main camera's background colour, black without a camera.
+// The viewport (the whole target unless the caller set one) is filled with the main camera's
+// background colour, black without a camera.
 class SceneRenderer {
 public:
     // No art folder: every sprite and image is a plain shape.

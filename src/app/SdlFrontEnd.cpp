@@ -17,12 +17,13 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;
 
 constexpr int kIconSide = 64;
+constexpr SDL_Color kBars{0, 0, 0, 255};
 
 std::filesystem::path ArtFolder() { return engine::Resources::AssetsDir() / "art"; }
 
 WindowPtr OpenWindow(const SdlFrontEnd::Options& o) {
     WindowPtr window(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                      SDL_WINDOW_RESIZABLE));
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
     std::string why;
     if (SdlSurfacePtr icon = RasteriseSvg(ArtFolder() / "icon.svg", kIconSide, kIconSide, why)) {
@@ -57,9 +58,27 @@ SdlFrontEnd::SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const O
       renderer_(OpenRenderer(window_.get(), options.softwareRenderer)),
       scene_(renderer_.get(), fonts, ArtFolder()),
       router_(engine) {
+    router_.SetDrawableSize([this](int, int) {
+        SDL_Point pixels{0, 0};
+        SDL_GetRendererOutputSize(renderer_.get(), &pixels.x, &pixels.y);
+        return pixels;
+    });
+    router_.SetFullScreenToggle([this] { ToggleFullScreen(); });
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    if (auto* input = engine_.GetSystem<engine::InputSystem>(); input && w > 0 && h > 0) input->SetScreenSize(w, h);
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    router_.Resize(w, h);
+}
+
+void SdlFrontEnd::ToggleFullScreen() {
+    // Desktop full screen keeps the display's mode; the frame is letterboxed in it.
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::Debug::LogError(std::string("Full screen cannot be switched: ") + SDL_GetError());
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    router_.Resize(w, h);
 }
 
 bool SdlFrontEnd::PumpEvents(const Hooks& hooks) {
@@ -73,6 +92,13 @@ bool SdlFrontEnd::PumpEvents(const Hooks& hooks) {
 
 void SdlFrontEnd::Draw() {
     engine_.MakeCurrent();
+    // The bars first, then the frame inside its viewport, which also clips what overhangs it.
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), kBars.r, kBars.g, kBars.b, 255);
+    SDL_RenderClear(renderer_.get());
+    const SDL_Rect frame = router_.frame().frame();
+    SDL_RenderSetViewport(renderer_.get(), &frame);
     scene_.Render(engine::DisplayList::Collect(engine_));
     SDL_RenderPresent(renderer_.get());
 }
