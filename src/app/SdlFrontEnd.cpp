@@ -9,6 +9,8 @@
 #include "engine/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DisplayList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace huefall {
 namespace {
@@ -67,6 +69,20 @@ SdlFrontEnd::SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const O
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
     router_.Resize(w, h);
+    SDL_StopTextInput();  // SDL starts with it on; it follows the focused field
+}
+
+// Typed text (with the system's input method) is on while a field is being edited, so that
+// keys are plain keys everywhere else.
+void SdlFrontEnd::SyncTextInput() {
+    const auto* events = engine_.GetSystem<engine::EventSystem>();
+    const bool editing = events && events->focused() && events->focused()->isFocused();
+    if (editing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (editing) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 void SdlFrontEnd::ToggleFullScreen() {
@@ -119,6 +135,7 @@ void SdlFrontEnd::Run(const Hooks& hooks) {
         engine_.MakeCurrent();
         engine_.Frame(options_.fixedFrames ? kFrameSeconds : real);
         if (engine_.QuitRequested() || (hooks.stop && hooks.stop())) break;
+        SyncTextInput();
         Draw();
         const double spare = kFrameSeconds - SecondsSince(start);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));

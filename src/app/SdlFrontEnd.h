@@ -49,6 +49,7 @@ public:
 
 private:
     bool PumpEvents(const Hooks& hooks);  // false: quit
+    void SyncTextInput();
     void Draw();
 
     engine::Engine& engine_;

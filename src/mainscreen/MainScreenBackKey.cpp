@@ -5,13 +5,18 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawOrder.h"
 
 namespace huefall {
 
 void MainScreenBackKey::Update() {
-    if (engine::Input::GetKeyDown(kBack)) CloseTopPanel();
+    if (!engine::Input::GetKeyDown(kBack)) return;
+    // While a name is typed the key belongs to the field.
+    const auto* events = engine::Engine::Current().GetSystem<engine::EventSystem>();
+    if (events && events->focused()) return;
+    CloseTopPanel();
 }
 
 bool MainScreenBackKey::CloseTopPanel() {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/SdlFrontEnd.h"
 #include "app/WindowFrame.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
@@ -138,6 +142,48 @@ TEST_F(OffscreenWindow, F11SwitchesToDesktopFullScreenAndBack) {
         front.Run({nullptr, nullptr, [&] { return ++frames == 1; }});
         EXPECT_EQ(full(), expected);
     }
+}
+
+TEST_F(OffscreenWindow, AFieldTakesTypedTextWhileItIsFocusedAndEnterEndsTheEdit) {
+    engine::GameObject* canvas = engine::CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* box = engine::CreateGameObject("Field", canvas);
+    engine::RectTransform::Of(*box).sizeDelta = {300, 50};
+    box->AddComponent<engine::Image>();
+    auto* field = box->AddComponent<engine::InputField>();
+    field->textComponent = engine::CreateGameObject("Text", box)->AddComponent<engine::Text>();
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+    SdlFrontEnd front(h.engine(), fonts, {480, 800, true, true, "test"});
+    auto frames = [&](std::vector<SDL_Event> events, int count) {
+        for (SDL_Event& e : events) SDL_PushEvent(&e);
+        int n = 0;
+        front.Run({nullptr, nullptr, [&] { return ++n == count; }});
+    };
+    auto key = [](SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        return e;
+    };
+    auto typed = [](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+        return e;
+    };
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    frames({MouseButton(SDL_MOUSEBUTTONDOWN, 240, 400), MouseButton(SDL_MOUSEBUTTONUP, 240, 400)}, 3);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    frames({typed("Ann"), typed("é")}, 2);
+    EXPECT_EQ(field->text(), "Anné");
+    frames({key(SDLK_BACKSPACE)}, 2);
+    EXPECT_EQ(field->text(), "Ann");
+    frames({key(SDLK_RETURN)}, 2);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    EXPECT_EQ(ended, (std::vector<std::string>{"Ann"}));
 }
 
 struct FrameCase {

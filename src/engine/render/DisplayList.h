@@ -16,11 +16,19 @@ class Renderer;
 // by the main camera) by sortingOrder then creation order, then the user interface over it
 // (see UiDrawOrder). Only active, enabled parts are listed. The engine must be the current one.
 struct DisplayList {
+    // What a graphic is to the control that owns it, so a renderer can give each its look.
+    enum class Part { Plain, Control, SliderTrack, SliderFill, SliderHandle };
+    enum class State { Normal, Pressed, Disabled };
+
     struct UiItem {
         const Graphic* graphic;
         const Canvas* canvas;
         Rect rect;    // canvas reference pixels, origin bottom-left
         Color color;  // as drawn: canvas-group alpha and the control's state tint applied
+        Color tint = Color::white();  // the control's state tint alone
+        Part part = Part::Plain;
+        State state = State::Normal;  // of the control whose target graphic this is
+        bool caret = false;           // the text of the focused input field: a caret follows it
     };
 
     const Camera* camera = nullptr;  // null: there is no world to draw
