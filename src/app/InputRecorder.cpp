@@ -29,6 +29,7 @@ Type TypeOf(Kind kind) {
         case Kind::KeyDown: return Type::KeyDown;
         case Kind::KeyUp: return Type::KeyUp;
         case Kind::Text: return Type::Text;
+        case Kind::Wheel: return Type::Wheel;
     }
     return Type::Move;
 }
@@ -49,6 +50,7 @@ void InputRecorder::Capture() {
         e.frame = std::max<std::int64_t>(1, s.frame - originFrame_);
         e.type = TypeOf(s.event.kind);
         e.text = s.event.text;
+        if (e.type == Type::Wheel) e.x = s.event.position.x, e.y = s.event.position.y;
         if (e.IsPointer()) {
             const engine::Vector2 p = camera ? camera->ScreenToWorldPoint(s.event.position).xy() : s.event.position;
             e.space = camera ? RecordedEvent::Space::World : RecordedEvent::Space::Screen;

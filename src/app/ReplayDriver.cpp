@@ -25,6 +25,7 @@ Kind KindOf(Type type) {
         case Type::KeyDown: return Kind::KeyDown;
         case Type::KeyUp: return Kind::KeyUp;
         case Type::Text: return Kind::Text;
+        case Type::Wheel: return Kind::Wheel;
     }
     return Kind::PointerMove;
 }
@@ -43,6 +44,7 @@ void ReplayDriver::BeforeFrame() {
         const RecordedEvent& e = recording_.events[next_];
         if (originFrame_ + e.frame > coming) break;
         engine::InputEvent event{KindOf(e.type), {}, e.text};
+        if (e.type == Type::Wheel) event.position = {e.x, e.y};
         if (e.IsPointer()) {
             event.position = {e.x, e.y};
             if (e.space == RecordedEvent::Space::World) {

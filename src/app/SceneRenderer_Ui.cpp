@@ -20,8 +20,17 @@ SDL_FRect SceneRenderer::ToPixels(const engine::DisplayList& list, const engine:
 
 void SceneRenderer::DrawUi(const engine::DisplayList& list) {
     for (const engine::DisplayList::UiItem& item : list.ui) {
+        if (item.clip) {
+            const SDL_FRect c = ToPixels(list, *item.clip);
+            const SDL_Rect pixels{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+                                  static_cast<int>(std::ceil(c.x + c.w) - std::floor(c.x)),
+                                  static_cast<int>(std::ceil(c.y + c.h) - std::floor(c.y))};
+            if (pixels.w <= 0 || pixels.h <= 0) continue;  // scrolled wholly out of its view
+            SDL_RenderSetClipRect(renderer_, &pixels);
+        }
         if (auto* image = dynamic_cast<const engine::Image*>(item.graphic)) DrawImage(list, item, *image);
         if (auto* text = dynamic_cast<const engine::Text*>(item.graphic)) DrawText(list, item, *text);
+        if (item.clip) SDL_RenderSetClipRect(renderer_, nullptr);
     }
 }
 

@@ -28,6 +28,7 @@ bool SdlEventRouter::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
         case SDL_TEXTINPUT: HandleKeys(event); break;
@@ -85,6 +86,18 @@ void SdlEventRouter::HandleMouse(const SDL_Event& event) {
     } else if (event.type == SDL_MOUSEMOTION && held_) {
         input->PointerMove(at(event.motion.x, event.motion.y));
     }
+}
+
+// The wheel scrolls what is under the pointer, so the pointer goes there first (a move without a
+// touch only moves the pointer).
+void SdlEventRouter::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    engine::InputSystem* input = InputOf(engine_);
+    if (!input || !userInput_) return;
+    if (!held_) input->PointerMove(sized_ ? frame_.ToScreen(wheel.mouseX, wheel.mouseY)
+                                          : engine::Vector2{static_cast<float>(wheel.mouseX),
+                                                            static_cast<float>(input->screenHeight() - wheel.mouseY)});
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    input->Wheel({wheel.preciseX * flip, wheel.preciseY * flip});
 }
 
 void SdlEventRouter::HandleKeys(const SDL_Event& event) {

@@ -39,6 +39,7 @@ private:
     bool HandleWindow(const SDL_WindowEvent& window);
     void HandleMouse(const SDL_Event& event);
     void HandleKeys(const SDL_Event& event);
+    void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void SetMinimised(bool minimised);
 
     engine::Engine& engine_;

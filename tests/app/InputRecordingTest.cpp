@@ -56,8 +56,10 @@ TEST(InputRecording, WrittenFormHasTheFormatSeedLevelAndOneEventALine) {
 TEST(InputRecording, APressOnTheInterfaceKeepsItsMarkAndOldRecordingsReadWithout) {
     InputRecording r;
     r.events = {{3, RecordedEvent::Type::Down, RecordedEvent::Space::World, 0, -2.25f, "", true},
-                {5, RecordedEvent::Type::Up, RecordedEvent::Space::World, 0, -2.25f, ""}};
+                {5, RecordedEvent::Type::Up, RecordedEvent::Space::World, 0, -2.25f, ""},
+                {6, RecordedEvent::Type::Wheel, RecordedEvent::Space::World, 0, -1.5f, ""}};
     const std::string json = r.ToJson();
+    EXPECT_NE(json.find("{\"frame\":6,\"type\":\"wheel\",\"x\":0.0,\"y\":-1.5}"), std::string::npos) << json;
     EXPECT_NE(json.find("\"type\":\"down\",\"x\":0.0,\"y\":-2.25,\"space\":\"world\",\"ui\":true}"), std::string::npos) << json;
     EXPECT_EQ(json.find("\"type\":\"up\",\"x\":0.0,\"y\":-2.25,\"space\":\"world\",\"ui\""), std::string::npos) << json;
     EXPECT_EQ(InputRecording::Parse(json), r);

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "text/GameFonts.h"
@@ -164,6 +165,41 @@ TEST_F(Widgets, TheFieldBeingTypedInHasACaretAfterItsText) {
     const int empty = RightmostInk();
     EXPECT_GE(empty, 90 + 8);  // at the start of the text's rect
     EXPECT_LT(empty, 90 + 16);
+}
+
+// A 200 x 100 view (pixels 140..340 x 350..450) onto a 600-high list that starts at its top:
+// a red strip 200 x 300 from the top, a green one further down; only the view's part is drawn.
+TEST(ScrollViewLook, WhatIsScrolledOutOfTheViewIsNotDrawn) {
+    engine::EngineHarness h;
+    engine::GameObject* canvas = engine::CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    AddImage(canvas, "Card", {0, 0}, {480, 800}, kCard);
+    engine::Image* view = AddImage(canvas, "View", {0, 0}, {200, 100}, Color::white());
+    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    engine::GameObject* content = AddUi(&view->gameObject(), "Content", {0, -250}, {200, 600});
+    scroll->content = &engine::RectTransform::Of(*content);
+    AddImage(content, "Red", {0, 150}, {200, 300}, Color(1, 0, 0));
+    AddImage(content, "Green", {0, -250}, {200, 100}, Color(0, 1, 0));
+    h.Step();
+    GameFonts fonts;
+    fonts.Load();
+    OffscreenCanvas canvasPicture{480, 800};
+    SceneRenderer renderer{canvasPicture.renderer(), fonts};
+    renderer.Render(engine::DisplayList::Collect(h.engine()));
+    const char* folder = std::getenv("HUEFALL_PICTURES");
+    const auto file = folder ? std::filesystem::path(folder) / "widgets-scroll-view.png"
+                             : std::filesystem::temp_directory_path() / ("widgets-scroll-view-" + std::to_string(::getpid()) + ".png");
+    ASSERT_EQ(canvasPicture.SavePng(file), std::nullopt);
+    if (!folder) std::filesystem::remove(file);
+    struct Spot {
+        const char* what;
+        int x, y;
+        Color expected;
+    };
+    for (const Spot& s : {Spot{"inside the view", 240, 400, Color(1, 0, 0)}, Spot{"the red strip above the view", 240, 320, kCard},
+                          Spot{"the green strip below the view", 240, 650, kCard}, Spot{"beside the view", 100, 400, kCard}}) {
+        EXPECT_TRUE(Near(canvasPicture.PixelAt(s.x, s.y), s.expected)) << s.what << ": " << Shown(canvasPicture.PixelAt(s.x, s.y));
+    }
 }
 
 }  // namespace

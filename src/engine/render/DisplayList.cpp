@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiDrawOrder.h"
@@ -88,6 +89,7 @@ DisplayList DisplayList::Collect(const Engine& engine) {
     const auto looks = Looks(engine);
     for (const UiDrawOrder::Entry& e : UiDrawOrder::Collect(engine)) {
         UiItem item{e.graphic, e.canvas, e.graphic->WorldRect(), e.graphic->DisplayColor()};
+        item.clip = ScrollRect::ClipOf(e.graphic->gameObject());
         if (auto it = looks.find(e.graphic); it != looks.end()) {
             item.color = item.color * it->second.tint;
             item.tint = it->second.tint;

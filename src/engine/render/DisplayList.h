@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -29,6 +30,7 @@ struct DisplayList {
         Part part = Part::Plain;
         State state = State::Normal;  // of the control whose target graphic this is
         bool caret = false;           // the text of the focused input field: a caret follows it
+        std::optional<Rect> clip = std::nullopt;  // canvas rect it shows in, inside scroll views
     };
 
     const Camera* camera = nullptr;  // null: there is no world to draw
