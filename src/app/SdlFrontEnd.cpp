@@ -106,16 +106,21 @@ bool SdlFrontEnd::PumpEvents(const Hooks& hooks) {
     return true;
 }
 
+void SdlFrontEnd::DrawFrame(SDL_Renderer* renderer, SceneRenderer& scene, const WindowFrame& frame,
+                            const engine::DisplayList& list) {
+    // The bars first, then the frame inside its viewport, which also clips what overhangs it.
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect inside = frame.frame();
+    SDL_RenderSetViewport(renderer, &inside);
+    scene.Render(list);
+}
+
 void SdlFrontEnd::Draw() {
     engine_.MakeCurrent();
-    // The bars first, then the frame inside its viewport, which also clips what overhangs it.
-    SDL_RenderSetViewport(renderer_.get(), nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_.get(), kBars.r, kBars.g, kBars.b, 255);
-    SDL_RenderClear(renderer_.get());
-    const SDL_Rect frame = router_.frame().frame();
-    SDL_RenderSetViewport(renderer_.get(), &frame);
-    scene_.Render(engine::DisplayList::Collect(engine_));
+    DrawFrame(renderer_.get(), scene_, router_.frame(), engine::DisplayList::Collect(engine_));
     SDL_RenderPresent(renderer_.get());
 }
 

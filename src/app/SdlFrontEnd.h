@@ -46,6 +46,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // F11: desktop full screen and back.
     void ToggleFullScreen();
+    // Clears the window to the bars and draws the list in the frame; the caller presents.
+    static void DrawFrame(SDL_Renderer* renderer, SceneRenderer& scene, const WindowFrame& frame,
+                          const engine::DisplayList& list);
 
 private:
     bool PumpEvents(const Hooks& hooks);  // false: quit
