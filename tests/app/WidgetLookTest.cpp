@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "ArtTestSupport.h"
 #include "app/OffscreenCanvas.h"
 #include "app/SceneRenderer.h"
 #include "app/ShapeDrawer.h"
@@ -165,6 +166,52 @@ TEST_F(Widgets, TheFieldBeingTypedInHasACaretAfterItsText) {
     const int empty = RightmostInk();
     EXPECT_GE(empty, 90 + 8);  // at the start of the text's rect
     EXPECT_LT(empty, 90 + 16);
+}
+
+// The same states on buttons that show a picture: the picture is darkened while held and greyed
+// while the button cannot be used, its own colours kept under the tint.
+TEST(PictureButtonLook, APictureButtonShowsItsStateToo) {
+    engine::EngineHarness h;
+    engine::GameObject* canvas = engine::CreateGameObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    AddImage(canvas, "Card", {0, 0}, {480, 800}, kCard)->raycastTarget = false;
+    for (auto [name, x] : {std::pair{"Normal", -150.0f}, {"Held", 0.0f}, {"Unusable", 150.0f}}) {
+        engine::Image* image = AddImage(canvas, name, {x, 0}, {100, 100}, Color::white());
+        image->sprite = "booster_undo";
+        image->gameObject().AddComponent<engine::Button>()->interactable = std::string(name) != "Unusable";
+    }
+    h.Step();
+    h.input().PointerDown({240, 400});
+    h.Step();
+    GameFonts fonts;
+    fonts.Load();
+    OffscreenCanvas picture{480, 800};
+    SceneRenderer renderer{picture.renderer(), fonts, art_test::ArtFolder()};
+    renderer.Render(engine::DisplayList::Collect(h.engine()));
+    const char* folder = std::getenv("HUEFALL_PICTURES");
+    const auto file = folder ? std::filesystem::path(folder) / "widgets-picture-buttons.png"
+                             : std::filesystem::temp_directory_path() / ("widgets-picture-buttons-" + std::to_string(::getpid()) + ".png");
+    ASSERT_EQ(picture.SavePng(file), std::nullopt);
+    if (!folder) std::filesystem::remove(file);
+    // Brightness and colourfulness over the middle 60 x 60 of each button.
+    struct Sums {
+        long light = 0, colour = 0;
+    };
+    auto sums = [&](int cx) {
+        Sums s;
+        for (int y = 370; y < 430; ++y) {
+            for (int x = cx - 30; x < cx + 30; ++x) {
+                const SDL_Color c = picture.PixelAt(x, y);
+                s.light += c.r + c.g + c.b;
+                s.colour += Spread(c);
+            }
+        }
+        return s;
+    };
+    const Sums normal = sums(90), held = sums(240), unusable = sums(390);
+    EXPECT_LT(held.light, normal.light * 9 / 10);
+    EXPECT_LT(unusable.colour * 2, normal.colour);
+    EXPECT_GT(normal.colour, 0);  // the picture was drawn, not a white box
 }
 
 // A 200 x 100 view (pixels 140..340 x 350..450) onto a 600-high list that starts at its top:
