@@ -44,7 +44,7 @@ class GameFonts;
 //   - UI Image: its picture when it names one that exists, else a rectangle of its colour (a
 //     Filled image only its filled part); a button is its image with its label, since the label
 //     is a Text below it. Controls show their state (WidgetLook): a held button is drawn a
-//     little smaller, one that cannot be used greyed; a slider is a rounded groove with its fill
+//     little smaller with its label, one that cannot be used greyed; a slider is a rounded groove with its fill
 //     and a round knob; the field being typed in has a caret after its text.
 // Colours carry the alpha the display list gives (canvas groups, control tints, animators).
 // The viewport (the whole target unless the caller set one) is filled with the main camera's
@@ -92,6 +92,7 @@ private:
     void DrawText(const engine::DisplayList& list, const engine::DisplayList::UiItem& item, const engine::Text& text);
     void DrawSliderPart(const engine::DisplayList::UiItem& item, SDL_FRect r);
     static engine::Color StateColour(const engine::DisplayList::UiItem& item);
+    SDL_FRect HeldLook(const engine::DisplayList& list, const engine::DisplayList::UiItem& item, SDL_FRect r) const;
 
     SDL_FPoint ToPixels(const engine::DisplayList& list, engine::Vector2 world) const;
     SDL_FRect ToPixels(const engine::DisplayList& list, const engine::Rect& canvasRect) const;

@@ -38,8 +38,8 @@ namespace {
 using Part = engine::DisplayList::Part;
 using State = engine::DisplayList::State;
 
-SDL_FRect Scaled(SDL_FRect r, float scale) {
-    return {r.x + r.w * (1 - scale) / 2, r.y + r.h * (1 - scale) / 2, r.w * scale, r.h * scale};
+SDL_FRect Scaled(SDL_FRect r, float scale, SDL_FPoint pivot) {
+    return {pivot.x + (r.x - pivot.x) * scale, pivot.y + (r.y - pivot.y) * scale, r.w * scale, r.h * scale};
 }
 
 engine::Color Greyed(engine::Color c) {
@@ -48,6 +48,13 @@ engine::Color Greyed(engine::Color c) {
     return {c.r + (grey - c.r) * t, c.g + (grey - c.g) * t, c.b + (grey - c.b) * t, c.a * WidgetLook::kDisabledAlpha};
 }
 }  // namespace
+
+// A held button's parts shrink towards its centre.
+SDL_FRect SceneRenderer::HeldLook(const engine::DisplayList& list, const engine::DisplayList::UiItem& item, SDL_FRect r) const {
+    if (!item.heldAround) return r;
+    const SDL_FRect p = ToPixels(list, engine::Rect{item.heldAround->x, item.heldAround->y, 0, 0});
+    return Scaled(r, WidgetLook::kPressedScale, {p.x, p.y});
+}
 
 // The item's colour as its control's state shows it.
 engine::Color SceneRenderer::StateColour(const engine::DisplayList::UiItem& item) {
@@ -79,7 +86,7 @@ void SceneRenderer::DrawImage(const engine::DisplayList& list, const engine::Dis
     if (item.part == Part::SliderTrack || item.part == Part::SliderFill || item.part == Part::SliderHandle) {
         return DrawSliderPart(item, r);
     }
-    if (item.part == Part::Control && item.state == State::Pressed) r = Scaled(r, WidgetLook::kPressedScale);
+    r = HeldLook(list, item, r);
     if (image.type == engine::Image::Type::Filled) {
         using Fill = engine::Image::FillMethod;
         const float f = image.fillAmount();
@@ -109,8 +116,9 @@ bool SceneRenderer::DrawImagePicture(const engine::DisplayList::UiItem& item, co
 
 void SceneRenderer::DrawText(const engine::DisplayList& list, const engine::DisplayList::UiItem& item,
                              const engine::Text& text) {
-    const SDL_FRect box = ToPixels(list, item.rect);
-    const int px = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * list.canvasScale));
+    const SDL_FRect box = HeldLook(list, item, ToPixels(list, item.rect));
+    const float held = item.heldAround ? WidgetLook::kPressedScale : 1.0f;
+    const int px = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * list.canvasScale * held));
     const CachedText* lines = TextPicture({text.text, text.font, px, std::max(1, static_cast<int>(box.w)), text.lineSpacing});
     if (lines) DrawTextLines(*lines, box, text.alignment, item.color);
     if (item.caret) DrawCaret(list, lines, box, text.alignment, static_cast<float>(px), item.color);

@@ -5,11 +5,13 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -73,6 +75,17 @@ std::map<const Graphic*, ControlLook> Looks(const Engine& engine) {
     }
     return looks;
 }
+// The centre of the held button the object belongs to, if any.
+std::optional<Vector2> HeldAround(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        for (const Button* b : o->GetComponents<Button>()) {
+            if (b->enabled() && b->state() == Selectable::State::Pressed) {
+                return RectTransform::Of(const_cast<GameObject&>(*o)).WorldRect().center();
+            }
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 DisplayList DisplayList::Collect(const Engine& engine) {
@@ -90,6 +103,7 @@ DisplayList DisplayList::Collect(const Engine& engine) {
     for (const UiDrawOrder::Entry& e : UiDrawOrder::Collect(engine)) {
         UiItem item{e.graphic, e.canvas, e.graphic->WorldRect(), e.graphic->DisplayColor()};
         item.clip = ScrollRect::ClipOf(e.graphic->gameObject());
+        item.heldAround = HeldAround(e.graphic->gameObject());
         if (auto it = looks.find(e.graphic); it != looks.end()) {
             item.color = item.color * it->second.tint;
             item.tint = it->second.tint;

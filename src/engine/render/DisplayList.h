@@ -31,6 +31,9 @@ struct DisplayList {
         State state = State::Normal;  // of the control whose target graphic this is
         bool caret = false;           // the text of the focused input field: a caret follows it
         std::optional<Rect> clip = std::nullopt;  // canvas rect it shows in, inside scroll views
+        // Set on everything of a button held down (its picture and its label): the canvas point
+        // the held look shrinks it towards.
+        std::optional<Vector2> heldAround = std::nullopt;
     };
 
     const Camera* camera = nullptr;  // null: there is no world to draw
