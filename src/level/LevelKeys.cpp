@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "level/GamePlayScreenManager.h"
 
 namespace huefall {
@@ -14,8 +15,8 @@ bool Showing(const engine::Handle<engine::GameObject>& panel) {
 }  // namespace
 
 void LevelKeys::Update() {
-    const bool back = engine::Input::GetKeyDown(kBack);
-    const bool pause = engine::Input::GetKeyDown(kPause);
+    const bool back = engine::Input::GetKeyDown(engine::KeyCode::Escape);
+    const bool pause = engine::Input::GetKeyDown(engine::KeyCode::P);
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
     if ((!back && !pause) || !screen) return;
     if (Showing(screen->resumePanel)) return screen->ResumePanel(false);

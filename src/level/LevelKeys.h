@@ -9,9 +9,6 @@ namespace huefall {
 // home button does. Lives beside the level screen's controller.
 class LevelKeys : public engine::Behaviour {
 public:
-    static constexpr const char* kBack = "escape";
-    static constexpr const char* kPause = "p";
-
     void Update() override;
 };
 

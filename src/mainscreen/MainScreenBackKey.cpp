@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -12,7 +13,7 @@
 namespace huefall {
 
 void MainScreenBackKey::Update() {
-    if (!engine::Input::GetKeyDown(kBack)) return;
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
     // While a name is typed the key belongs to the field.
     const auto* events = engine::Engine::Current().GetSystem<engine::EventSystem>();
     if (events && events->focused()) return;

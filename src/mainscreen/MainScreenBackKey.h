@@ -8,7 +8,6 @@ namespace huefall {
 // back button, and quitting is the exit button's choice, not a stray key's.
 class MainScreenBackKey : public engine::Behaviour {
 public:
-    static constexpr const char* kBack = "escape";
     static constexpr const char* kCloseButton = "Close";
 
     void Update() override;

@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -120,8 +121,8 @@ void EventSystem::Type(const InputSystem& input) {
     if (!f || !f->isFocused()) return;
     Safely(*f, "Typing", [&] {
         if (!input.inputString().empty()) f->Append(input.inputString());
-        if (input.GetKeyDown("backspace")) f->Backspace();
-        if (input.GetKeyDown("return") || input.GetKeyDown("enter")) {
+        if (input.GetKeyDown(KeyCode::Backspace)) f->Backspace();
+        if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::KeypadEnter)) {
             focused_.Reset();
             f->DeactivateInputField();
         }
