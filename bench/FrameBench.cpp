@@ -3,7 +3,9 @@
 // four colours, most resting in piles; balls that fall out or are taken come back at the top.
 // BM_Frame: engine frame + draw + present into an SDL window (SDL's offscreen video driver when
 // there is no display). BM_DrawLayer: the draw alone of one layer of the same frame (the clear
-// included; "clear" is the clear by itself). The budget of a frame is 16.7 ms. Medians.
+// included; "clear" is the clear by itself). BM_LetterboxedFrame: BM_Frame in a 1000 x 900 window,
+// the frame scaled to 540 x 900 between bars as the window game draws it. The budget of a frame
+// is 16.7 ms. Medians.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -16,7 +18,9 @@
 
 #include "app/LevelScreen.h"
 #include "app/SceneRenderer.h"
+#include "app/SdlFrontEnd.h"
 #include "app/SdlHandles.h"
+#include "app/WindowFrame.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
@@ -130,10 +134,10 @@ huefall::SceneRenderer Renderer(SDL_Renderer* r, const huefall::GameFonts& fonts
 struct Window {
     huefall::WindowPtr window;
     huefall::RendererPtr renderer;
-    Window() {
+    explicit Window(int width = 480, int height = 800) {
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SDL_InitSubSystem(SDL_INIT_VIDEO);
-        window.reset(SDL_CreateWindow("FrameBench", 0, 0, 480, 800, SDL_WINDOW_HIDDEN));
+        window.reset(SDL_CreateWindow("FrameBench", 0, 0, width, height, SDL_WINDOW_HIDDEN));
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
     }
@@ -168,6 +172,33 @@ void BM_Frame(benchmark::State& state) {
     state.counters["within_16_7ms"] = Median(totalMs) <= 16.7 ? 1 : 0;
 }
 BENCHMARK(BM_Frame)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LetterboxedFrame(benchmark::State& state) {
+    Busy level;
+    Window win(1000, 900);
+    if (!level.ok || !win.renderer) return state.SkipWithError("no level screen or no window");
+    const huefall::WindowFrame frame(1000, 900, 1000, 900);
+    level.h.engine().MakeCurrent();
+    engine::Screen::SetResolution(frame.frame().w, frame.frame().h);
+    huefall::SceneRenderer scene = Renderer(win.renderer.get(), level.fonts);
+    std::vector<double> drawMs, totalMs;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        level.Frame();
+        const auto t1 = Clock::now();
+        level.h.engine().MakeCurrent();
+        huefall::SdlFrontEnd::DrawFrame(win.renderer.get(), scene, frame, engine::DisplayList::Collect(level.h.engine()));
+        drawMs.push_back(Ms(Clock::now() - t1));
+        SDL_RenderPresent(win.renderer.get());
+        totalMs.push_back(Ms(Clock::now() - t0));
+        state.SetIterationTime(1e-3 * totalMs.back());
+    }
+    state.counters["balls"] = Balls();
+    state.counters["draw_ms"] = Median(drawMs);
+    state.counters["frame_ms"] = Median(totalMs);
+    state.counters["within_16_7ms"] = Median(totalMs) <= 16.7 ? 1 : 0;
+}
+BENCHMARK(BM_LetterboxedFrame)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The part of a frame's list that one layer is.
 using Pick = std::function<bool(const engine::Renderer&)>;

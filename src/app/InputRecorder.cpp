@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace huefall {
 namespace {
@@ -28,6 +29,7 @@ Type TypeOf(Kind kind) {
         case Kind::KeyDown: return Type::KeyDown;
         case Kind::KeyUp: return Type::KeyUp;
         case Kind::Text: return Type::Text;
+        case Kind::Wheel: return Type::Wheel;
     }
     return Type::Move;
 }
@@ -41,17 +43,20 @@ void InputRecorder::Capture() {
     const auto& received = InputOf(engine_).recording();
     engine_.MakeCurrent();  // the camera reads the window size through the current engine
     const engine::Camera* camera = engine::Camera::MainOf(engine_);
+    const engine::EventSystem* ui = engine_.GetSystem<engine::EventSystem>();
     for (; next_ < received.size(); ++next_) {
         const engine::StampedInputEvent& s = received[next_];
         RecordedEvent e;
         e.frame = std::max<std::int64_t>(1, s.frame - originFrame_);
         e.type = TypeOf(s.event.kind);
         e.text = s.event.text;
+        if (e.type == Type::Wheel) e.x = s.event.position.x, e.y = s.event.position.y;
         if (e.IsPointer()) {
             const engine::Vector2 p = camera ? camera->ScreenToWorldPoint(s.event.position).xy() : s.event.position;
             e.space = camera ? RecordedEvent::Space::World : RecordedEvent::Space::Screen;
             e.x = p.x;
             e.y = p.y;
+            e.ui = e.type == Type::Down && ui && ui->IsOverUI(engine_, s.event.position);
         }
         Add(std::move(e));
     }

@@ -13,7 +13,7 @@ namespace huefall {
 // Writes down what the engine's input system receives from the moment it is made: each event
 // with its frame counted from that moment, pointer positions turned into world units through the
 // main camera as they arrive (screen pixels when there is no camera), so that the recording
-// replays the same on a window of any size.
+// replays the same on a window of any size. A press over the user interface is marked so.
 class InputRecorder {
 public:
     explicit InputRecorder(engine::Engine& engine);

@@ -22,6 +22,7 @@ const char* TypeName(RecordedEvent::Type type) {
         case T::KeyDown: return "keydown";
         case T::KeyUp: return "keyup";
         case T::Text: return "text";
+        case T::Wheel: return "wheel";
     }
     return "move";
 }
@@ -32,8 +33,12 @@ Json EventJson(const RecordedEvent& e) {
         j["x"] = FloatJson(e.x);
         j["y"] = FloatJson(e.y);
         j["space"] = e.space == RecordedEvent::Space::World ? "world" : "screen";
+        if (e.ui) j["ui"] = true;
     } else if (e.type == RecordedEvent::Type::KeyDown || e.type == RecordedEvent::Type::KeyUp) {
         j["key"] = e.text;
+    } else if (e.type == RecordedEvent::Type::Wheel) {
+        j["x"] = FloatJson(e.x);
+        j["y"] = FloatJson(e.y);
     } else if (e.type == RecordedEvent::Type::Text) {
         j["text"] = e.text;
     }

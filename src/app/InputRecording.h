@@ -17,8 +17,10 @@ namespace huefall {
 //    "events": [{"frame": 12, "type": "down", "x": -1.5, "y": 2, "space": "world"},
 //               {"frame": 13, "type": "move", ...}, {"frame": 20, "type": "up", ...},
 //               {"frame": 30, "type": "cancel"}, {"frame": 31, "type": "keydown", "key": "escape"},
-//               {"frame": 31, "type": "keyup", "key": "escape"}, {"frame": 40, "type": "text", "text": "Ann"}]}
+//               {"frame": 31, "type": "keyup", "key": "escape"}, {"frame": 40, "type": "text", "text": "Ann"},
+//               {"frame": 41, "type": "wheel", "x": 0, "y": -1}]}
 // Frames never go back; several events may share a frame. "level" and "version" are optional.
+// A press may carry "ui": true when it landed on the user interface (see RecordedEvent).
 // A recorded solution of a level (assets/solutions/E-L.json) is such a file.
 class InputRecording {
 public:

@@ -67,7 +67,7 @@ std::optional<Type> TypeNamed(const std::string& name) {
     static const std::pair<const char*, Type> kTypes[] = {{"down", Type::Down},       {"move", Type::Move},
                                                            {"up", Type::Up},           {"cancel", Type::Cancel},
                                                            {"keydown", Type::KeyDown}, {"keyup", Type::KeyUp},
-                                                           {"text", Type::Text}};
+                                                           {"text", Type::Text},       {"wheel", Type::Wheel}};
     for (const auto& [n, t] : kTypes) {
         if (name == n) return t;
     }
@@ -85,6 +85,10 @@ float Coordinate(const Json& e, const char* name, const std::string& which) {
 void ReadPointer(const Json& e, RecordedEvent& out, const std::string& which) {
     out.x = Coordinate(e, "x", which);
     out.y = Coordinate(e, "y", which);
+    if (const auto ui = e.find("ui"); ui != e.end()) {
+        if (!ui->is_boolean()) Fail(which + " has \"ui\": " + Shown(*ui) + "; it is true or false.");
+        out.ui = out.type == Type::Down && ui->get<bool>();
+    }
     const auto space = e.find("space");
     if (space == e.end() || *space == "world") return;
     if (*space != "screen") Fail(which + " has the space " + Shown(*space) + "; use \"world\" or \"screen\".");
@@ -121,12 +125,13 @@ RecordedEvent ReadEvent(const Json& e, size_t index, std::int64_t previousFrame)
     const std::optional<Type> t = type != e.end() && type->is_string() ? TypeNamed(type->get<std::string>()) : std::nullopt;
     if (!t) {
         Fail(which + " has the type " + (type == e.end() ? std::string("(none)") : Shown(*type)) +
-             "; the types are down, move, up, cancel, keydown, keyup and text.");
+             "; the types are down, move, up, cancel, keydown, keyup, text and wheel.");
     }
     out.type = *t;
     if (out.IsPointer()) ReadPointer(e, out, which);
     if (out.type == Type::KeyDown || out.type == Type::KeyUp) ReadText(e, "key", out, which);
     if (out.type == Type::Text) ReadText(e, "text", out, which);
+    if (out.type == Type::Wheel) out.x = Coordinate(e, "x", which), out.y = Coordinate(e, "y", which);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/EngineHarness.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 namespace huefall {
 namespace {
@@ -24,6 +25,7 @@ Kind KindOf(Type type) {
         case Type::KeyDown: return Kind::KeyDown;
         case Type::KeyUp: return Kind::KeyUp;
         case Type::Text: return Kind::Text;
+        case Type::Wheel: return Kind::Wheel;
     }
     return Kind::PointerMove;
 }
@@ -42,6 +44,7 @@ void ReplayDriver::BeforeFrame() {
         const RecordedEvent& e = recording_.events[next_];
         if (originFrame_ + e.frame > coming) break;
         engine::InputEvent event{KindOf(e.type), {}, e.text};
+        if (e.type == Type::Wheel) event.position = {e.x, e.y};
         if (e.IsPointer()) {
             event.position = {e.x, e.y};
             if (e.space == RecordedEvent::Space::World) {
@@ -53,8 +56,22 @@ void ReplayDriver::BeforeFrame() {
                 event.position = camera->WorldToScreenPoint(event.position).xy();
             }
         }
-        input->Schedule({originFrame_ + e.frame, event});
+        if (Keeps(e, event.position)) input->Schedule({originFrame_ + e.frame, event});
     }
+}
+
+bool ReplayDriver::Keeps(const RecordedEvent& e, engine::Vector2 screen) {
+    if (e.type == Type::Down) {
+        const auto* ui = engine_.GetSystem<engine::EventSystem>();
+        skippingTouch_ = e.ui && !(ui && ui->IsOverUI(engine_, screen));
+        return !skippingTouch_;
+    }
+    if (!skippingTouch_) return true;
+    if (e.type == Type::Up || e.type == Type::Cancel) {
+        skippingTouch_ = false;
+        return false;
+    }
+    return e.type != Type::Move;
 }
 
 bool ReplayDriver::Play(engine::EngineHarness& harness, const std::function<bool()>& done, double limitSeconds) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/InputRecording.h"
+#include "engine/Vector.h"
 
 namespace engine {
 class Engine;
@@ -15,6 +16,9 @@ namespace huefall {
 // Plays a recording back through the engine's input system, frame for frame: frame 1 of the
 // recording is the first frame run after the driver is made. World positions become screen
 // points through the main camera of the moment, so any window size replays the same touches.
+// A touch whose press was recorded on the user interface is left out, press to release, when no
+// interface is under it as it comes: a guide shown in the recorded run and not in this one would
+// otherwise turn the tap into one on the play field.
 class ReplayDriver {
 public:
     ReplayDriver(engine::Engine& engine, InputRecording recording);
@@ -32,10 +36,14 @@ public:
     bool Play(engine::EngineHarness& harness, const std::function<bool()>& done, double limitSeconds);
 
 private:
+    // Whether the event goes to the input system; follows a left-out touch to its end.
+    bool Keeps(const RecordedEvent& e, engine::Vector2 screen);
+
     engine::Engine& engine_;
     InputRecording recording_;
     std::int64_t originFrame_;
     std::size_t next_ = 0;
+    bool skippingTouch_ = false;
 };
 
 }  // namespace huefall

@@ -48,7 +48,7 @@ void SceneRenderer::Render(const engine::DisplayList& list) {
     const SDL_Color c = ShapeDrawer::ToSdl(back);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, nullptr);  // the viewport only: a front end may letterbox it
     DrawWorld(list);
     DrawUi(list);
     DropUnusedText();

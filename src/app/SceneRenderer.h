@@ -43,9 +43,12 @@ class GameFonts;
 //     is slot 0), each line placed by the text's anchor.
 //   - UI Image: its picture when it names one that exists, else a rectangle of its colour (a
 //     Filled image only its filled part); a button is its image with its label, since the label
-//     is a Text below it.
+//     is a Text below it. Controls show their state (WidgetLook): a held button is drawn a
+//     little smaller with its label, one that cannot be used greyed; a slider is a rounded groove with its fill
+//     and a round knob; the field being typed in has a caret after its text.
 // Colours carry the alpha the display list gives (canvas groups, control tints, animators).
-// The window is cleared to the main camera's background colour, black without a camera.
+// The viewport (the whole target unless the caller set one) is filled with the main camera's
+// background colour, black without a camera.
 class SceneRenderer {
 public:
     // No art folder: every sprite and image is a plain shape.
@@ -87,6 +90,9 @@ private:
     void DrawUi(const engine::DisplayList& list);
     void DrawImage(const engine::DisplayList& list, const engine::DisplayList::UiItem& item, const engine::Image& image);
     void DrawText(const engine::DisplayList& list, const engine::DisplayList::UiItem& item, const engine::Text& text);
+    void DrawSliderPart(const engine::DisplayList::UiItem& item, SDL_FRect r);
+    static engine::Color StateColour(const engine::DisplayList::UiItem& item);
+    SDL_FRect HeldLook(const engine::DisplayList& list, const engine::DisplayList::UiItem& item, SDL_FRect r) const;
 
     SDL_FPoint ToPixels(const engine::DisplayList& list, engine::Vector2 world) const;
     SDL_FRect ToPixels(const engine::DisplayList& list, const engine::Rect& canvasRect) const;
@@ -100,6 +106,8 @@ private:
     void DrawTextLines(const CachedText& text, SDL_FRect box, engine::TextAnchor anchor, engine::Color color,
                        double degrees = 0, SDL_FPoint pivot = {0, 0});
     void DropUnusedText();
+    void DrawCaret(const engine::DisplayList& list, const CachedText* text, SDL_FRect box, engine::TextAnchor anchor,
+                   float pixelSize, engine::Color color);
 
     SDL_Renderer* renderer_;
     const GameFonts& fonts_;

@@ -28,6 +28,7 @@ bool SdlEventRouter::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
         case SDL_TEXTINPUT: HandleKeys(event); break;
@@ -40,9 +41,7 @@ bool SdlEventRouter::HandleWindow(const SDL_WindowEvent& window) {
     engine::InputSystem* input = InputOf(engine_);
     switch (window.event) {
         case SDL_WINDOWEVENT_CLOSE: return false;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (input && window.data1 > 0 && window.data2 > 0) input->SetScreenSize(window.data1, window.data2);
-            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(window.data1, window.data2); break;
         case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -57,6 +56,14 @@ bool SdlEventRouter::HandleWindow(const SDL_WindowEvent& window) {
     return true;
 }
 
+void SdlEventRouter::Resize(int windowWidth, int windowHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return;
+    const SDL_Point pixels = drawable_ ? drawable_(windowWidth, windowHeight) : SDL_Point{windowWidth, windowHeight};
+    sized_ = true;
+    frame_ = WindowFrame(windowWidth, windowHeight, pixels.x > 0 ? pixels.x : windowWidth, pixels.y > 0 ? pixels.y : windowHeight);
+    if (engine::InputSystem* input = InputOf(engine_)) input->SetScreenSize(frame_.frame().w, frame_.frame().h);
+}
+
 void SdlEventRouter::SetMinimised(bool minimised) {
     if (minimised == minimised_) return;
     minimised_ = minimised;
@@ -66,7 +73,8 @@ void SdlEventRouter::SetMinimised(bool minimised) {
 void SdlEventRouter::HandleMouse(const SDL_Event& event) {
     engine::InputSystem* input = InputOf(engine_);
     if (!input || !userInput_) return;
-    auto at = [input](int x, int y) {
+    auto at = [this, input](int x, int y) {
+        if (sized_) return frame_.ToScreen(x, y);
         return engine::Vector2{static_cast<float>(x), static_cast<float>(input->screenHeight() - y)};
     };
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
@@ -80,7 +88,23 @@ void SdlEventRouter::HandleMouse(const SDL_Event& event) {
     }
 }
 
+// The wheel scrolls what is under the pointer, so the pointer goes there first (a move without a
+// touch only moves the pointer).
+void SdlEventRouter::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    engine::InputSystem* input = InputOf(engine_);
+    if (!input || !userInput_) return;
+    if (!held_) input->PointerMove(sized_ ? frame_.ToScreen(wheel.mouseX, wheel.mouseY)
+                                          : engine::Vector2{static_cast<float>(wheel.mouseX),
+                                                            static_cast<float>(input->screenHeight() - wheel.mouseY)});
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    input->Wheel({wheel.preciseX * flip, wheel.preciseY * flip});
+}
+
 void SdlEventRouter::HandleKeys(const SDL_Event& event) {
+    // Full screen is the window's business and stays at hand during a replay.
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11 && toggleFullScreen_) {
+        toggleFullScreen_();
+    }
     engine::InputSystem* input = InputOf(engine_);
     if (!input || !userInput_) return;
     if (event.type == SDL_KEYDOWN && !event.key.repeat) input->KeyDown(KeyName(event.key.keysym.sym));

@@ -15,8 +15,9 @@ namespace huefall {
 class GameFonts;
 
 // The game in a window: SDL events in (SdlEventRouter), a frame of the engine, the display
-// list drawn (SceneRenderer), about 60 frames a second. The window can be resized; the camera
-// and the canvas follow its size. Frames advance by the real time that passed (at most 0.1 s,
+// list drawn (SceneRenderer), about 60 frames a second. The window can be resized and made full
+// screen; the game's 480 x 800 frame is scaled to fit it, centred between bars (WindowFrame),
+// at the display's full pixel density. Frames advance by the real time that passed (at most 0.1 s,
 // so a stall does not throw the physics far), or by exactly 1/60 s with fixedFrames, which
 // recordings and replays need. SDL's video must be initialised.
 class SdlFrontEnd {
@@ -42,9 +43,16 @@ public:
     void Run(const Hooks& hooks);
     SdlEventRouter& events() { return router_; }
     SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    // F11: desktop full screen and back.
+    void ToggleFullScreen();
+    // Clears the window to the bars and draws the list in the frame; the caller presents.
+    static void DrawFrame(SDL_Renderer* renderer, SceneRenderer& scene, const WindowFrame& frame,
+                          const engine::DisplayList& list);
 
 private:
     bool PumpEvents(const Hooks& hooks);  // false: quit
+    void SyncTextInput();
     void Draw();
 
     engine::Engine& engine_;

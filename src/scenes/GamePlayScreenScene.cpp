@@ -10,6 +10,7 @@
 #include "level/BallDisableZone.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/LevelKeys.h"
 #include "level/UIManager.h"
 #include "scenes/EffectTemplate.h"
 #include "scenes/GamePlayScreenUi.h"
@@ -111,6 +112,7 @@ void BuildGamePlayScreen(engine::Engine& engine) {
     root->SetActive(false);
     WireDrawing(*root->AddComponent<DrawLineRenderer>(), ui);
     WireScreen(*root->AddComponent<GamePlayScreenManager>(), ui);
+    root->AddComponent<LevelKeys>();
     root->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "flow/ThemeSetting.h"
 #include "level/UIManager.h"
+#include "mainscreen/MainScreenBackKey.h"
 #include "mainscreen/MainScreenManager.h"
 #include "scenes/MainScreenUi.h"
 #include "scenes/Palette.h"
@@ -76,6 +77,7 @@ void BuildMainScreen(engine::Engine& engine) {
     engine::GameObject* root = engine::CreateGameObject(GameConstants::MainScreen);
     root->SetActive(false);
     WireScreen(*root->AddComponent<MainScreenManager>(), ui);
+    root->AddComponent<MainScreenBackKey>();
     root->SetActive(true);
 }
 

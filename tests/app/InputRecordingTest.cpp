@@ -53,6 +53,21 @@ TEST(InputRecording, WrittenFormHasTheFormatSeedLevelAndOneEventALine) {
     EXPECT_NE(json.find("{\"frame\":9,\"type\":\"cancel\"}"), std::string::npos) << json;
 }
 
+TEST(InputRecording, APressOnTheInterfaceKeepsItsMarkAndOldRecordingsReadWithout) {
+    InputRecording r;
+    r.events = {{3, RecordedEvent::Type::Down, RecordedEvent::Space::World, 0, -2.25f, "", true},
+                {5, RecordedEvent::Type::Up, RecordedEvent::Space::World, 0, -2.25f, ""},
+                {6, RecordedEvent::Type::Wheel, RecordedEvent::Space::World, 0, -1.5f, ""}};
+    const std::string json = r.ToJson();
+    EXPECT_NE(json.find("{\"frame\":6,\"type\":\"wheel\",\"x\":0.0,\"y\":-1.5}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"type\":\"down\",\"x\":0.0,\"y\":-2.25,\"space\":\"world\",\"ui\":true}"), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"type\":\"up\",\"x\":0.0,\"y\":-2.25,\"space\":\"world\",\"ui\""), std::string::npos) << json;
+    EXPECT_EQ(InputRecording::Parse(json), r);
+    const InputRecording old = InputRecording::Parse(
+        "{\"format\":1,\"seed\":1,\"events\":[{\"frame\":3,\"type\":\"down\",\"x\":0,\"y\":0}]}");
+    EXPECT_FALSE(old.events.at(0).ui);
+}
+
 TEST(InputRecording, AnEmptyRecordingWithoutLevelReadsBack) {
     InputRecording r;
     r.seed = 0;
@@ -118,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"level\" must be written E:L, like \"0:3\", not a list."},
         BadFile{"TypeAnObject", HEAD "[{\"frame\":1,\"type\":{\"down\":[1]}}]}", "has the type an object; the types are"},
         BadFile{"UnknownSpace", HEAD "[{\"frame\":1,\"type\":\"up\",\"x\":1,\"y\":0,\"space\":\"canvas\"}]}", "use \"world\" or \"screen\""},
+        BadFile{"UiNotABoolean", HEAD "[{\"frame\":1,\"type\":\"down\",\"x\":1,\"y\":0,\"ui\":1}]}",
+                "has \"ui\": 1; it is true or false"},
         BadFile{"KeyWithoutName", HEAD "[{\"frame\":1,\"type\":\"keydown\"}]}", "needs its text in \"key\""},
         BadFile{"TextWithoutText", HEAD "[{\"frame\":1,\"type\":\"text\",\"key\":\"a\"}]}", "needs its text in \"text\""}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -130,6 +130,26 @@ TEST(SdlEventRouter, ClosingAsksToQuitAndResizingSetsTheScreen) {
     EXPECT_FALSE(router.Handle(quit));
 }
 
+TEST(SdlEventRouter, TheWheelTurnsAtThePointerAndAFlippedWheelIsTurnedBack) {
+    engine::EngineHarness h;
+    SdlEventRouter router(h.engine());
+    router.Handle(Window(SDL_WINDOWEVENT_SIZE_CHANGED, 1000, 900));  // frame 540 x 900 from x = 230
+    for (const Uint32 direction : {Uint32{SDL_MOUSEWHEEL_NORMAL}, Uint32{SDL_MOUSEWHEEL_FLIPPED}}) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = direction == SDL_MOUSEWHEEL_FLIPPED ? 2.0f : -2.0f;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 330;
+        e.wheel.mouseY = 100;
+        router.Handle(e);
+        h.Step();
+        EXPECT_EQ(engine::Input::mouseScrollDelta(), (engine::Vector2{0, -2}));
+        EXPECT_EQ(engine::Input::mousePosition(), (engine::Vector3{100, 800, 0}));
+        EXPECT_EQ(engine::Input::touchCount(), 0);
+    }
+}
+
 TEST(SdlEventRouter, KeysGoByTheirLowerCaseNamesAndAreLeftOutDuringAReplay) {
     engine::EngineHarness h;
     SdlEventRouter router(h.engine());

@@ -66,6 +66,11 @@ bool Input::GetKeyUp(const std::string& key) {
     return s && s->GetKeyUp(key);
 }
 
+Vector2 Input::mouseScrollDelta() {
+    InputSystem* s = System();
+    return s ? s->mouseScrollDelta() : Vector2();
+}
+
 std::string Input::inputString() {
     InputSystem* s = System();
     return s ? s->inputString() : std::string();

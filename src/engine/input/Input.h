@@ -25,6 +25,7 @@ public:
     static bool GetKeyDown(const std::string& key);
     static bool GetKeyUp(const std::string& key);
     static std::string inputString();
+    static Vector2 mouseScrollDelta();  // wheel notches this frame, y away from the user
     // True while the current touch is over an active user-interface graphic that takes raycasts.
     static bool IsPointerOverUI();
 

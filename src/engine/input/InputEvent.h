@@ -8,9 +8,11 @@ namespace engine {
 
 // A raw event from the front end, a script or a replay.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Cancel, KeyDown, KeyUp, Text };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Cancel, KeyDown, KeyUp, Text, Wheel };
     Kind kind = Kind::PointerMove;
-    Vector2 position;  // pointer events: screen pixels, origin bottom-left
+    // Pointer events: screen pixels, origin bottom-left. Wheel: the notches turned, x to the
+    // right and y away from the user (at the pointer's last position).
+    Vector2 position;
     // Key events: the key's name in lower case, as SDL names keys ("escape", "return",
     // "backspace", "space", "a"). Text: what was typed, UTF-8.
     std::string text;

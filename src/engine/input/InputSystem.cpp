@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 bool IsKeyEvent(InputEvent::Kind k) {
-    return k == InputEvent::Kind::KeyDown || k == InputEvent::Kind::KeyUp || k == InputEvent::Kind::Text;
+    return k == InputEvent::Kind::KeyDown || k == InputEvent::Kind::KeyUp || k == InputEvent::Kind::Text ||
+           k == InputEvent::Kind::Wheel;
 }
 }  // namespace
 
@@ -70,12 +71,14 @@ void InputSystem::AdvanceKeys() {
     keysDown_.clear();
     keysUp_.clear();
     text_.clear();
+    scroll_ = {};
     while (!keyQueue_.empty()) {
         const InputEvent& e = keyQueue_.front();
         if (e.kind == InputEvent::Kind::KeyUp && keysDown_.count(e.text)) break;  // show the press first
         if (e.kind == InputEvent::Kind::KeyDown && keysHeld_.insert(e.text).second) keysDown_.insert(e.text);
         if (e.kind == InputEvent::Kind::KeyUp && keysHeld_.erase(e.text)) keysUp_.insert(e.text);
         if (e.kind == InputEvent::Kind::Text) text_ += e.text;
+        if (e.kind == InputEvent::Kind::Wheel) scroll_ = scroll_ + e.position;
         keyQueue_.pop_front();
     }
 }

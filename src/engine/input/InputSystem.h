@@ -27,6 +27,7 @@ public:
     void KeyDown(const std::string& key) { Feed({InputEvent::Kind::KeyDown, {}, key}); }
     void KeyUp(const std::string& key) { Feed({InputEvent::Kind::KeyUp, {}, key}); }
     void TextInput(const std::string& utf8) { Feed({InputEvent::Kind::Text, {}, utf8}); }
+    void Wheel(Vector2 notches) { Feed({InputEvent::Kind::Wheel, notches, {}}); }
     void Feed(const InputEvent& event);
     // A recorded event for its own frame; one whose frame has passed arrives with the next frame.
     void Schedule(const StampedInputEvent& stamped);
@@ -47,6 +48,7 @@ public:
     bool anyKey() const { return pointerHeld() || !keysHeld_.empty(); }
     bool anyKeyDown() const { return pointerPressedThisFrame() || !keysDown_.empty(); }
     const std::string& inputString() const { return text_; }  // typed this frame
+    Vector2 mouseScrollDelta() const { return scroll_; }        // wheel notches this frame
 
     // The window's size in pixels; the reference 480 x 800 until the front end says otherwise.
     int screenWidth() const { return screenWidth_; }
@@ -68,6 +70,7 @@ private:
     Vector2 pointer_;
     std::set<std::string> keysHeld_, keysDown_, keysUp_;
     std::string text_;
+    Vector2 scroll_;
     int screenWidth_ = kReferenceWidth;
     int screenHeight_ = kReferenceHeight;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -16,11 +17,23 @@ class Renderer;
 // by the main camera) by sortingOrder then creation order, then the user interface over it
 // (see UiDrawOrder). Only active, enabled parts are listed. The engine must be the current one.
 struct DisplayList {
+    // What a graphic is to the control that owns it, so a renderer can give each its look.
+    enum class Part { Plain, Control, SliderTrack, SliderFill, SliderHandle };
+    enum class State { Normal, Pressed, Disabled };
+
     struct UiItem {
         const Graphic* graphic;
         const Canvas* canvas;
         Rect rect;    // canvas reference pixels, origin bottom-left
         Color color;  // as drawn: canvas-group alpha and the control's state tint applied
+        Color tint = Color::white();  // the control's state tint alone
+        Part part = Part::Plain;
+        State state = State::Normal;  // of the control whose target graphic this is
+        bool caret = false;           // the text of the focused input field: a caret follows it
+        std::optional<Rect> clip = std::nullopt;  // canvas rect it shows in, inside scroll views
+        // Set on everything of a button held down (its picture and its label): the canvas point
+        // the held look shrinks it towards.
+        std::optional<Vector2> heldAround = std::nullopt;
     };
 
     const Camera* camera = nullptr;  // null: there is no world to draw

@@ -6,10 +6,12 @@
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawOrder.h"
 
@@ -31,7 +33,9 @@ Graphic* EventSystem::RaycastTop(const Engine& engine, Vector2 screen) const {
     const auto order = UiDrawOrder::Collect(engine);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Graphic* g = it->graphic;
-        if (g->raycastTarget && CanvasGroup::AllowsRaycasts(g->gameObject()) && g->WorldRect().Contains(point)) return g;
+        if (!g->raycastTarget || !CanvasGroup::AllowsRaycasts(g->gameObject()) || !g->WorldRect().Contains(point)) continue;
+        const std::optional<Rect> clip = ScrollRect::ClipOf(g->gameObject());
+        if (!clip || clip->Contains(point)) return g;
     }
     return nullptr;
 }
@@ -61,6 +65,7 @@ void EventSystem::BeforeUpdate(Engine& engine) {
             case TouchPhase::Began: Press(engine, t.position); break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
+                HandOverDrag(CanvasScaler::ScreenToCanvas(t.position));
                 if (Selectable* s = pressed_.Get(); s && s->isActiveAndEnabled()) {
                     Safely(*s, "Dragging", [&] { s->OnDrag(CanvasScaler::ScreenToCanvas(t.position)); });
                 }
@@ -70,6 +75,25 @@ void EventSystem::BeforeUpdate(Engine& engine) {
         }
     }
     Type(*input);
+    if (input->mouseScrollDelta() != Vector2{}) Scroll(engine, *input);
+}
+
+// A drag that leaves a control inside a scroll view goes on as the view's: the control is let
+// go without a click and the view takes the drag from where it began.
+void EventSystem::HandOverDrag(Vector2 canvasPoint) {
+    Selectable* s = pressed_.Get();
+    if (!s || dynamic_cast<ScrollRect*>(s) || Vector2::Distance(canvasPoint, pressedAt_) <= ScrollRect::kDragThreshold) return;
+    ScrollRect* view = ScrollRect::Around(&s->gameObject());
+    if (!view || !view->isActiveAndEnabled() || !view->IsInteractable()) return;
+    Safely(*s, "Releasing", [&] { s->OnPointerUp(); });
+    pressed_ = view;
+    Safely(*view, "Pressing", [&] { view->OnPointerDown(pressedAt_); });
+}
+
+void EventSystem::Scroll(Engine& engine, const InputSystem& input) {
+    Graphic* hit = RaycastTop(engine, input.pointerPosition());
+    ScrollRect* view = hit ? ScrollRect::Around(&hit->gameObject()) : nullptr;
+    if (view && view->isActiveAndEnabled()) Safely(*view, "Scrolling", [&] { view->OnScroll(input.mouseScrollDelta()); });
 }
 
 void EventSystem::Press(Engine& engine, Vector2 screen) {
@@ -79,6 +103,7 @@ void EventSystem::Press(Engine& engine, Vector2 screen) {
         Safely(*f, "Ending the edit", [&] { f->DeactivateInputField(); });
     }
     pressed_ = target;
+    pressedAt_ = CanvasScaler::ScreenToCanvas(screen);
     if (target) Safely(*target, "Pressing", [&] { target->OnPointerDown(CanvasScaler::ScreenToCanvas(screen)); });
 }
 
@@ -96,8 +121,8 @@ void EventSystem::Type(const InputSystem& input) {
     if (!f || !f->isFocused()) return;
     Safely(*f, "Typing", [&] {
         if (!input.inputString().empty()) f->Append(input.inputString());
-        if (input.GetKeyDown("backspace")) f->Backspace();
-        if (input.GetKeyDown("return") || input.GetKeyDown("enter")) {
+        if (input.GetKeyDown(KeyCode::Backspace)) f->Backspace();
+        if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::KeypadEnter)) {
             focused_.Reset();
             f->DeactivateInputField();
         }

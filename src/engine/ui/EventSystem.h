@@ -13,7 +13,9 @@ class Selectable;
 // Routes the touch to the user interface each frame, after the input system. A press goes to
 // the control owning the topmost raycast-target graphic under it (only raycast targets block);
 // a release over the same control clicks it, if it is still active, enabled and interactable.
-// Typed text goes to the focused input field.
+// Typed text goes to the focused input field; the wheel scrolls the view under the pointer, and
+// a drag leaving a control inside a view scrolls the view instead (ScrollRect). Graphics outside
+// their views are not hit.
 class EventSystem : public EngineSystem {
 public:
     void BeforeUpdate(Engine& engine) override;
@@ -32,8 +34,11 @@ private:
     void Press(Engine& engine, Vector2 screen);
     void Release(Engine& engine, Vector2 screen, bool canceled);
     void Type(const InputSystem& input);
+    void HandOverDrag(Vector2 canvasPoint);
+    void Scroll(Engine& engine, const InputSystem& input);
 
     Handle<Selectable> pressed_;
+    Vector2 pressedAt_;  // canvas point of the press
     Handle<InputField> focused_;
 };
 
