@@ -83,6 +83,7 @@ void SceneRenderer::DrawSliderPart(const engine::DisplayList::UiItem& item, SDL_
 void SceneRenderer::DrawImage(const engine::DisplayList& list, const engine::DisplayList::UiItem& item,
                               const engine::Image& image) {
     SDL_FRect r = ToPixels(list, item.rect);
+    if (item.part == Part::SliderHandle && DrawImagePicture(item, image, r)) return;  // a knob picture of its own
     if (item.part == Part::SliderTrack || item.part == Part::SliderFill || item.part == Part::SliderHandle) {
         return DrawSliderPart(item, r);
     }
