@@ -1,0 +1,76 @@
+// The level screen's labels beyond its numbered list, and the opening panel's row of targets.
+#include <algorithm>
+#include <string>
+
+#include "engine/Objects.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "level/Bucket.h"
+#include "level/GamePlayScreenManager.h"
+#include "text/ButtonAndPanelText.h"
+#include "text/LocalisationSystem.h"
+
+namespace huefall {
+namespace {
+constexpr float kTargetSide = 34;
+constexpr float kTargetGap = 8;
+constexpr int kTargetsShown = 6;  // more would not fit the card's width
+
+std::string Localised(const std::string& key) { return LocalisationSystem::GetLocalisedValue(key).value_or(""); }
+
+std::string PictureOf(const Bucket& bucket) {
+    for (auto* sprite : bucket.gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (sprite->sprite.starts_with("bucket_")) return sprite->sprite;
+    }
+    return {};
+}
+
+engine::GameObject* Placed(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* node = engine::CreateGameObject(name, parent);
+    auto& rect = engine::RectTransform::Of(*node);
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return node;
+}
+}  // namespace
+
+void GamePlayScreenManager::FillCaptions(const std::string& font, bool smallerScript) {
+    for (ScreenCaption& caption : captions) {
+        engine::Text* text = caption.text.Get();
+        if (!text) continue;
+        text->font = font;
+        if (smallerScript) text->fontSize -= 3;
+        text->text = Localised(caption.key);
+        if (caption.numbered) text->text += " " + std::to_string(LevelActiveNumber + 1);
+    }
+}
+
+// Under the opening panel's "Target": one small bucket per bucket of the level, with the balls
+// it wants.
+void GamePlayScreenManager::ShowTargets() {
+    engine::GameObject* row = Child(shieldPanel, {0, 2, 1});
+    if (!row) return;
+    SetUiText(row->childCount() > 0 ? row->GetChild(0) : nullptr, Localised(ButtonAndPanelText::GameOpeningPanelTarget));
+    const int shown = std::min(static_cast<int>(DialogBoxtobeShown.size()), kTargetsShown);
+    const float width = static_cast<float>(shown) * (kTargetSide + kTargetGap) - kTargetGap;
+    for (int i = 0; i < shown; ++i) {
+        const Bucket* bucket = DialogBoxtobeShown[static_cast<size_t>(i)].first.Get();
+        if (!bucket) continue;
+        const float x = -width / 2 + kTargetSide / 2 + static_cast<float>(i) * (kTargetSide + kTargetGap);
+        engine::GameObject* cell = Placed(row, "Target", {x, -14}, {kTargetSide, kTargetSide});
+        auto* picture = cell->AddComponent<engine::Image>();
+        picture->sprite = PictureOf(*bucket);
+        picture->raycastTarget = false;
+        auto* count = Placed(cell, "Count", {0, -2}, {kTargetSide, kTargetSide})->AddComponent<engine::Text>();
+        count->text = std::to_string(bucket->targetBall);
+        count->fontSize = 14;
+        count->alignment = engine::TextAnchor::MiddleCenter;
+        count->color = engine::Color::black();
+        count->raycastTarget = false;
+    }
+}
+
+}  // namespace huefall
