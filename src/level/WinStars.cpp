@@ -1,7 +1,14 @@
 #include "level/WinStars.h"
 
 #include "data/GameConstants.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace huefall {
 
@@ -21,14 +28,28 @@ int WinStars::Shown() const {
     return shown;
 }
 
+bool WinStars::Covered() const {
+    auto* events = gameObject().engine().GetSystem<engine::EventSystem>();
+    const engine::Vector2 centre = engine::RectTransform::Of(gameObject()).WorldRect().center();
+    const engine::Graphic* top = events ? events->RaycastTop(gameObject().engine(), engine::CanvasScaler::CanvasToScreen(centre)) : nullptr;
+    if (!top) return false;
+    // Covered unless what is on top belongs to the panel the stars are on.
+    const engine::GameObject* panel = gameObject().parent();
+    for (const engine::GameObject* o = &top->gameObject(); o; o = o->parent()) {
+        if (o == panel) return false;
+    }
+    return true;
+}
+
 void WinStars::Update() {
-    const auto* animator = gameObject().GetComponent<engine::Animator>();
     const int earned = Earned();
-    if (!animator || earned == 0) return;
+    if (earned == 0) return;
+    if (!Covered()) seenTicks_ += gameObject().engine().clock().deltaTicks;
+    const float seen = engine::Clock::TicksToSeconds(seenTicks_);
     for (int i = 0; i < earned; ++i) {
         engine::GameObject* star = lit[static_cast<size_t>(i)].Get();
         if (!star || star->activeSelf()) continue;
-        if (animator->clipTime() + 1e-4f < kFirstStarSeconds + kStarStepSeconds * static_cast<float>(i)) break;
+        if (seen + 1e-4f < kFirstStarSeconds + kStarStepSeconds * static_cast<float>(i)) break;
         star->SetActive(true);
         if (auto* pop = star->GetComponent<engine::Animator>()) pop->SetTrigger(kLightTrigger);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -8,8 +9,9 @@
 namespace huefall {
 
 // The win panel's three stars. The star animator on the same object plays the clip of the band
-// the player reached ("OneStar", "TwoStar", "ThreeStar"); while it plays, the earned stars light
-// one after another, each with a small pop of its own animator. Unearned stars stay empty.
+// the player reached ("OneStar", "TwoStar", "ThreeStar"); then the earned stars light one after
+// another, each with a small pop of its own animator, counted only while nothing (an
+// advertisement) covers them, so the player sees it happen. Unearned stars stay empty.
 class WinStars : public engine::Behaviour {
 public:
     static constexpr float kFirstStarSeconds = 0.3f;
@@ -23,6 +25,10 @@ public:
     int Shown() const;
 
     void Update() override;
+
+private:
+    bool Covered() const;
+    std::int64_t seenTicks_ = 0;
 };
 
 }  // namespace huefall

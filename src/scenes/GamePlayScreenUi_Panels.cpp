@@ -94,10 +94,11 @@ engine::Button* IconButton(GamePlayScreenUi& ui, engine::GameObject* parent, con
 // front of the number ("+" for what was just earned).
 void NumberGroup(engine::GameObject* parent, const std::string& name, Vector2 at, const char* picture, const char* sign = "") {
     engine::GameObject* group = UiKit::Node(parent, name, at, {150, 44});
-    engine::Text* value = UiKit::Label(group, "Value", {26, 0}, {96, 44}, "0", 26);
+    const float start = *sign ? -4.0f : -18.0f;  // where the number begins, after the sign
+    engine::Text* value = UiKit::Label(group, "Value", {start + 48, 0}, {96, 44}, "0", 26);
     value->alignment = engine::TextAnchor::MiddleLeft;
-    Icon(group, "Icon", {-40, 0}, 34, picture);
-    if (*sign) UiKit::Label(group, "Sign", {-12, 0}, {22, 44}, sign, 26);
+    Icon(group, "Icon", {-52, 0}, 34, picture);
+    if (*sign) UiKit::Label(group, "Sign", {-22, 0}, {18, 44}, sign, 26);
 }
 
 // Three empty stars, each with its lit picture over it (hidden); returns the lit ones.
