@@ -26,6 +26,8 @@
 #include "level/GamePlayScreenManager.h"
 #include "level/GuidePlacement.h"
 #include "level/WinStars.h"
+#include "scenes/EffectTemplate.h"
+#include "engine/Objects.h"
 #include "text/GameFonts.h"
 
 namespace huefall {
@@ -166,6 +168,20 @@ TEST_F(LevelPicture, ALevelInPlayShowsItsBallsLineFiltersAndGear) {
     const engine::Vector2 mid = (line->GetPosition(0).xy() + line->GetPosition(1).xy()) * 0.5f;
     const SDL_Color drawn = At({240 + mid.x * 80, 400 + mid.y * 80});
     EXPECT_LT(drawn.r + drawn.g + drawn.b, 200) << "the drawn line is dark where it runs";
+}
+
+// A filled bucket's burst of sparks shows over the play area while it plays.
+TEST_F(LevelPicture, AFilledBucketsBurstShowsSparks) {
+    Open(1, 23);
+    ASSERT_TRUE(PlaySolution(1, 23, [&] { return h.engine().FindObjectsOfType<Ball>().size() >= 1; }, 30));
+    const engine::Rect around{200, 360, 80, 80};  // the middle of the play area, where nothing stands
+    Draw("level-before-sparks");
+    auto sparkish = [](SDL_Color c) { return c.r > 230 && c.g > 180 && c.b < 170; };
+    const int before = PixelsIn(around, sparkish);
+    engine::Instantiate(BucketFilledEffectTemplate(), engine::Vector3{0, 0, 0});
+    h.Step(12);
+    Draw("level-sparks");
+    EXPECT_GT(PixelsIn(around, sparkish), before + 100);
 }
 
 // The win panel: three stars that light one after another, gold with its coin, rank points.
