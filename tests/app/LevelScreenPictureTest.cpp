@@ -191,6 +191,17 @@ TEST_F(LevelPicture, TheWinPanelLightsTheEarnedStarsOneByOne) {
     auto& stars = *h.Require("Canvas/WinPanel/Content/Stars").GetComponent<WinStars>();
     const int earned = GamePlayScreenManager::StarsFor(screen.timeRemaining);
     ASSERT_EQ(earned, 3);
+    // The fourth level is followed by a video advertisement: the network's name, its countdown
+    // with a bar, and a close button.
+    h.StepSeconds(1);
+    ASSERT_TRUE(SceneQuery::Showing(h.Find("LocalAdPanel")));
+    Draw("level-advertisement");
+    EXPECT_GT(PixelsIn(RectOf("LocalAdPanel/Title"), art_test::Whitish), 100) << "the network's name";
+    EXPECT_GT(PixelsIn(RectOf("LocalAdPanel/Countdown"), art_test::Whitish), 50) << "the countdown";
+    EXPECT_GT(DarkPixelsIn(RectOf("LocalAdPanel/Close")), 20) << "the close button's label";
+    const engine::Rect track = RectOf("LocalAdPanel/Advertisement/Card/Track");
+    EXPECT_FALSE(Yellowish(At({track.xMax() - 3, track.center().y}))) << "the bar shows the time gone";
+    EXPECT_TRUE(Yellowish(At({track.xMin() + 3, track.center().y}))) << "and the time left";
     ASSERT_TRUE(AdvertisementOver());
     EXPECT_EQ(stars.Shown(), 0) << "the stars wait for the advertisement to end";
     h.StepSeconds(0.5);
