@@ -118,13 +118,13 @@ std::array<engine::Handle<engine::GameObject>, 3> StarRow(engine::GameObject* ro
 }
 
 void BuildPausePanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
-    engine::GameObject* pause = Panel(canvas, "ResumePanel", {340, 420}, ui.resumePanel, ui);
-    Parts::Slot(ui, 4, UiKit::Label(pause, "Title", {0, 160}, {300, 50}, "", 28));
+    engine::GameObject* pause = Panel(canvas, "ResumePanel", {340, 380}, ui.resumePanel, ui);
+    Parts::Slot(ui, 4, UiKit::Label(pause, "Title", {0, 145}, {300, 50}, "", 28));
     using K = ButtonAndPanelText;
-    IconButton(ui, pause, "Resume", {0, 80}, Parts::OnScreen([](Screen& s) { s.ResumePanel(false); }), "resume", K::ResumeButton);
-    IconButton(ui, pause, "Restart", {0, 15}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "restart", K::RestartButton);
-    IconButton(ui, pause, "Home", {0, -50}, Parts::OnScreen([](Screen& s) { s.ExitLevel(); }), "home", "");
-    IconButton(ui, pause, "Quit", {0, -115}, Parts::OnScreen([](Screen& s) { s.Quit(); }), "quit", K::QuitButton);
+    IconButton(ui, pause, "Resume", {0, 70}, Parts::OnScreen([](Screen& s) { s.ResumePanel(false); }), "resume", K::ResumeButton);
+    IconButton(ui, pause, "Restart", {0, 5}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "restart", K::RestartButton);
+    IconButton(ui, pause, "Home", {0, -60}, Parts::OnScreen([](Screen& s) { s.ExitLevel(); }), "home", "");
+    IconButton(ui, pause, "Quit", {0, -125}, Parts::OnScreen([](Screen& s) { s.Quit(); }), "quit", K::QuitButton);
 }
 
 // winPanel/0: 0 the stars (their animator), 1 the gold earned, 2 the player's gold, 3 the rank
@@ -181,17 +181,20 @@ void Parts::BuildEndPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
 }
 
 void Parts::BuildOfferPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
-    engine::GameObject* brush = Panel(canvas, "BrushPanel", {360, 360}, ui.brushPanel, ui);
-    Slot(ui, 23, UiKit::Label(brush, "Notice", {0, 100}, {260, 80}, "", 20));  // clear of the close cross
-    Slot(ui, 21, ButtonWithLabel(brush, "WatchAd", {0, 10}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForBrush(); }), "Watch"));
-    Slot(ui, 22, ButtonWithLabel(brush, "Cancel", {0, -60}, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }), "Cancel"));
+    // Each offer shows what it gives: the pencil of more lines, the arrow of an undo.
+    engine::GameObject* brush = Panel(canvas, "BrushPanel", {360, 340}, ui.brushPanel, ui);
+    Slot(ui, 23, UiKit::Label(brush, "Notice", {0, 22}, {300, 70}, "", 19));
+    Slot(ui, 21, ButtonWithLabel(brush, "WatchAd", {0, -50}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForBrush(); }), "Watch"));
+    Slot(ui, 22, ButtonWithLabel(brush, "Cancel", {0, -115}, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }), "Cancel"));
     CloseButton(brush, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }));
+    Icon(brush, "Picture", {0, 100}, 68, "booster_extra_lines");
 
     engine::GameObject* undo = Panel(canvas, "UndoPanel", {360, 360}, ui.undoPanel, ui);
-    Slot(ui, 12, UiKit::Label(undo, "Title", {0, 140}, {320, 40}, "", 24));
-    Slot(ui, 10, UiKit::Label(undo, "Notice", {0, 90}, {320, 50}, "", 18));
-    Slot(ui, 13, ButtonWithLabel(undo, "WatchAd", {0, 10}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForUndo(); }), "Watch"));
-    Slot(ui, 14, ButtonWithLabel(undo, "Cancel", {0, -60}, OnDrawing([](DrawLineRenderer& d) { d.BuyUndoPanel(false); }), "Cancel"));
+    Slot(ui, 12, UiKit::Label(undo, "Title", {0, 22}, {300, 70}, "", 19));
+    Slot(ui, 10, UiKit::Label(undo, "Notice", {0, 145}, {300, 36}, "", 22));
+    Slot(ui, 13, ButtonWithLabel(undo, "WatchAd", {0, -55}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForUndo(); }), "Watch"));
+    Slot(ui, 14, ButtonWithLabel(undo, "Cancel", {0, -120}, OnDrawing([](DrawLineRenderer& d) { d.BuyUndoPanel(false); }), "Cancel"));
+    Icon(undo, "Picture", {0, 92}, 64, "booster_undo");
 }
 
 // The guide: an animated figure (hidden) carrying its button and image; its child 3, child 1 is

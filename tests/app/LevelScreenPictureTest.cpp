@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@
 #include "flow/ColourBlindAid.h"
 #include "level/Ball.h"
 #include "level/Bucket.h"
+#include "level/DrawLineRenderer.h"
+#include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/GuidePlacement.h"
 #include "level/WinStars.h"
@@ -253,6 +256,47 @@ TEST_F(LevelPicture, ThePausePanelShowsItsTitleAndLabelledButtons) {
     for (const char* button : {"Resume", "Restart", "Quit"}) {
         EXPECT_GT(PixelsIn(RectOf(card + "/" + button + "/Text"), art_test::Whitish), 30) << button << " has no caption";
     }
+}
+
+// The offers of more lines and of an undo, and the rating request, each with its texts and
+// pictures.
+TEST_F(LevelPicture, TheOfferAndRatingPanelsShowTheirTextsAndPictures) {
+    GamePlayScreenManager& screen = Open(0, 5);
+    h.PressButton(std::string(kOpening) + "/PlayButton");
+    h.StepSeconds(3);
+    struct Offer {
+        const char* name;
+        const char* panel;
+        std::function<void()> open, close;
+    };
+    DrawLineRenderer& drawing = *DrawLineRenderer::Instance();
+    const Offer offers[] = {
+        {"level-more-lines", "Canvas/BrushPanel", [&] { drawing.BuyBrushpanel(true); }, [&] { drawing.BuyBrushpanel(false); }},
+        {"level-more-undos", "Canvas/UndoPanel", [&] { drawing.BuyUndoPanel(true); }, [&] { drawing.BuyUndoPanel(false); }},
+    };
+    for (const Offer& offer : offers) {
+        offer.open();
+        h.Step();
+        ASSERT_TRUE(SceneQuery::Showing(h.Find(offer.panel))) << offer.panel;
+        Draw(offer.name);
+        const std::string card = std::string(offer.panel) + "/Content";
+        EXPECT_GT(DarkPixelsIn(RectOf(card + "/Notice")), 60) << offer.panel;
+        const engine::Rect picture = RectOf(card + "/Picture");
+        EXPECT_GT(PixelsIn(picture, [](SDL_Color c) { return !art_test::Whitish(c); }), static_cast<int>(picture.width * picture.height / 4))
+            << offer.panel << " shows no picture";
+        EXPECT_GT(PixelsIn(RectOf(card + "/WatchAd/Text"), art_test::Whitish), 30) << offer.panel;
+        offer.close();
+        h.StepSeconds(3);
+    }
+    GameManager::Instance()->FeedbackToBeShown = 1;
+    screen.ShowFeebackRatingPanel();
+    h.Step();
+    ASSERT_TRUE(SceneQuery::Showing(screen.feedbackRatingPanel.Get()));
+    Draw("level-rating");
+    const std::string card = "Canvas/FeedbackRatingPanel/Content";
+    EXPECT_GT(DarkPixelsIn(RectOf(card + "/Title")), 40);
+    EXPECT_GT(DarkPixelsIn(RectOf(card + "/Notice")), 60);
+    EXPECT_TRUE(Yellowish(At(RectOf(card + "/Stars").center())));
 }
 
 // The guide of the first level stands clear of the bucket, shows its picture and moves its hand.
