@@ -211,6 +211,7 @@ private:
     void SetLabel(size_t entry, const std::string& key);
     void FillCaptions(const std::string& font, bool smallerScript);
     void ShowTargets();
+    void ShowBestStars();
     void RefreshBoosterButton(int child, int32_t count);
     void ShowBoosterActive(int child, bool active);
     void Arm(const char* booster, int32_t Booster::*count, int child);

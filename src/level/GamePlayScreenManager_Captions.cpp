@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Objects.h"
+#include "engine/Prefs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Image.h"
@@ -45,6 +46,17 @@ void GamePlayScreenManager::FillCaptions(const std::string& font, bool smallerSc
         if (smallerScript) text->fontSize -= 3;
         text->text = Localised(caption.key);
         if (caption.numbered) text->text += " " + std::to_string(LevelActiveNumber + 1);
+    }
+}
+
+// The opening panel's stars: as many lit as the best win of this level earned.
+void GamePlayScreenManager::ShowBestStars() {
+    engine::GameObject* row = Child(shieldPanel, {0, 4});
+    if (!row) return;
+    const int best = engine::Prefs::GetInt(LevelKey(GameConstants::BestStarsLevel), 0);
+    for (int i = 0; i < row->childCount(); ++i) {
+        engine::GameObject* star = row->GetChild(i);
+        if (star->childCount() > 0) star->GetChild(0)->SetActive(i < best);
     }
 }
 

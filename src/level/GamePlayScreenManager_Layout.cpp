@@ -66,6 +66,7 @@ void GamePlayScreenManager::SetUp() {
 
     ConstructGameLayout();
     ShowTargets();
+    ShowBestStars();
     BucketToBeFilled = currentLevelData->BucketCount;
     PrepareTutorialGuide();
     audioManager = AudioManager::Instance();

@@ -134,7 +134,7 @@ void UndoGroup(engine::GameObject* bar) {
 // tick, child 2 its picture, child 3 its name.
 engine::Button* Toggle(GamePlayScreenUi& ui, engine::GameObject* card, const char* name, float x, const char* picture,
                        const std::string& key, std::function<void()> onClick) {
-    engine::Button* button = UiKit::MakeButton(card, name, {x, 20}, {160, 130}, std::move(onClick), kToggleCard);
+    engine::Button* button = UiKit::MakeButton(card, name, {x, 15}, {160, 130}, std::move(onClick), kToggleCard);
     engine::GameObject* toggle = &button->gameObject();
     UiKit::Label(toggle, "Count", {44, 22}, {50, 36}, "0", 24);
     engine::Image* box = UiKit::Picture(toggle, "Toggle", {-56, 42}, {32, 32}, kTickFrame, "");
@@ -190,12 +190,13 @@ void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     shield->gameObject().SetActive(false);
 }
 
-// shieldPanel/0: 0 shield button, 1 time-capsule button, 2 title group, 3 the start button.
+// shieldPanel/0: 0 shield button, 1 time-capsule button, 2 title group, 3 the start button,
+// 4 the best stars.
 // The title group's second text names the target; the buckets to fill are shown after it.
 void Parts::BuildOpeningPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::Image* dim = UiKit::Cover(canvas, "ShieldPanel", kDim);
     ui.shieldPanel = &dim->gameObject();
-    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Content", {0, 0}, {400, 440}, kCard);
+    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Content", {0, 0}, {400, 400}, kCard);
     ui.themedImages.emplace_back(card);
     engine::GameObject* content = &card->gameObject();
 
@@ -206,7 +207,7 @@ void Parts::BuildOpeningPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) 
                                      OnScreen([](GamePlayScreenManager& s) { s.TimeCapsule(); }));
     Slot(ui, 1, capsule->gameObject().GetChild(0)->GetComponent<engine::Text>());
 
-    engine::GameObject* title = UiKit::Node(content, "Title", {0, 150}, {360, 120});
+    engine::GameObject* title = UiKit::Node(content, "Title", {0, 140}, {360, 116});
     Slot(ui, 2, UiKit::Label(title, "Text", {0, 32}, {360, 44}, "", 30));
     engine::GameObject* second = UiKit::Node(title, "Second", {0, -22}, {360, 64});
     Slot(ui, 3, UiKit::Label(second, "Text", {0, 18}, {360, 26}, "", 18));
@@ -214,6 +215,13 @@ void Parts::BuildOpeningPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) 
     engine::Button* play =
         UiKit::MakeButton(content, "PlayButton", {0, -130}, {200, 56}, OnScreen([](GamePlayScreenManager& s) { s.StartGame(); }));
     Slot(ui, 9, WhiteLabel(&play->gameObject(), "Text", {0, 0}, {200, 56}, "Play", 24));
+
+    // Child 4: the best the player has done on this level, three stars lit as earned.
+    engine::GameObject* best = UiKit::Node(content, "BestStars", {0, -74}, {120, 30});
+    for (int i = 0; i < 3; ++i) {
+        engine::Image* empty = Icon(best, "Star" + std::to_string(i + 1), {-34.0f + 34.0f * static_cast<float>(i), 0}, 28, "star_empty");
+        Icon(&empty->gameObject(), "Lit", {0, 0}, 28, "star")->gameObject().SetActive(false);
+    }
 }
 
 }  // namespace huefall

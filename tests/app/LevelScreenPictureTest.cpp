@@ -18,12 +18,15 @@
 #include "engine/input/Screen.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/ColourBlindAid.h"
 #include "level/Ball.h"
 #include "level/Bucket.h"
+#include "level/LevelMarkers.h"
+#include "engine/Prefs.h"
 #include "level/DrawLineRenderer.h"
 #include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
@@ -128,9 +131,37 @@ TEST_F(LevelPicture, TheOpeningPanelShowsTitleTogglesAndTarget) {
         const SDL_Color icon = At(RectOf(at + "/Picture").center());
         EXPECT_FALSE(art_test::Whitish(icon)) << toggle << " has no picture";
     }
+    for (const char* star : {"Star1", "Star2", "Star3"}) {
+        EXPECT_TRUE(Greyish(At(RectOf(panel + "/BestStars/" + star).center()))) << "a level never won has no stars";
+    }
     // The level's one red bucket is shown as its target.
     const engine::Rect target = RectOf(panel + "/Title/Second/Target");
     EXPECT_GT(PixelsIn(target, [](SDL_Color c) { return c.r > 200 && c.g < 180 && c.b < 180; }), 20);
+}
+
+// A toggle taken shows its tick in its box, and its count goes down.
+TEST_F(LevelPicture, ATakenToggleShowsItsTick) {
+    Open(0, 0);  // the first level comes with one shield and one time capsule
+    const std::string shield = std::string(kOpening) + "/Shield";
+    auto green = [](SDL_Color c) { return c.g > 120 && c.g > c.r + 50 && c.g > c.b + 30; };
+    Draw("level-opening-untaken");
+    const engine::Rect box = RectOf(shield + "/Toggle");
+    EXPECT_LT(PixelsIn(box, green), 10);
+    h.PressButton(shield);
+    h.Step();
+    Draw("level-opening-taken");
+    EXPECT_GT(PixelsIn(box, green), static_cast<int>(box.width * box.height / 3)) << "no tick in the box";
+}
+
+// A level won before shows its best stars on the opening panel.
+TEST_F(LevelPicture, TheOpeningPanelShowsTheBestStarsWonBefore) {
+    engine::Prefs::SetInt(LevelMarkerKey(GameConstants::BestStarsLevel, 0, 1), 2);
+    Open(0, 1);
+    Draw("level-opening-won-before");
+    const std::string row = std::string(kOpening) + "/BestStars/";
+    EXPECT_TRUE(Yellowish(At(RectOf(row + "Star1").center())));
+    EXPECT_TRUE(Yellowish(At(RectOf(row + "Star2").center())));
+    EXPECT_TRUE(Greyish(At(RectOf(row + "Star3").center())));
 }
 
 // The top bar: every control shows its picture, and the fifth booster's picture and its count
@@ -154,7 +185,13 @@ TEST_F(LevelPicture, TheTopBarShowsEveryControlsPictureInsideTheFrame) {
 // In play: balls in their colours where they are, the drawn line, the filters and the gear.
 TEST_F(LevelPicture, ALevelInPlayShowsItsBallsLineFiltersAndGear) {
     Open(1, 23);
-    ASSERT_TRUE(PlaySolution(1, 23, [&] { return h.engine().FindObjectsOfType<Ball>().size() >= 4 && h.engine().FindObjectsOfType<engine::LineRenderer>().size() >= 1; }, 30));
+    auto longLine = [&] {
+        for (auto* line : h.engine().FindObjectsOfType<engine::LineRenderer>()) {
+            if (line->positionCount() >= 8) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(PlaySolution(1, 23, [&] { return h.engine().FindObjectsOfType<Ball>().size() >= 4 && longLine(); }, 30));
     h.Step(20);
     Draw("level-in-play");
     int checked = 0;
@@ -166,8 +203,9 @@ TEST_F(LevelPicture, ALevelInPlayShowsItsBallsLineFiltersAndGear) {
         ++checked;
     }
     EXPECT_GT(checked, 0);
-    engine::LineRenderer* line = h.engine().FindObjectsOfType<engine::LineRenderer>().front();
-    ASSERT_GE(line->positionCount(), 2);
+    engine::LineRenderer* line = nullptr;
+    for (auto* l : h.engine().FindObjectsOfType<engine::LineRenderer>()) line = l->positionCount() >= 8 ? l : line;
+    ASSERT_NE(line, nullptr);
     const engine::Vector2 mid = (line->GetPosition(0).xy() + line->GetPosition(1).xy()) * 0.5f;
     const SDL_Color drawn = At({240 + mid.x * 80, 400 + mid.y * 80});
     EXPECT_LT(drawn.r + drawn.g + drawn.b, 200) << "the drawn line is dark where it runs";
@@ -185,6 +223,31 @@ TEST_F(LevelPicture, AFilledBucketsBurstShowsSparks) {
     h.Step(12);
     Draw("level-sparks");
     EXPECT_GT(PixelsIn(around, sparkish), before + 100);
+}
+
+// On every packed level, each bucket's "Fill me!" bubble opens inside the play area, below the
+// top bar.
+TEST(FillMeBubble, OpensInsideTheFrameOnEveryLevel) {
+    const int levels[] = {40, 30, 30, 30};
+    for (int episode = 0; episode < 4; ++episode) {
+        for (int level = 0; level < levels[episode]; ++level) {
+            engine::EngineHarness h(1, std::make_shared<engine::MemoryPrefs>());
+            ASSERT_EQ(LevelScreen::Open(h.engine(), {episode, level}), std::nullopt);
+            h.Step();
+            const auto buckets = h.engine().FindObjectsOfType<Bucket>();
+            for (Bucket* bucket : buckets) bucket->StartCoroutine(bucket->ShowFillMeDialog());
+            h.StepSeconds(0.5);
+            for (Bucket* bucket : buckets) {
+                const auto* bubble = bucket->FillMeBubble()->GetComponent<engine::SpriteRenderer>();
+                const engine::Transform& t = bubble->gameObject().transform();
+                const engine::Vector2 c = t.position().xy();
+                const float halfW = std::abs(bubble->size.x * t.lossyScale().x) / 2, halfH = std::abs(bubble->size.y * t.lossyScale().y) / 2;
+                EXPECT_TRUE(c.x - halfW >= -3.0f && c.x + halfW <= 3.0f && c.y + halfH <= 4.0f)
+                    << episode << ":" << level << " bucket at " << bucket->transform().position().x << ": bubble from " << c.x - halfW
+                    << " to " << c.x + halfW << ", top " << c.y + halfH;
+            }
+        }
+    }
 }
 
 // The win panel: three stars that light one after another, gold with its coin, rank points.
