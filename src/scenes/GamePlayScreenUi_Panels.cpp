@@ -205,6 +205,7 @@ void Parts::BuildGuide(GamePlayScreenUi& ui, engine::GameObject* canvas) {
                                               OnScreen([](Screen& s) { s.DisableInstruction(); }), kGuideCard);
     guide->SetEnabled(false);
     engine::GameObject* figure = &guide->gameObject();
+    figure->GetComponent<engine::Image>()->sprite = "guide_card";
     auto* animator = figure->AddComponent<engine::Animator>();
     for (int step = 1; step <= kGuideSteps; ++step) {
         animator->AddClip(engine::AnimatorCondition::IntEquals(GameConstants::OpenSecondDrawInstruction, step),
