@@ -184,8 +184,9 @@ void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
         BoosterButton(bar, boosters[i].name, boosters[i].picture, kBoosterFirstX + kBoosterStep * static_cast<float>(i),
                       OnScreen([operation](Screen& s) { (s.*operation)(); }));
     }
-    // Child 9: a glow over the countdown while a shield taken on the opening panel is unspent.
-    engine::Image* shield = UiKit::Picture(bar, "Shield", {-194, 12}, {88, 40}, kWorking.WithAlpha(0.35f), "shield_glow");
+    // Child 9: a ring round the countdown while a shield taken on the opening panel is unspent
+    // (its picture is see-through inside).
+    engine::Image* shield = UiKit::Picture(bar, "Shield", {-194, 12}, {88, 40}, kWorking, "shield_glow");
     shield->raycastTarget = false;
     shield->gameObject().SetActive(false);
 }

@@ -74,7 +74,7 @@ TEST(ArtCoverage, EveryColourHasASymbolAndTheInterfaceItsPictures) {
                            "booster_negative_guard", "booster_shield", "booster_time_capsule", "booster_extra_lines",
                            "booster_undo", "booster_line_clearer", "booster_filters", "booster_slow_motion",
                            "booster_fast_motion", "booster_trophy", "booster_hint", "clock", "home", "points", "quit",
-                           "restart", "resume", "spark", "tutorial_first_line", "guide_card"};
+                           "restart", "resume", "spark", "tutorial_first_line", "guide_card", "shield_glow"};
     for (const char* name : names) ExpectDrawable(name);
 }
 

@@ -151,6 +151,12 @@ TEST_F(LevelPicture, ATakenToggleShowsItsTick) {
     h.Step();
     Draw("level-opening-taken");
     EXPECT_GT(PixelsIn(box, green), static_cast<int>(box.width * box.height / 3)) << "no tick in the box";
+    // In play the taken shield rings the countdown.
+    h.PressButton(std::string(kOpening) + "/PlayButton");
+    h.StepSeconds(3);
+    Draw("level-shield-taken");
+    const engine::Rect glow = RectOf(std::string(kBar) + "/Shield");
+    EXPECT_GT(PixelsIn(glow, green), static_cast<int>(glow.width + glow.height)) << "no ring round the countdown";
 }
 
 // A level won before shows its best stars on the opening panel.
