@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/ColourBlindAid.h"
 #include "level/Bucket.h"
 #include "level/GamePlayScreenManager.h"
 #include "text/ButtonAndPanelText.h"
@@ -18,6 +19,7 @@ namespace huefall {
 namespace {
 constexpr float kTargetSide = 34;
 constexpr float kTargetGap = 8;
+constexpr float kSymbolSide = 16;
 constexpr int kTargetsShown = 6;  // more would not fit the card's width
 
 std::string Localised(const std::string& key) { return LocalisationSystem::GetLocalisedValue(key).value_or(""); }
@@ -27,6 +29,17 @@ std::string PictureOf(const Bucket& bucket) {
         if (sprite->sprite.starts_with("bucket_")) return sprite->sprite;
     }
     return {};
+}
+
+engine::GameObject* Placed(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
+
+// With the colour-blind aid on, a target carries its colour's symbol as the level's buckets do.
+void AddSymbol(engine::GameObject& cell, const std::string& bucketPicture) {
+    const std::string word = bucketPicture.substr(bucketPicture.rfind('_') + 1);
+    if (word.empty() || word == "filled") return;
+    auto* symbol = Placed(&cell, "Symbol", {kTargetSide / 2 - 4, kTargetSide / 2 - 4}, {kSymbolSide, kSymbolSide})->AddComponent<engine::Image>();
+    symbol->sprite = "symbol_" + word;
+    symbol->raycastTarget = false;
 }
 
 engine::GameObject* Placed(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
@@ -76,6 +89,7 @@ void GamePlayScreenManager::ShowTargets() {
         auto* picture = cell->AddComponent<engine::Image>();
         picture->sprite = PictureOf(*bucket);
         picture->raycastTarget = false;
+        if (ColourBlindAidOn()) AddSymbol(*cell, picture->sprite);
         auto* count = Placed(cell, "Count", {0, -2}, {kTargetSide, kTargetSide})->AddComponent<engine::Text>();
         count->text = std::to_string(bucket->targetBall);
         count->fontSize = 14;

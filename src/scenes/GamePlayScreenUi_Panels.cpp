@@ -52,11 +52,17 @@ engine::GameObject* Panel(engine::GameObject* canvas, const std::string& name, V
     return &card->gameObject();
 }
 
+// A button with its label at child 0 and, when given, its picture at the left.
 engine::Text* ButtonWithLabel(engine::GameObject* parent, const std::string& name, Vector2 at,
-                              std::function<void()> onClick, const std::string& text) {
-    engine::Button* button = UiKit::MakeButton(parent, name, at, {180, 50}, std::move(onClick));
-    engine::Text* label = UiKit::Label(&button->gameObject(), "Text", {0, 0}, {180, 50}, text, 20);
+                              std::function<void()> onClick, const std::string& text, const char* picture = nullptr) {
+    const float width = picture ? 220.0f : 180.0f;
+    engine::Button* button = UiKit::MakeButton(parent, name, at, {width, 50}, std::move(onClick));
+    engine::Text* label = UiKit::Label(&button->gameObject(), "Text", {picture ? 18.0f : 0.0f, 0}, {picture ? 170.0f : 180.0f, 50}, text, 20);
     label->color = engine::Color::white();
+    if (picture) {
+        engine::Image* icon = UiKit::Picture(&button->gameObject(), "Icon", {-84, 0}, {30, 30}, engine::Color::white(), picture);
+        icon->raycastTarget = false;
+    }
     return label;
 }
 
@@ -141,8 +147,9 @@ void BuildWinPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     NumberGroup(win, "Gold", {0, 8}, "coin");
     NumberGroup(win, "Points", {88, 55}, "points", "+");
     Parts::Slot(ui, 7, UiKit::Label(win, "Title", {0, 215}, {340, 40}, "", 28));
-    Parts::Slot(ui, 5, ButtonWithLabel(win, "Next", {0, -60}, Parts::OnScreen([](Screen& s) { s.LoadScene(true); }), "Next"));
-    Parts::Slot(ui, 8, ButtonWithLabel(win, "Restart", {0, -125}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "Play again"));
+    Parts::Slot(ui, 5, ButtonWithLabel(win, "Next", {0, -60}, Parts::OnScreen([](Screen& s) { s.LoadScene(true); }), "Next", "resume"));
+    Parts::Slot(ui, 8, ButtonWithLabel(win, "Restart", {0, -125}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "Play again",
+                                      "restart"));
     IconButton(ui, win, "Home", {0, -195}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", "")
         ->gameObject().GetComponent<engine::Image>()->color = kQuietButton;
 }
@@ -157,7 +164,8 @@ void BuildLossPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     Parts::Slot(ui, 19, reason);
     NumberGroup(loss, "Gold", {0, -15}, "coin");
     StarRow(UiKit::Node(loss, "Stars", {0, 105}, {300, 90}));  // none earned
-    Parts::Slot(ui, 20, ButtonWithLabel(loss, "Restart", {0, -85}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "Play again"));
+    Parts::Slot(ui, 20, ButtonWithLabel(loss, "Restart", {0, -85}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "Play again",
+                                       "restart"));
     IconButton(ui, loss, "Home", {0, -160}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", "")
         ->gameObject().GetComponent<engine::Image>()->color = kQuietButton;
 }
@@ -184,7 +192,7 @@ void Parts::BuildOfferPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     // Each offer shows what it gives: the pencil of more lines, the arrow of an undo.
     engine::GameObject* brush = Panel(canvas, "BrushPanel", {360, 340}, ui.brushPanel, ui);
     Slot(ui, 23, UiKit::Label(brush, "Notice", {0, 22}, {300, 70}, "", 19));
-    Slot(ui, 21, ButtonWithLabel(brush, "WatchAd", {0, -50}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForBrush(); }), "Watch"));
+    Slot(ui, 21, ButtonWithLabel(brush, "WatchAd", {0, -50}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForBrush(); }), "Watch", "resume"));
     Slot(ui, 22, ButtonWithLabel(brush, "Cancel", {0, -115}, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }), "Cancel"));
     CloseButton(brush, OnDrawing([](DrawLineRenderer& d) { d.BuyBrushpanel(false); }));
     Icon(brush, "Picture", {0, 100}, 68, "booster_extra_lines");
@@ -192,7 +200,7 @@ void Parts::BuildOfferPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::GameObject* undo = Panel(canvas, "UndoPanel", {360, 360}, ui.undoPanel, ui);
     Slot(ui, 12, UiKit::Label(undo, "Title", {0, 22}, {300, 70}, "", 19));
     Slot(ui, 10, UiKit::Label(undo, "Notice", {0, 145}, {300, 36}, "", 22));
-    Slot(ui, 13, ButtonWithLabel(undo, "WatchAd", {0, -55}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForUndo(); }), "Watch"));
+    Slot(ui, 13, ButtonWithLabel(undo, "WatchAd", {0, -55}, OnDrawing([](DrawLineRenderer& d) { d.ShowAdForUndo(); }), "Watch", "resume"));
     Slot(ui, 14, ButtonWithLabel(undo, "Cancel", {0, -120}, OnDrawing([](DrawLineRenderer& d) { d.BuyUndoPanel(false); }), "Cancel"));
     Icon(undo, "Picture", {0, 92}, 64, "booster_undo");
 }
@@ -212,7 +220,9 @@ void Parts::BuildGuide(GamePlayScreenUi& ui, engine::GameObject* canvas) {
                           engine::AnimationClip::Pulse("Step" + std::to_string(step), 1.04f, 1.0f));
     }
     figure->AddComponent<GuidePlacement>()->places.assign(std::begin(kGuidePlaces), std::end(kGuidePlaces));
-    Icon(figure, "Figure", {-96, -12}, 84, "guide_figure");
+    engine::Image* body = Icon(figure, "Figure", {-96, -12}, 84, "guide_figure");
+    body->gameObject().AddComponent<engine::Animator>()->AddClip(engine::AnimatorCondition::BoolEquals("Resting", false),
+                                                                 engine::AnimationClip::Pulse("Breathe", 1.05f, 1.6f));
     engine::Image* hand = Icon(figure, "Hand", {-46, -68}, 40, "guide_hand");
     auto* stroke = hand->gameObject().AddComponent<engine::Animator>();
     engine::AnimationClip draw = engine::AnimationClip::Slide("Draw", {0, 0}, {30, -12}, 1.2f);

@@ -139,6 +139,22 @@ TEST_F(LevelPicture, TheOpeningPanelShowsTitleTogglesAndTarget) {
     EXPECT_GT(PixelsIn(target, [](SDL_Color c) { return c.r > 200 && c.g < 180 && c.b < 180; }), 20);
 }
 
+// With the aid on, the opening panel's targets carry their colours' symbols too.
+TEST_F(LevelPicture, TheOpeningTargetsCarryTheirSymbolsWithTheAid) {
+    ASSERT_TRUE(SetColourBlindAid(true));
+    Open(0, 12);  // a yellow and a red bucket
+    Draw("level-opening-aid");
+    ASSERT_TRUE(SetColourBlindAid(false));
+    const auto targets = h.Require(std::string(kOpening) + "/Title/Second").GetComponentsInChildren<engine::Image>();
+    int symbols = 0;
+    for (engine::Image* image : targets) {
+        if (!image->sprite.starts_with("symbol_")) continue;
+        ++symbols;
+        EXPECT_GT(DarkPixelsIn(image->WorldRect()), 5) << image->sprite << " is not drawn";
+    }
+    EXPECT_EQ(symbols, 2);
+}
+
 // A toggle taken shows its tick in its box, and its count goes down.
 TEST_F(LevelPicture, ATakenToggleShowsItsTick) {
     Open(0, 0);  // the first level comes with one shield and one time capsule
@@ -413,6 +429,7 @@ TEST_F(LevelPicture, TheColourBlindAidMarksBallsBucketsAndFilters) {
         changed += art_test::Distance(before[i++], At({240 + p.x * 80, 400 + p.y * 80})) > 60;
     }
     EXPECT_EQ(changed, static_cast<int>(before.size())) << "a bucket without its symbol";
+    EXPECT_EQ(h.Find(std::string(kOpening) + "/Title/Second/Target/Symbol", true), nullptr) << "the aid was off at set-up";
     EXPECT_LE(art_test::Distance(corner, canvas.PixelAt(5, 795)), 6);
 }
 
