@@ -13,6 +13,8 @@
 #include "app/ReplayDriver.h"
 #include "app/SceneQuery.h"
 #include "app/SceneRenderer.h"
+#include "data/DataLoadSaveManager.h"
+#include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/input/Screen.h"
@@ -154,6 +156,37 @@ TEST_F(LevelPicture, TheOpeningTargetsCarryTheirSymbolsWithTheAid) {
     }
     EXPECT_EQ(symbols, 2);
 }
+
+// The opening and pause panels in languages whose words run long or are drawn in other scripts:
+// every caption is drawn, inside its button or card.
+class LevelPictureInLanguage : public LevelPicture, public ::testing::WithParamInterface<GameConstants::Language> {};
+
+TEST_P(LevelPictureInLanguage, CaptionsAreDrawnInsideTheirPlaces) {
+    auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
+    ASSERT_TRUE(profile);
+    profile->UserLanguage = GetParam();
+    ASSERT_EQ(DataLoadSaveManager<UserDataModel>().Save(*profile, GameConstants::UserDataModelState), std::nullopt);
+    GamePlayScreenManager& screen = Open(0, 5);
+    const std::string language = std::to_string(static_cast<int>(GetParam()));
+    Draw("level-opening-language-" + language);
+    for (const char* caption : {"Shield/Name", "TimeCapsule/Name", "Title/Text", "Title/Second/Text"}) {
+        EXPECT_GT(DarkPixelsIn(RectOf(std::string(kOpening) + "/" + caption)), 20) << caption;
+    }
+    h.PressButton(std::string(kOpening) + "/PlayButton");
+    h.StepSeconds(3);
+    h.Tap({0, 0});
+    h.Step();
+    ASSERT_TRUE(SceneQuery::Showing(screen.resumePanel.Get()));
+    Draw("level-pause-language-" + language);
+    for (const char* button : {"Resume", "Restart", "Quit"}) {
+        const std::string at = std::string("Canvas/ResumePanel/Content/") + button;
+        EXPECT_GT(PixelsIn(RectOf(at + "/Text"), art_test::Whitish), 30) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelPictureInLanguage,
+                         ::testing::Values(GameConstants::Language::Spanish, GameConstants::Language::Hindi,
+                                           GameConstants::Language::Tamil, GameConstants::Language::Malayalam));
 
 // A toggle taken shows its tick in its box, and its count goes down.
 TEST_F(LevelPicture, ATakenToggleShowsItsTick) {
