@@ -280,6 +280,30 @@ TEST_F(LevelPicture, AFilledBucketsBurstShowsSparks) {
     EXPECT_GT(PixelsIn(around, sparkish), before + 100);
 }
 
+// On every packed level with a lesson, the guide that shows once Play is pressed covers no bucket.
+TEST(GuidePlacementOnLevels, TheGuideCoversNoBucketOnAnyLessonLevel) {
+    const int levels[] = {40, 30, 30, 30};
+    int lessons = 0;
+    for (int episode = 0; episode < 4; ++episode) {
+        for (int level = 0; level < levels[episode]; ++level) {
+            engine::EngineHarness h(1, std::make_shared<engine::MemoryPrefs>());
+            ASSERT_EQ(LevelScreen::Open(h.engine(), {episode, level}), std::nullopt);
+            h.Step();
+            h.PressButton(std::string(kOpening) + "/PlayButton");
+            h.StepSeconds(2.5);
+            engine::GameObject* guide = h.Find("Canvas/Guide");
+            if (!guide) continue;
+            ++lessons;
+            const engine::Rect at = engine::RectTransform::Of(*guide).WorldRect();
+            for (const GuidePlacement::Obstacle& o : guide->GetComponent<GuidePlacement>()->Obstacles()) {
+                if (o.weight < 10) continue;  // the buckets
+                EXPECT_EQ(OverlapArea(at, o.rect), 0) << episode << ":" << level << " the guide covers a bucket";
+            }
+        }
+    }
+    EXPECT_GT(lessons, 10);
+}
+
 // On every packed level, each bucket's "Fill me!" bubble opens inside the play area, below the
 // top bar.
 TEST(FillMeBubble, OpensInsideTheFrameOnEveryLevel) {
