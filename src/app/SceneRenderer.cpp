@@ -134,16 +134,31 @@ void SceneRenderer::DrawLine(const engine::DisplayList& list, const engine::Line
 
 void SceneRenderer::DrawParticles(const engine::DisplayList& list, const engine::ParticleEffect& effect) {
     if (!effect.isPlaying()) return;
+    FlushSprites();  // the burst goes over what was drawn before it
     const engine::Vector2 origin = effect.gameObject().transform().position().xy();
     const float t = effect.time();
     const float radius = effect.startSize * 0.5f * list.camera->pixelsPerUnit();
     const engine::Color color = effect.color.WithAlpha(effect.color.a * (1 - effect.normalizedTime()));
+    // Each particle is the effect's picture when it names one, else a dot of its colour.
+    SDL_Texture* picture = effect.sprite.empty() ? nullptr : art_.Texture(effect.sprite, 2 * radius, 2 * radius);
+    if (picture) {
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, ShapeDrawer::ToSdl(color).a);
+    }
     for (int i = 0; i < effect.burstCount; ++i) {
         const float angle = Scatter(effect.seed, i, 1) * 2 * std::numbers::pi_v<float>;
         const float travelled = effect.startSpeed * t * (0.5f + 0.5f * Scatter(effect.seed, i, 2));
         const engine::Vector2 p = origin + engine::Vector2{std::cos(angle), std::sin(angle)} * travelled;
-        shapes_.FillEllipse(ToPixels(list, p), radius, radius, 0, color);
+        const SDL_FPoint at = ToPixels(list, p);
+        if (!picture) {
+            shapes_.FillEllipse(at, radius, radius, 0, color);
+            continue;
+        }
+        const SDL_FRect r{at.x - radius, at.y - radius, 2 * radius, 2 * radius};
+        SDL_RenderCopyF(renderer_, picture, nullptr, &r);
     }
+    if (picture) SDL_SetTextureAlphaMod(picture, 255);
 }
 
 void SceneRenderer::DrawTextMesh(const engine::DisplayList& list, const engine::TextMesh& mesh) {

@@ -1,4 +1,8 @@
+#include <utility>
+#include <vector>
+
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "level/Bucket.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
@@ -6,7 +10,9 @@
 
 namespace huefall {
 namespace {
-constexpr float kBlinkSeconds = 3.0f;
+constexpr int kBlinkFlashes = 12;                // the hint's 3 s, in quarter seconds
+constexpr float kFlashSeconds = 0.25f;
+constexpr float kFlashAlpha = 0.3f;              // of the picture's own alpha, every other flash
 
 bool Holds(const DrawLineRenderer::HintMap& map, const engine::GameObject* object) {
     for (const auto& [hinted, type] : map) {
@@ -44,9 +50,35 @@ void DrawLineRenderer::HintShowing() {
     }
 }
 
+namespace {
+// The pictures of the hinted objects with their own alphas, to flash and to put back exactly.
+struct HintPictures {
+    std::vector<std::pair<engine::Handle<engine::SpriteRenderer>, float>> pictures;
+
+    explicit HintPictures(const DrawLineRenderer::HintMap& map) {
+        for (const auto& [hinted, type] : map) {
+            engine::GameObject* object = hinted.Get();
+            if (!object) continue;
+            for (auto* picture : object->GetComponentsInChildren<engine::SpriteRenderer>()) pictures.emplace_back(picture, picture->color.a);
+        }
+    }
+    void Show(bool dimmed) const {
+        for (const auto& [handle, alpha] : pictures) {
+            if (auto* picture = handle.Get()) picture->color.a = dimmed ? alpha * kFlashAlpha : alpha;
+        }
+    }
+};
+}  // namespace
+
+// The group's animators run for the hint's time, and its pictures flash so the player sees it.
 engine::Task DrawLineRenderer::BlinkObject(HintMap hintsTypes) {
     SetAnimators(hintsTypes, true);
-    co_await engine::WaitForSeconds{kBlinkSeconds};
+    const HintPictures pictures(hintsTypes);
+    for (int flash = 0; flash < kBlinkFlashes; ++flash) {
+        pictures.Show(flash % 2 == 0);
+        co_await engine::WaitForSeconds{kFlashSeconds};
+    }
+    pictures.Show(false);
     SetAnimators(hintsTypes, false);
 }
 

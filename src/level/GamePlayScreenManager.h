@@ -10,6 +10,7 @@
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/Level.h"
+#include "level/ScreenCaption.h"
 #include "data/SpawneeBall.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -61,6 +62,7 @@ public:
     engine::Handle<engine::GameObject> topMenuIconBar;
     engine::Handle<engine::GameObject> feedbackRatingPanel;
     std::vector<ButtonAndPanel> buttonAndPanel;
+    std::vector<ScreenCaption> captions;  // labels beyond the numbered list, filled with them
     engine::Template particleEffects;
     engine::Handle<engine::GameObject> fadeInFadeOut;
     std::shared_ptr<GameDataModel> loadedGameData;
@@ -207,6 +209,9 @@ private:
     void SetCountdownText(const std::string& text);
     void SetUiText(engine::GameObject* object, const std::string& text);
     void SetLabel(size_t entry, const std::string& key);
+    void FillCaptions(const std::string& font, bool smallerScript);
+    void ShowTargets();
+    void ShowBestStars();
     void RefreshBoosterButton(int child, int32_t count);
     void ShowBoosterActive(int child, bool active);
     void Arm(const char* booster, int32_t Booster::*count, int child);

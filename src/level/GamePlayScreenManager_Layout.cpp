@@ -65,6 +65,8 @@ void GamePlayScreenManager::SetUp() {
     SetUiText(title, Localised(ButtonAndPanelText::GameOpeningPanel) + " " + std::to_string(LevelActiveNumber + 1));
 
     ConstructGameLayout();
+    ShowTargets();
+    ShowBestStars();
     BucketToBeFilled = currentLevelData->BucketCount;
     PrepareTutorialGuide();
     audioManager = AudioManager::Instance();
@@ -186,6 +188,7 @@ void GamePlayScreenManager::UpdateUiTextData() {
     UpdateFDoubleTarget();
     UpdateDisableNegativeBall();
     UpdateShieldCount();
+    FillCaptions(font, smallerScript);
 }
 
 void GamePlayScreenManager::SetLabel(size_t entry, const std::string& key) {

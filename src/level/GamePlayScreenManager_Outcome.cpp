@@ -192,6 +192,7 @@ void GamePlayScreenManager::PayStars() {
     if (!band) return;
     engine::GameObject* stars = Child(winPanel, {0, 0});
     if (auto* animator = stars ? stars->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(band->trigger);
+    SetUiText(Child(winPanel, {0, 3, 0}), std::to_string(band->points));
     if (UserDataModel* player = Player()) player->UserGamePoints = SaturatingAdd(player->UserGamePoints, band->points);
     const std::string best = LevelKey(GameConstants::BestStarsLevel);
     if (engine::Prefs::GetInt(best, 0) < band->stars) engine::Prefs::SetInt(best, band->stars);

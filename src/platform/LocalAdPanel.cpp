@@ -1,5 +1,6 @@
 #include "platform/LocalAdPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -36,6 +37,13 @@ engine::Text* Label(engine::GameObject* node, const std::string& text, int fontS
     return label;
 }
 
+engine::Image* Plain(engine::GameObject* node, engine::Color colour) {
+    auto* image = node->AddComponent<engine::Image>();
+    image->color = colour;
+    image->raycastTarget = false;  // a press goes to the advertisement below
+    return image;
+}
+
 engine::Button* Pressable(engine::GameObject* node, engine::Color colour, std::function<void()> onClick) {
     node->AddComponent<engine::Image>()->color = colour;
     auto* button = node->AddComponent<engine::Button>();
@@ -54,6 +62,7 @@ LocalAdPanel* LocalAdPanel::Open(const std::shared_ptr<LocalAd>& ad, const std::
     panel->banner_ = ad->kind() == LocalAd::Kind::Banner;
     canvas->sortingOrder = panel->banner_ ? kBannerSortingOrder : kSortingOrder;
     panel->leftMicros_ = std::llround(settings.showSeconds * 1e6);
+    panel->totalMicros_ = std::max<std::int64_t>(1, panel->leftMicros_);
     panel->skipAtOnce_ = settings.headlessOutcome == LocalAdSettings::ScriptedOutcome::Skip;
     if (panel->banner_) {
         panel->BuildBanner(network, static_cast<float>(ad->bannerHeight()));
@@ -63,15 +72,26 @@ LocalAdPanel* LocalAdPanel::Open(const std::shared_ptr<LocalAd>& ad, const std::
     return panel;
 }
 
-// Children: 0 the advertisement (pressable), 1 title, 2 countdown, 3 close button.
+// Children: 0 the advertisement (pressable; its card, badge and progress bar are its children, so
+// they lie under the texts), 1 title, 2 countdown, 3 close button.
 void LocalAdPanel::Build(const std::string& network) {
     engine::GameObject* root = &gameObject();
-    Pressable(Area(root, "Advertisement", {0, 0}, {1, 1}), engine::Color(0.1f, 0.12f, 0.2f, 0.96f), [this] { Click(); });
-    Label(Area(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {440, 60}), network + " advertisement", 28);
-    countdown_ = Label(Area(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {440, 40}), "", 20);
-    engine::GameObject* close = Area(root, "Close", {1, 1}, {1, 1}, {-50, -40}, {80, 44});
-    Pressable(close, engine::Color(0.85f, 0.85f, 0.9f), [this] { Close(); });
-    Label(Area(close, "Label", {0, 0}, {1, 1}), "Close", 18)->color = engine::Color::black();
+    engine::GameObject* screen = Area(root, "Advertisement", {0, 0}, {1, 1});
+    Pressable(screen, engine::Color(0.08f, 0.09f, 0.15f, 0.97f), [this] { Click(); });
+    engine::GameObject* card = Area(screen, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {420, 260});
+    Plain(card, engine::Color(0.2f, 0.42f, 0.78f));
+    engine::GameObject* badge = Area(card, "Badge", {0, 1}, {0, 1}, {34, -22}, {48, 26});
+    Plain(badge, engine::Color(0.98f, 0.78f, 0.2f));
+    Label(Area(badge, "Label", {0, 0}, {1, 1}), "Ad", 16)->color = engine::Color(0.1f, 0.1f, 0.15f);
+    engine::GameObject* track = Area(card, "Track", {0.5f, 0}, {0.5f, 0}, {0, 34}, {360, 12});
+    Plain(track, engine::Color(0.1f, 0.2f, 0.4f));
+    progress_ = Plain(Area(track, "Left", {0, 0}, {1, 1}), engine::Color(0.98f, 0.78f, 0.2f));
+    progress_->type = engine::Image::Type::Filled;
+    Label(Area(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {400, 60}), network + " advertisement", 28);
+    countdown_ = Label(Area(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {400, 40}), "", 20);
+    engine::GameObject* close = Area(root, "Close", {1, 1}, {1, 1}, {-50, -40}, {84, 44});
+    Pressable(close, engine::Color(0.9f, 0.9f, 0.94f), [this] { Close(); });
+    Label(Area(close, "Label", {0, 0}, {1, 1}), "\u00D7 Close", 18)->color = engine::Color(0.1f, 0.1f, 0.15f);
     ShowCountdown();
 }
 
@@ -87,6 +107,7 @@ void LocalAdPanel::ShowCountdown() {
     if (!countdown_) return;
     const long long seconds = (leftMicros_ + 999999) / 1000000;
     countdown_->text = "Ends in " + std::to_string(seconds) + " s";
+    if (progress_) progress_->SetFillAmount(static_cast<float>(static_cast<double>(leftMicros_) / static_cast<double>(totalMicros_)));
 }
 
 void LocalAdPanel::Update() {

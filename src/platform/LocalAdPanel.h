@@ -7,8 +7,9 @@
 #include "platform/LocalAdSettings.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace huefall {
 
@@ -44,10 +45,12 @@ private:
 
     std::weak_ptr<LocalAd> ad_;
     std::int64_t leftMicros_ = 0;
+    std::int64_t totalMicros_ = 1;
     bool banner_ = false;
     bool skipAtOnce_ = false;
     bool ended_ = false;
     engine::Text* countdown_ = nullptr;
+    engine::Image* progress_ = nullptr;  // the share of the showing still to run
 };
 
 }  // namespace huefall

@@ -14,7 +14,7 @@ engine::Template BucketFilledEffectTemplate() {
         auto* burst = root.AddComponent<engine::ParticleEffect>();
         burst->duration = kBurstSeconds;
         burst->burstCount = 24;
-        burst->startSize = 0.08f;
+        burst->startSize = 0.2f;  // sparks big enough to be seen against the bucket
         burst->startSpeed = 2.5f;
         burst->sprite = "spark";
         burst->color = engine::Color(1, 0.85f, 0.2f);

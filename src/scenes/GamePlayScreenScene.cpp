@@ -83,11 +83,12 @@ void WireDrawing(DrawLineRenderer& drawing, const GamePlayScreenUi& ui) {
 
 void WireScreen(GamePlayScreenManager& screen, const GamePlayScreenUi& ui) {
     FillPrefabLoading(screen.resources);
-    screen.objectSprite = {"tutorial_first_line", "tutorial_slow_motion", "tutorial_time_capsule", "tutorial_colour_changer",
-                           "tutorial_bar_coater", "tutorial_line_clearer", "tutorial_glue", "tutorial_filters",
-                           "tutorial_fast_motion", "tutorial_double_target", "tutorial_undo", "tutorial_colour_filters",
-                           "tutorial_moving_bar", "tutorial_movable_filters", "tutorial_gears", "tutorial_gear_texture",
-                           "tutorial_coloured_balls", "tutorial_pipes", "tutorial_line_limit", "tutorial_ball_colours"};
+    // The guide's pictures, by step: the thing each lesson is about.
+    screen.objectSprite = {"tutorial_first_line",    "booster_slow_motion",  "booster_time_capsule", "booster_colour_changer",
+                           "booster_bar_coater",     "booster_line_clearer", "booster_glue",         "booster_filters",
+                           "booster_fast_motion",    "booster_double_target", "booster_undo",        "filter_orange",
+                           "moving_bar",             "filter_blue",          "gear_plain",           "gear_red",
+                           "ball_magenta",           "pipe_entry",           "booster_extra_lines",  "ball_orange"};
     screen.lossPanel = ui.lossPanel;
     screen.resumePanel = ui.resumePanel;
     screen.winPanel = ui.winPanel;
@@ -95,6 +96,7 @@ void WireScreen(GamePlayScreenManager& screen, const GamePlayScreenUi& ui) {
     screen.topMenuIconBar = ui.topMenuIconBar;
     screen.feedbackRatingPanel = ui.feedbackRatingPanel;
     screen.buttonAndPanel = ui.buttonAndPanel;
+    screen.captions = ui.captions;
     screen.particleEffects = BucketFilledEffectTemplate();
     screen.fadeInFadeOut = ui.fadeInFadeOut;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "level/ScreenCaption.h"
 #include "text/ButtonAndPanel.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct GamePlayScreenUi {
     engine::Handle<engine::Animator> guide;
     engine::Handle<engine::Text> guideText;
     std::vector<ButtonAndPanel> buttonAndPanel;     // 24 labels, by the screen's label order
+    std::vector<ScreenCaption> captions;            // the other labels, by their keys
     std::vector<engine::Handle<engine::Image>> themedImages;  // pictures that follow the theme
 
     static GamePlayScreenUi Build();

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "app/ArtTestSupport.h"
+#include "app/LevelScreen.h"
 #include "app/SvgRaster.h"
 #include "engine/EngineHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Ball.h"
+#include "level/GamePlayScreenManager.h"
 #include "level/PrefabLoading.h"
 #include "mainscreen/MainScreenManager.h"
 #include "engine/ui/Image.h"
@@ -74,7 +76,8 @@ TEST(ArtCoverage, EveryColourHasASymbolAndTheInterfaceItsPictures) {
                            "booster_glue", "booster_bar_coater", "booster_colour_changer", "booster_double_target",
                            "booster_negative_guard", "booster_shield", "booster_time_capsule", "booster_extra_lines",
                            "booster_undo", "booster_line_clearer", "booster_filters", "booster_slow_motion",
-                           "booster_fast_motion", "booster_trophy", "booster_hint"};
+                           "booster_fast_motion", "booster_trophy", "booster_hint", "clock", "home", "points", "quit",
+                           "restart", "resume", "spark", "tutorial_first_line", "guide_card", "shield_glow"};
     for (const char* name : names) ExpectDrawable(name);
 }
 
@@ -110,6 +113,16 @@ TEST(ArtCoverage, EveryPictureTheMainScreenPanelsShowExistsAndDraws) {
         EXPECT_TRUE(names.contains(expected)) << expected;
     }
     for (const std::string& name : names) ExpectDrawable(name);
+}
+
+// Every picture the level screen's guide can show in its picture slot.
+TEST(ArtCoverage, EveryGuidePictureExistsAndDraws) {
+    engine::EngineHarness h;
+    ASSERT_EQ(LevelScreen::Open(h.engine(), {0, 0}), std::nullopt);
+    const GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->objectSprite.size(), 20u);
+    for (const std::string& name : screen->objectSprite) ExpectDrawable(name);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "level/Bucket.h"
 #include "level/MovingRigidBar.h"
 
@@ -141,6 +142,8 @@ TEST_F(BoosterTest, TheColourChangerWaitsForABucketAndReskinsIt) {
     EXPECT_TRUE(Armed("colourChangers")) << "a filter is no bucket";
     engine::GameObject& guide = level.h.Require("Canvas/Guide", true);
     guide.SetActive(true);
+    level.h.Step();  // the guide takes its place clear of the bucket; here it is put over it
+    engine::RectTransform::Of(guide).anchoredPosition = {0, kBucketY * 80};
     level.h.Tap({0, kBucketY});
     EXPECT_TRUE(Armed("colourChangers")) << "a tap on the guide over the bucket is the guide's";
     guide.SetActive(false);

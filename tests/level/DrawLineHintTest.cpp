@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "DrawLineSteps.h"
+#include <algorithm>
+
 #include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "level/Bucket.h"
 
 namespace huefall::test {
@@ -47,6 +50,22 @@ TEST_F(DrawLineHintTest, LevelStartHintsTheFirstBucketOfAHintGroup) {
     EXPECT_FALSE(unhinted->FillMeBubble()->activeSelf()) << "a bucket in no hint group is passed over";
     level.h.StepSeconds(3.05);
     EXPECT_TRUE(Still());
+}
+
+TEST_F(DrawLineHintTest, TheHintedPiecesFlashAndGetTheirOwnLookBack) {
+    const float own = unhinted->gameObject().GetComponent<engine::SpriteRenderer>()->color.a;  // the same bucket, not hinted
+    const engine::SpriteRenderer* picture = hinted->gameObject().GetComponent<engine::SpriteRenderer>();
+    float lowest = own, highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        level.h.Step();
+        lowest = std::min(lowest, picture->color.a);
+        highest = std::max(highest, picture->color.a);
+    }
+    EXPECT_LT(lowest, own * 0.5f) << "the hinted bucket does not flash";
+    EXPECT_FLOAT_EQ(highest, own);
+    level.h.StepSeconds(2.1);
+    EXPECT_TRUE(Still());
+    EXPECT_FLOAT_EQ(picture->color.a, own);
 }
 
 TEST_F(DrawLineHintTest, FifteenIdleSecondsShowTheHintAgain) {
