@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AdvertisementWait.h"
 #include "app/InputRecording.h"
 #include "app/InputRecordingError.h"
 #include "app/ReplayDriver.h"
@@ -16,7 +17,6 @@
 #include "flow/GameManager.h"
 #include "flow/PlayableLevel.h"
 #include "level/GamePlayScreenManager.h"
-#include "platform/LocalAdPanel.h"
 
 namespace huefall {
 namespace {
@@ -24,7 +24,6 @@ constexpr double kFrameSeconds = InputRecording::kFrameSeconds;
 constexpr double kStartUpLimitSeconds = 120;  // the start-up and the greeting take about 10 s
 constexpr double kLevelLimitSeconds = 200;     // longer than the countdown
 constexpr int kOpenLimitFrames = 10;
-constexpr double kAdvertisementLimitSeconds = 120;  // a shown advertisement ends by itself well before
 
 long long Frames(double seconds) { return std::llround(seconds / kFrameSeconds); }
 bool InScene(engine::Engine& engine, const char* name) { return engine.GetActiveScene().name == name; }
@@ -107,23 +106,12 @@ std::optional<std::string> AutoPlay::AnswerStartScreen() {
     return std::nullopt;
 }
 
-// Presses the button and lets the level screen open; the solution's seed is set before the
-// frame that builds the level, so the level plays as it was recorded.
-// A player waits for a full-screen advertisement to end before pressing anything under it.
 std::optional<std::string> AutoPlay::WaitOutAdvertisement() {
-    auto showing = [this] {
-        for (const LocalAdPanel* panel : engine_.FindObjectsOfType<LocalAdPanel>()) {
-            if (panel->fullScreen() && panel->gameObject().activeInHierarchy()) return true;
-        }
-        return false;
-    };
-    for (long long frame = 0; showing(); ++frame) {
-        if (frame >= Frames(kAdvertisementLimitSeconds)) return std::string("An advertisement did not end.");
-        if (!Step()) return std::string("The game quit during an advertisement.");
-    }
-    return std::nullopt;
+    return AdvertisementWait::Out(engine_, [this] { return Step(); });
 }
 
+// Presses the button and lets the level screen open; the solution's seed is set before the
+// frame that builds the level, so the level plays as it was recorded.
 std::optional<std::string> AutoPlay::Open(engine::GameObject* button, const char* what) {
     if (auto problem = WaitOutAdvertisement()) return problem;
     if (!SceneQuery::Press(button)) return "Autoplay cannot go on: " + std::string(what) + " is not there to press.";

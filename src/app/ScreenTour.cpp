@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/AdvertisementWait.h"
 #include "app/OffscreenCanvas.h"
 #include "app/SceneQuery.h"
 #include "app/SceneRenderer.h"
@@ -17,7 +18,6 @@
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
-#include "platform/LocalAdPanel.h"
 #include "platform/Reachability.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
@@ -26,7 +26,6 @@ namespace huefall {
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kStartUpLimitSeconds = 120;  // the start-up and the greeting take about 10 s
-constexpr double kAdvertisementLimitSeconds = 120;
 constexpr int kFramesAfterPress = 3;
 
 long long Frames(double seconds) { return std::llround(seconds / kFrameSeconds); }
@@ -221,19 +220,8 @@ std::optional<std::string> ScreenTour::PressOnMainScreen(engine::GameObject* roo
     return std::nullopt;
 }
 
-// A player waits for a full-screen advertisement to end before pressing anything under it.
 std::optional<std::string> ScreenTour::WaitOutAdvertisement() {
-    auto showing = [this] {
-        for (const LocalAdPanel* panel : engine_.FindObjectsOfType<LocalAdPanel>()) {
-            if (panel->fullScreen() && panel->gameObject().activeInHierarchy()) return true;
-        }
-        return false;
-    };
-    for (long long frame = 0; showing(); ++frame) {
-        if (frame >= Frames(kAdvertisementLimitSeconds)) return std::string("An advertisement did not end.");
-        if (!Step()) return std::string("The game quit during an advertisement.");
-    }
-    return std::nullopt;
+    return AdvertisementWait::Out(engine_, [this] { return Step(); });
 }
 
 std::optional<std::string> ScreenTour::SavePicture(const std::filesystem::path& file, const GameFonts& fonts) const {
