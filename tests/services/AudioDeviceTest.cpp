@@ -65,6 +65,32 @@ TEST(AudioDeviceTest, ManyOneShotsAtOnceNeverFailAndOldVoicesAreNotConfusedWithN
     EXPECT_TRUE(b->isPlaying());
 }
 
+TEST(AudioDeviceTest, OnEitherBackendAClipPastItsVoiceLimitRestartsItsOldestAndAStartTooSoonIsDropped) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        engine::AudioOutput output(true);
+        engine::EngineHarness h;
+        engine::AudioBackend& backend = engine::Audio::Backend();
+        auto clip = Clip("Ball");
+        const auto& decoded = clip->Decoded();
+        ASSERT_TRUE(decoded) << driver;
+        // Looping voices sound until stopped, so how long the test takes does not matter.
+        auto start = [&] { return backend.Start(decoded, clip->length(), true, 1.0f); };
+        backend.SetVoiceRules({2, 0.0});
+        const auto first = start(), second = start(), third = start();
+        for (auto voice : {first, second, third}) EXPECT_NE(voice, engine::AudioBackend::kNoVoice) << driver;
+        EXPECT_FALSE(backend.IsPlaying(first)) << driver << ": the oldest voice was not restarted";
+        EXPECT_TRUE(backend.IsPlaying(second)) << driver;
+        EXPECT_TRUE(backend.IsPlaying(third)) << driver;
+        backend.SetVoiceRules({2, 600.0});
+        EXPECT_EQ(start(), engine::AudioBackend::kNoVoice) << driver << ": a start right after another was not dropped";
+        EXPECT_TRUE(backend.IsPlaying(second) && backend.IsPlaying(third)) << driver;
+        backend.Stop(second);
+        backend.Stop(third);
+        EXPECT_NE(start(), engine::AudioBackend::kNoVoice) << driver << ": a clip with nothing sounding could not start";
+    }
+}
+
 TEST(AudioDeviceTest, WithoutADeviceTheGameGoesOnSilentlyWithANotice) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     engine::AudioOutput output(true);

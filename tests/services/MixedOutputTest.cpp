@@ -88,11 +88,11 @@ std::vector<std::int16_t> ClipSamples(const std::string& name) {
 }
 
 // The best normalised correlation of the output from `from` with the clip's opening, over the
-// start positions the latency allows.
-double Likeness(const std::vector<std::int16_t>& out, long from, const std::vector<std::int16_t>& clip) {
+// start positions the latency allows, and as much more as the call that started it took (`took`).
+double Likeness(const std::vector<std::int16_t>& out, long from, const std::vector<std::int16_t>& clip, long took = 0) {
     const long length = kRate / 4;
     double best = 0;
-    for (long lag = 0; lag <= kLatency + 1024; lag += 1) {
+    for (long lag = 0; lag <= kLatency + 1024 + took; lag += 1) {
         const long at = from + lag;
         if (at + length > static_cast<long>(out.size()) || length > static_cast<long>(clip.size())) break;
         double xy = 0, xx = 0, yy = 0;
@@ -119,17 +119,24 @@ constexpr double kGap = 0.35;
 
 long FramesOf(double seconds) { return std::lround(seconds * kRate); }
 
-TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFallsSilent) {
-    const fs::path dir = fs::temp_directory_path() / ("huefall-mixed-" + std::to_string(getpid()));
+// Points the next device at a fresh file in a folder of the test's own.
+Output DiskOutput(const std::string& tag, fs::path& dir) {
+    dir = fs::temp_directory_path() / ("huefall-mixed-" + std::to_string(getpid()) + "-" + tag);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const Output output{dir / "out.raw"};
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.file.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "4", 1);  // a 1024-frame buffer every 4 ms: about six times real time
+    return output;
+}
+
+TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFallsSilent) {
+    fs::path dir;
+    const Output output = DiskOutput("cues", dir);
 
     struct Mark {
-        long music, mixStart, mixEnd, silentStart;
+        long music, musicCalled, mixStart, mixEnd, silentStart;
         long cue[4];
         long offStart, offAt, offEnd;
     } m{};
@@ -138,7 +145,8 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
         ASSERT_FALSE(device.notice()) << *device.notice();
         AudioFixture f(ThemeType::Space, 1.0f, 1.0f);
         m.music = output.Frames();
-        AudioManager& audio = *f.Create();
+        AudioManager& audio = *f.Create();  // loads the clips first: on a busy machine that takes a while
+        m.musicCalled = output.Frames();
         ASSERT_TRUE(output.WaitFrames(m.music, FramesOf(0.6)));
         // The loudest cue over the music, both at full volume.
         m.mixStart = output.Frames();
@@ -169,9 +177,10 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
     // The music: heard, and it is the Space theme's, not another's.
     const double musicRms = Rms(out, m.music + kLatency, m.mixStart);
     EXPECT_GT(musicRms, 1000) << "the music is nearly silent";
-    const double space = Likeness(out, m.music, ClipSamples("MusicSpace"));
+    const long took = m.musicCalled - m.music;
+    const double space = Likeness(out, m.music, ClipSamples("MusicSpace"), took);
     EXPECT_GT(space, 0.9) << "the output is not the Space theme's music";
-    for (const char* other : {"MusicBasic", "MusicBeach"}) EXPECT_LT(Likeness(out, m.music, ClipSamples(other)), 0.5) << other;
+    for (const char* other : {"MusicBasic", "MusicBeach"}) EXPECT_LT(Likeness(out, m.music, ClipSamples(other), took), 0.5) << other;
 
     // Cue over music at full volumes: nothing reaches full scale.
     const int mixPeak = Peak(out, m.mixStart, m.mixEnd);
@@ -195,6 +204,73 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
     // Switched off mid-clip: heard before, silent after.
     EXPECT_GT(Rms(out, m.offStart + kLatency, m.offAt), 500) << "the Won cue was not heard before it was switched off";
     EXPECT_LT(Rms(out, m.offAt + kLatency, m.offEnd), 20) << "the switched-off source still sounds";
+    fs::remove_all(dir);
+}
+
+// Where a sound started at `from` is first heard: the first sample past a whisper.
+long Onset(const std::vector<std::int16_t>& out, long from) {
+    for (long k = std::max(0L, from); k < static_cast<long>(out.size()); ++k) {
+        if (std::abs(static_cast<int>(out[static_cast<size_t>(k)])) > 64) return k;
+    }
+    return from;
+}
+
+long FullScaleSamples(const std::vector<std::int16_t>& s, long from, long to) {
+    long count = 0;
+    for (long i = std::max(0L, from); i < std::min(to, static_cast<long>(s.size())); ++i) {
+        count += std::abs(static_cast<int>(s[static_cast<size_t>(i)])) >= 32767;
+    }
+    return count;
+}
+
+TEST(MixedOutputTest, ThirtyBallCuesAtOnceOverTheMusicNeverReachFullScaleAndOneCueKeepsItsLevel) {
+    fs::path dir;
+    const Output output = DiskOutput("burst", dir);
+    struct Burst {
+        const char* name;
+        engine::VoiceRules rules;
+        long start = 0, end = 0;
+    };
+    // The second lets every voice through, so only the limiter stands between them and clipping.
+    Burst bursts[] = {{"as the game plays", engine::VoiceRules{}}, {"every voice let through", engine::VoiceRules{64, 0.0}}};
+    long single = 0;
+    {
+        engine::AudioOutput device(true);
+        ASSERT_FALSE(device.notice()) << *device.notice();
+        AudioFixture f(ThemeType::Space, 0.0f, 1.0f);
+        AudioManager& audio = *f.Create();
+        ASSERT_TRUE(output.WaitFrames(output.Frames(), FramesOf(0.2)));
+        single = output.Frames();
+        audio.PlaySoundEffects("Ball", 0, true);
+        ASSERT_TRUE(output.WaitFrames(single, FramesOf(0.5 + kGap)));
+        audio.SetMusicVolume(1);
+        for (Burst& b : bursts) {
+            engine::Audio::Backend().SetVoiceRules(b.rules);
+            ASSERT_TRUE(output.WaitFrames(output.Frames(), FramesOf(0.3)));
+            b.start = output.Frames();
+            for (int i = 0; i < 30; ++i) audio.PlaySoundEffects("Ball", 0, true);
+            ASSERT_TRUE(output.WaitFrames(b.start, FramesOf(0.5 + kGap)));
+            b.end = output.Frames();
+        }
+    }
+    const std::vector<std::int16_t> out = LeftChannel(output.file);
+    ASSERT_GE(static_cast<long>(out.size()), bursts[1].end);
+
+    // One cue alone comes out at the clip's own level.
+    const std::vector<std::int16_t> clip = ClipSamples("Ball");
+    const long onset = Onset(out, single);
+    const double cueRms = Rms(out, onset, onset + static_cast<long>(clip.size()));
+    const double clipRms = Rms(clip, 0, static_cast<long>(clip.size()));
+    ASSERT_GT(clipRms, 0);
+    EXPECT_NEAR(20 * std::log10(std::max(cueRms, 1.0) / clipRms), 0.0, 1.0) << "one Ball cue: RMS " << cueRms << ", the clip's " << clipRms;
+    std::printf("one Ball cue: RMS %.0f (clip %.0f), peak %d\n", cueRms, clipRms, Peak(out, onset, onset + static_cast<long>(clip.size())));
+
+    for (const Burst& b : bursts) {
+        const double rms = Rms(out, b.start, b.start + kLatency + FramesOf(0.5));
+        EXPECT_EQ(FullScaleSamples(out, b.start, b.end), 0) << b.name;
+        EXPECT_GT(rms, 0.7 * cueRms) << b.name << ": the burst is hardly heard";
+        std::printf("30 Ball cues over the music, %s: RMS %.0f, peak %d\n", b.name, rms, Peak(out, b.start, b.end));
+    }
     fs::remove_all(dir);
 }
 

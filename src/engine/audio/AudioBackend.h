@@ -4,13 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "engine/audio/ClipVoices.h"
+
 namespace engine {
 
 // What plays sound: SDL_mixer on a device, or nothing at all. A voice is one sound started on
 // the backend; its id is never reused, so a finished voice cannot be stopped in another's place.
+// Both backends hold each clip to the same VoiceRules, so a start dropped on one is dropped on
+// the other too.
 class AudioBackend {
 public:
-    using Voice = std::uint64_t;
+    using Voice = ClipVoices::Voice;
     static constexpr Voice kNoVoice = 0;
 
     virtual ~AudioBackend() = default;
@@ -23,6 +27,13 @@ public:
     virtual void SetVolume(Voice voice, float volume) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
+
+    // How many voices of one clip may sound at once; VoiceRules' defaults unless set.
+    void SetVoiceRules(const VoiceRules& rules) { clipVoices_.SetRules(rules); }
+    const VoiceRules& voiceRules() const { return clipVoices_.rules(); }
+
+protected:
+    ClipVoices clipVoices_;
 };
 
 }  // namespace engine

@@ -17,9 +17,15 @@ AudioBackend::Voice SilentAudioBackend::Start(const std::shared_ptr<void>& decod
     if (!decoded) return kNoVoice;
     // Finished voices are forgotten as new ones start, so the map stays small.
     for (auto it = ends_.begin(); it != ends_.end();) it = IsPlaying(it->first) ? std::next(it) : ends_.erase(it);
+    const Clock::time_point at = Clock::now();
+    const double now = std::chrono::duration<double>(at - born_).count();
+    const auto verdict = clipVoices_.Admit(decoded.get(), now, [this](Voice v) { return IsPlaying(v); });
+    if (!verdict.start) return kNoVoice;
+    if (verdict.replace != kNoVoice) Stop(verdict.replace);
     const Voice voice = next_++;
     ends_[voice] = loop ? Clock::time_point::max()
-                        : Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(lengthSeconds));
+                        : at + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(lengthSeconds));
+    clipVoices_.Started(decoded.get(), voice, now);
     return voice;
 }
 

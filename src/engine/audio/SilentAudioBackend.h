@@ -20,6 +20,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     std::map<Voice, Clock::time_point> ends_;
+    Clock::time_point born_ = Clock::now();  // voices are timed from here
     Voice next_ = 1;
 };
 
