@@ -18,7 +18,7 @@ LocalServer::LocalServer(Get get, int port) : get_(std::move(get)), server_(std:
             changed_.wait_for(lock, std::chrono::seconds(30), [this] { return stopping_; });
             return;
         }
-        response.set_content(get_.body, "application/json");
+        response.set_content(get_.body, get_.contentType);
     });
     server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex_);

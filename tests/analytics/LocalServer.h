@@ -17,14 +17,16 @@ class Server;
 
 namespace huefall::test {
 
-// A real HTTP server on 127.0.0.1 for the analytics tests. GET answers the configured body (or
-// holds the request unanswered until the server stops); POST is an analytics collector that
-// keeps every event of the batches it accepts, or answers 503 while it is refusing.
+// A real HTTP server on 127.0.0.1 for the tests of what the game fetches and sends. GET answers
+// the configured body (or holds the request unanswered until the server stops): remote settings,
+// the location lookup; POST is an analytics collector that keeps every event of the batches it
+// accepts, or answers 503 while it is refusing.
 class LocalServer {
 public:
     struct Get {
         std::string body;
-        bool never = false;
+        bool never = false;  // hold the request, answer nothing
+        std::string contentType = "application/json";
     };
 
     LocalServer();
@@ -34,8 +36,9 @@ public:
 
     int Port() const { return port_; }
     std::string Url(const std::string& path = "/config") const;
-    // A free port where nothing listens (yet).
+    // A free port where nothing listens (yet), and an address there.
     static int FreePort();
+    static std::string RefusingUrl() { return "http://127.0.0.1:" + std::to_string(FreePort()) + "/json"; }
 
     void SetAccepting(bool accepting) { accepting_ = accepting; }
     void SetHolding(bool holding);

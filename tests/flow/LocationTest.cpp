@@ -5,7 +5,7 @@
 
 #include "FlowFixture.h"
 #include "data/DataLoadSaveManager.h"
-#include "GeoServer.h"
+#include "../analytics/LocalServer.h"
 #include "Reports.h"
 #include "engine/Settings.h"
 #include "flow/GeoLocation.h"
@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(LocationTest, IndiaOffersTheIndianLanguagesAndTheChoiceGoesOnToTheTerms) {
-    GeoServer server({R"({"status":"success","country":"India","city":"Pune"})"});
-    StartWithNetwork(server.Url());
+    LocalServer server({R"({"status":"success","country":"India","city":"Pune"})"}, 0);
+    StartWithNetwork(server.Url("/json"));
     ASSERT_EQ(Outcome(), "languages");
     EXPECT_TRUE(Showing("Canvas/LanguagePanel/IndianLanguages"));
     EXPECT_FALSE(Showing("Canvas/LanguagePanel/SpanishPortuguese"));
@@ -75,7 +75,7 @@ TEST_F(LocationTest, AFixedCountryIsTakenWithoutALookup) {
     for (const Case& c : {Case{"India", "Canvas/LanguagePanel/IndianLanguages"}, Case{"Chile", "Canvas/LanguagePanel/SpanishPortuguese"},
                           Case{"Norway", ""}}) {
         engine::Settings::Set("location.country", c.country);
-        StartWithNetwork(GeoServer::RefusingUrl());
+        StartWithNetwork(LocalServer::RefusingUrl());
         ASSERT_EQ(Outcome(), *c.panel ? "languages" : "terms") << c.country;
         EXPECT_TRUE(!*c.panel || Showing(c.panel)) << c.country;
         EXPECT_EQ(Manager().data.Country, c.country);
@@ -84,8 +84,8 @@ TEST_F(LocationTest, AFixedCountryIsTakenWithoutALookup) {
 }
 
 TEST_F(LocationTest, PeruOffersSpanishAndPortugueseAndTheDelayedAdvertisementLevel) {
-    GeoServer server({R"({"status":"SUCCESS","country":"Peru"})"});
-    StartWithNetwork(server.Url());
+    LocalServer server({R"({"status":"SUCCESS","country":"Peru"})"}, 0);
+    StartWithNetwork(server.Url("/json"));
     ASSERT_EQ(Outcome(), "languages");
     EXPECT_TRUE(Showing("Canvas/LanguagePanel/SpanishPortuguese"));
     EXPECT_FALSE(Showing("Canvas/LanguagePanel/IndianLanguages"));
@@ -97,8 +97,8 @@ TEST_F(LocationTest, PeruOffersSpanishAndPortugueseAndTheDelayedAdvertisementLev
 }
 
 TEST_F(LocationTest, AnyOtherCountryKeepsTheLanguageAndTheCountry) {
-    GeoServer server({R"({"status":"success","country":"Germany"})"});
-    StartWithNetwork(server.Url());
+    LocalServer server({R"({"status":"success","country":"Germany"})"}, 0);
+    StartWithNetwork(server.Url("/json"));
     ASSERT_EQ(Outcome(), "terms");
     EXPECT_TRUE(Has(AppEvents(), "language_screen_notPresented_"));
     EXPECT_TRUE(Has(AppEvents(), "user_selected_language_English"));
@@ -109,16 +109,16 @@ TEST_F(LocationTest, AnyOtherCountryKeepsTheLanguageAndTheCountry) {
 // Whatever goes wrong with the lookup, there is no panel and the start-up goes on.
 struct BadAnswer {
     const char* name;
-    std::optional<GeoServer::Answer> answer;  // none: nothing listens
+    std::optional<LocalServer::Get> answer;  // none: nothing listens
 };
 
 class LocationFailureTest : public LocationTest, public ::testing::WithParamInterface<BadAnswer> {};
 
 TEST_P(LocationFailureTest, FallsBackToTheTermsWithoutAPanel) {
-    std::optional<GeoServer> server;
-    if (GetParam().answer) server.emplace(*GetParam().answer);
+    std::optional<LocalServer> server;
+    if (GetParam().answer) server.emplace(*GetParam().answer, 0);
     const double limit = 0.5;
-    StartWithNetwork(server ? server->Url() : GeoServer::RefusingUrl(), limit);
+    StartWithNetwork(server ? server->Url("/json") : LocalServer::RefusingUrl(), limit);
     const auto began = std::chrono::steady_clock::now();
     EXPECT_EQ(Outcome(), "terms");
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), limit + 3);
@@ -130,13 +130,13 @@ TEST_P(LocationFailureTest, FallsBackToTheTermsWithoutAPanel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, LocationFailureTest,
-    ::testing::Values(BadAnswer{"Empty", GeoServer::Answer{""}},
-                      BadAnswer{"HtmlPage", GeoServer::Answer{"<html><body>502 Bad Gateway</body></html>", "text/html"}},
-                      BadAnswer{"StatusFail", GeoServer::Answer{R"({"status":"fail","message":"private range"})"}},
-                      BadAnswer{"JsonArray", GeoServer::Answer{R"(["India"])"}},
-                      BadAnswer{"FiveMegabytes", GeoServer::Answer{R"({"status":"success","country":"India","pad":")" +
+    ::testing::Values(BadAnswer{"Empty", LocalServer::Get{""}},
+                      BadAnswer{"HtmlPage", LocalServer::Get{"<html><body>502 Bad Gateway</body></html>", false, "text/html"}},
+                      BadAnswer{"StatusFail", LocalServer::Get{R"({"status":"fail","message":"private range"})"}},
+                      BadAnswer{"JsonArray", LocalServer::Get{R"(["India"])"}},
+                      BadAnswer{"FiveMegabytes", LocalServer::Get{R"({"status":"success","country":"India","pad":")" +
                                                                        std::string(5 << 20, 'x') + "\"}"}},
-                      BadAnswer{"NeverAnswers", GeoServer::Answer{"", "application/json", true}},
+                      BadAnswer{"NeverAnswers", LocalServer::Get{"", true}},
                       BadAnswer{"Refused", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
