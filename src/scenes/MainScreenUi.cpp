@@ -89,6 +89,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
     engine::Button* avatar = UiKit::MakeButton(bar, "ProfileButton", {-198, 0}, {68, 68},
                                                OpenPanel(&MainScreenParts::profilePanel, [](MainScreenManager& s) { s.Profile(1); }), Look::kAvatar);
     profileImage = avatar->gameObject().GetComponent<engine::Image>();
+    guideTargets.avatar = &avatar->gameObject();
     UiKit::Picture(&avatar->gameObject(), "Frame", {0, 0}, {68, 68}, Look::kGold, Look::kAvatarFrame)->raycastTarget = false;
 
     engine::Button* coins = UiKit::MakeButton(bar, "CoinPanel", {-96, 0}, {124, 52}, OnScreen([](MainScreenManager& s) { s.Gold(true); }),
@@ -122,6 +123,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
                                              OnScreen([](MainScreenManager& s) { s.StartGamePlay(); }), Look::kPlay,
                                              Look::kPlayPicture);
     Localised(&play->gameObject(), "Text", {0, 2}, {240, 84}, K::PlayButton, 34)->color = engine::Color::white();
+    guideTargets.play = &play->gameObject();
     engine::Button* signIn = UiKit::MakeButton(canvas, "SignInButton", {0, -160}, {400, 60},
                                                OnScreen([](MainScreenManager& s) { s.SignInClicked(); }), Look::kQuiet,
                                                Look::kQuietPicture);
@@ -140,6 +142,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
         engine::Button* button = UiKit::MakeButton(canvas, row[i].name, {-174.0f + 116.0f * static_cast<float>(i), -300}, {112, 70}, row[i].click,
                                                    Look::kButton, Look::kButtonPicture);
         Localised(&button->gameObject(), "Text", {0, 2}, {104, 64}, *row[i].key, 14)->color = engine::Color::white();
+        if (i == 1) guideTargets.inventory = &button->gameObject();
     }
 }
 

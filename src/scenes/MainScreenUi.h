@@ -42,6 +42,11 @@ struct MainScreenUi {
     engine::Handle<engine::Text> hindiLanguageLabel;
     engine::Handle<engine::Text> offlineEarningGoldText;
     std::vector<engine::Handle<engine::Image>> themedImages;
+    // The controls the walk-through's guide points at, on the home view and in the profile.
+    struct GuideTargets {
+        engine::Handle<engine::GameObject> play, avatar, inventory;
+        engine::Handle<engine::GameObject> profileGold, profileAvatar, profileName, profileInventory, profileHome;
+    } guideTargets;
 
     static MainScreenUi Build();
 

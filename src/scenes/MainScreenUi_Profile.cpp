@@ -12,6 +12,7 @@
 #include "mainscreen/MainScreenManager.h"
 #include "scenes/MainScreenLook.h"
 #include "scenes/EntryFocusLook.h"
+#include "scenes/GuideSpotlight.h"
 #include "scenes/MainScreenUi.h"
 #include "scenes/PanelLook.h"
 #include "scenes/UiKit.h"
@@ -79,6 +80,7 @@ static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
         if (avatars.Get()) avatars->SetActive(true);
     }, Look::kAvatar);
     ui.parts.profileAvatar = avatar->gameObject().GetComponent<engine::Image>();
+    ui.guideTargets.profileAvatar = &avatar->gameObject();
     engine::Image* change = UiKit::Picture(&avatar->gameObject(), "Change", {0, -62}, {120, 22}, Panel::kShade);
     change->raycastTarget = false;
     White(ui.Localised(&change->gameObject(), "Text", {0, 0}, {120, 22}, MainScreenKeys::Edit, 14));
@@ -86,14 +88,18 @@ static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::Button* edit = UiKit::MakeButton(card, "EditName", {160, 80}, {70, 40},
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(true); }));
     White(ui.Localised(&edit->gameObject(), "Text", {0, 0}, {70, 40}, MainScreenKeys::Edit, 16));
+    ui.guideTargets.profileName = &edit->gameObject();
     ui.parts.profileRank = ProfileLine(ui, card, "Rank", 15, MainScreenKeys::Rank, "star");
     ui.parts.profileGold = ProfileLine(ui, card, "Gold", -45, K::CoinsPanel, "coin");
+    ui.guideTargets.profileGold = ui.parts.profileGold->gameObject().parent();
     engine::Button* inventory = UiKit::MakeButton(card, "Inventory", {0, -120}, {240, 54},
                                                   MainScreenUi::OpenPanel(&MainScreenParts::inventoryPanel, [](MainScreenManager& s) { s.InventoryUpdate(); }));
     White(ui.Localised(&inventory->gameObject(), "Text", {0, 0}, {240, 54}, K::InventoryButton, 18));
+    ui.guideTargets.profileInventory = &inventory->gameObject();
     engine::Handle<engine::GameObject> panel = ui.parts.profilePanel;
     engine::Button* home = UiKit::MakeButton(card, "Home", {0, -220}, {200, 60}, Hide(panel), Look::kPlay);
     home->onClick.AddListener(MainScreenUi::OnScreen([](MainScreenManager& s) { s.Profile(2); }));
+    ui.guideTargets.profileHome = &home->gameObject();
     White(ui.Localised(&home->gameObject(), "Text", {0, 0}, {200, 60}, MainScreenKeys::Home, 22));
     MainScreenUi::CloseButton(card, size, ui.parts.profilePanel);
 }
@@ -128,7 +134,35 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
     dim->gameObject().SetActive(false);
 }
 
-// The guide's figure reacts to the walk-through triggers with a short pulse.
+// The guide's figure reacts to the walk-through triggers with a short pulse, and a ring goes round
+// the control each step talks about: the profile's own when the profile is open, else the home
+// view's. The guide stands where it covers none of that control.
+static void Spotlight(MainScreenUi& ui, engine::GameObject* guide, engine::GameObject* overlay) {
+    constexpr float kLow = -240, kMiddle = -150, kHigh = 200;  // the guide's centre heights
+    using Spots = std::vector<GuideSpotlight::Spot>;
+    const MainScreenUi::GuideTargets& t = ui.guideTargets;
+    engine::Image* ring = UiKit::Picture(overlay, "Ring", {0, 0}, {100, 100}, Look::kGold, "guide_ring");
+    ring->raycastTarget = false;
+    ring->gameObject().AddComponent<engine::Animator>()->AddClip(engine::AnimatorCondition::IntEquals("State", 0),
+                                                                 engine::AnimationClip::Pulse("RingPulse", 1.06f, 1.0f));
+    ring->gameObject().SetActive(false);
+    auto* spot = guide->AddComponent<GuideSpotlight>();
+    spot->guide = guide->GetComponent<engine::Animator>();
+    spot->ring = &ring->gameObject();
+    spot->tapPanel = ui.instructionPanel;
+    spot->overlay = overlay;
+    spot->lastStep = GameConstants::OpenClickHighlight;
+    spot->stops = {
+        {GameConstants::OpenClickHighlight, Spots{{t.play, kLow}}},
+        {GameConstants::ProfileShowingAnimOpen, Spots{{t.avatar, kLow}}},
+        {GameConstants::OpenCoinsHighLighting, Spots{{t.profileGold, kLow}, {ui.parts.coinPanel, kLow}}},
+        {GameConstants::OpenAvatarHighlighting, Spots{{t.profileAvatar, kLow}, {t.avatar, kLow}}},
+        {GameConstants::OpenNameEditPanel, Spots{{t.profileName, kLow}, {t.avatar, kLow}}},
+        {GameConstants::OpenInventoryHighlighter, Spots{{t.profileInventory, kHigh}, {t.inventory, kMiddle}}},
+        {GameConstants::OpenHomeClickHighlight, Spots{{t.profileHome, kHigh}, {t.play, kLow}}},
+    };
+}
+
 static void BuildGuide(MainScreenUi& ui, engine::GameObject* parent) {
     engine::GameObject* guide = UiKit::Node(parent, "Guide", {0, -240}, {440, 200});
     auto* animator = guide->AddComponent<engine::Animator>();
@@ -143,6 +177,7 @@ static void BuildGuide(MainScreenUi& ui, engine::GameObject* parent) {
     bubble->raycastTarget = false;
     ui.guideText = UiKit::Label(&bubble->gameObject(), "Text", {0, 0}, {300, 140}, "", 18);
     ui.guide = animator;
+    Spotlight(ui, guide, parent);
 }
 
 void MainScreenUi::BuildProfilePanels(engine::GameObject* canvas) {
