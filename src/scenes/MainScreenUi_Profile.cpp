@@ -143,8 +143,6 @@ static void Spotlight(MainScreenUi& ui, engine::GameObject* guide, engine::GameO
     const MainScreenUi::GuideTargets& t = ui.guideTargets;
     engine::Image* ring = UiKit::Picture(overlay, "Ring", {0, 0}, {100, 100}, Look::kGold, "guide_ring");
     ring->raycastTarget = false;
-    ring->gameObject().AddComponent<engine::Animator>()->AddClip(engine::AnimatorCondition::IntEquals("State", 0),
-                                                                 engine::AnimationClip::Pulse("RingPulse", 1.06f, 1.0f));
     ring->gameObject().SetActive(false);
     auto* spot = guide->AddComponent<GuideSpotlight>();
     spot->guide = guide->GetComponent<engine::Animator>();
