@@ -89,6 +89,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
     engine::Button* avatar = UiKit::MakeButton(bar, "ProfileButton", {-198, 0}, {68, 68},
                                                OpenPanel(&MainScreenParts::profilePanel, [](MainScreenManager& s) { s.Profile(1); }), Look::kAvatar);
     profileImage = avatar->gameObject().GetComponent<engine::Image>();
+    profileImage->preserveAspect = true;
     guideTargets.avatar = &avatar->gameObject();
     UiKit::Picture(&avatar->gameObject(), "Frame", {0, 0}, {68, 68}, Look::kGold, Look::kAvatarFrame)->raycastTarget = false;
 

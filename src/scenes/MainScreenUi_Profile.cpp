@@ -48,7 +48,9 @@ static void BuildAvatars(MainScreenUi& ui, engine::GameObject* canvas) {
     for (int a = 0; a < kAvatars; ++a) {
         const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 45.0f : -90.0f};
         engine::Button* entry = UiKit::MakeButton(card, "Avatar" + std::to_string(a), at, {90, 110}, nullptr, Look::kAvatar);
-        entry->gameObject().GetComponent<engine::Image>()->sprite = "avatar_" + std::to_string(a);
+        engine::Image* face = entry->gameObject().GetComponent<engine::Image>();
+        face->sprite = "avatar_" + std::to_string(a);
+        face->preserveAspect = true;
         engine::Image* chosen = UiKit::Picture(&entry->gameObject(), "Chosen", {34, 44}, {30, 30}, Look::kPlay, "tick");
         chosen->raycastTarget = false;
         chosen->gameObject().SetActive(false);
@@ -80,6 +82,7 @@ static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
         if (avatars.Get()) avatars->SetActive(true);
     }, Look::kAvatar);
     ui.parts.profileAvatar = avatar->gameObject().GetComponent<engine::Image>();
+    ui.parts.profileAvatar->preserveAspect = true;
     ui.guideTargets.profileAvatar = &avatar->gameObject();
     engine::Image* change = UiKit::Picture(&avatar->gameObject(), "Change", {0, -62}, {120, 22}, Panel::kShade);
     change->raycastTarget = false;

@@ -69,7 +69,9 @@ static engine::Text* ShopRow(MainScreenUi& ui, engine::GameObject* page, const R
     const std::string& icon = look.icon;
     engine::Image* back = UiKit::Picture(page, name, {0, y}, {430, 56}, Panel::kRow);
     engine::GameObject* line = &back->gameObject();
-    UiKit::Picture(line, "Icon", {-185, 0}, {icon.rfind("theme_", 0) == 0 ? 56.0f : 44.0f, 44}, Look::kLevel, icon)->raycastTarget = false;
+    engine::Image* shown = UiKit::Picture(line, "Icon", {-185, 0}, {icon.rfind("theme_", 0) == 0 ? 56.0f : 44.0f, 44}, Look::kLevel, icon);
+    shown->raycastTarget = false;
+    shown->preserveAspect = true;
     engine::Text* label = look.key ? ui.Localised(line, "Name", {-66, 0}, {168, 50}, *look.key, 18)
                                    : UiKit::Label(line, "Name", {-66, 0}, {168, 50}, name, 18);
     label->alignment = engine::TextAnchor::MiddleLeft;
@@ -161,7 +163,9 @@ static void ThemeEntry(MainScreenUi& ui, engine::GameObject* card, int t, float 
     engine::Button* entry = UiKit::MakeButton(card, kThemeNames[t], {0, y}, {400, 140},
                                               MainScreenUi::OnScreen([t](MainScreenManager& s) { s.SetTheme(t); }), Look::kEntry);
     engine::GameObject* at = &entry->gameObject();
-    UiKit::Picture(at, "Preview", {-105, 0}, {160, 120}, Look::kLevel, kThemePictures[t])->raycastTarget = false;
+    engine::Image* preview = UiKit::Picture(at, "Preview", {-105, 0}, {160, 120}, Look::kLevel, kThemePictures[t]);
+    preview->raycastTarget = false;
+    preview->preserveAspect = true;
     UiKit::Label(at, "Name", {90, 30}, {180, 44}, kThemeNames[t], 24);
     engine::GameObject* lock = UiKit::Node(at, "Lock", {0, 0}, {400, 140});
     UiKit::Picture(lock, "Shade", {-105, 0}, {160, 120}, Panel::kShade)->raycastTarget = false;
