@@ -49,10 +49,15 @@ engine::GameObject* MainScreenUi::Panel(engine::GameObject* parent, const std::s
                                         engine::Handle<engine::GameObject>& panel) {
     engine::Image* dim = UiKit::Cover(parent, name, Look::kDim);
     panel = &dim->gameObject();
-    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Card", {0, 0}, cardSize, Look::kCard, Look::kCardPicture);
-    themedImages.emplace_back(card);
+    engine::Image* card = Card(&dim->gameObject(), "Card", {0, 0}, cardSize);
     dim->gameObject().SetActive(false);
     return &card->gameObject();
+}
+
+engine::Image* MainScreenUi::Card(engine::GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+    engine::Image* card = UiKit::Picture(parent, name, at, size, Look::kCard, Look::kCardPicture);
+    themedImages.emplace_back(card);
+    return card;
 }
 
 void MainScreenUi::CloseButton(engine::GameObject* card, Vector2 cardSize, engine::Handle<engine::GameObject> panel) {

@@ -112,7 +112,7 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
     const Vector2 size{420, 300};
     engine::Image* dim = UiKit::Cover(canvas, variant == 0 ? "NameEditorWalkThrough" : "NameEditor", Look::kDim);
     ui.userNameEditPanel[static_cast<size_t>(variant)] = &dim->gameObject();
-    engine::GameObject* card = &UiKit::Picture(&dim->gameObject(), "Card", {0, variant == 0 ? 180.0f : 0.0f}, size, Look::kCard)->gameObject();
+    engine::GameObject* card = &ui.Card(&dim->gameObject(), "Card", {0, variant == 0 ? 180.0f : 0.0f}, size)->gameObject();
     ui.Localised(card, "Title", {0, 110}, {360, 40}, K::UserEditnamePanel, 22);
     engine::Image* frame = UiKit::Picture(card, "EntryFrame", {0, 30}, {350, 66}, Look::kLevel);
     frame->raycastTarget = false;
@@ -132,8 +132,9 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.SetUserName(); }));
     White(ui.Localised(&done->gameObject(), "Text", {0, 0}, {180, 56}, K::DoneButton, 20));
     engine::Button* close = UiKit::MakeButton(card, "Close", {size.x / 2 - 26, size.y / 2 - 26}, {40, 40},
-                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(false); }), Look::kClose);
-    White(UiKit::Label(&close->gameObject(), "X", {0, 0}, {40, 40}, "X", 20));
+                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(false); }), Look::kClose,
+                                              Look::kClosePicture);
+    White(UiKit::Label(&close->gameObject(), "X", {0, 2}, {40, 40}, "X", 20));
     dim->gameObject().SetActive(false);
 }
 

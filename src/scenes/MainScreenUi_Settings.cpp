@@ -63,7 +63,7 @@ static void LanguagePicker(MainScreenUi& ui, engine::GameObject* pickers, const 
     engine::Image* dim = UiKit::Cover(pickers, name, Look::kDim);
     engine::Handle<engine::GameObject> picker = &dim->gameObject();
     const Vector2 size{420, 120.0f + 62.0f * static_cast<float>(count)};
-    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Card", {0, 0}, size, Look::kCard);
+    engine::Image* card = ui.Card(&dim->gameObject(), "Card", {0, 0}, size);
     ui.Localised(&card->gameObject(), "Title", {0, size.y / 2 - 40}, {340, 40}, K::LanguageButton, 24);
     for (int i = 0; i < count; ++i) {
         const int language = entries[i].language;

@@ -256,15 +256,15 @@ static void BuildDialogs(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::Image* dim = UiKit::Cover(canvas, "SuccessFullPanel", Look::kDim);
     ui.parts.successFullPanel = &dim->gameObject();
     UiKit::DrawOnTop(&dim->gameObject(), 2);  // a dialog shows over whichever panel started it
-    engine::Image* pictureCard = UiKit::Picture(&dim->gameObject(), "Picture", {0, 0}, {320, 320}, Look::kCard);
+    engine::Image* pictureCard = ui.Card(&dim->gameObject(), "Picture", {0, 0}, {320, 320});
     engine::Image* picture = UiKit::Picture(&pictureCard->gameObject(), "Image", {0, 30}, {200, 200}, Look::kLevel);
     ui.Localised(&pictureCard->gameObject(), "Text", {0, -120}, {300, 44}, K::ShopPanelSuccessful, 22)->color = Panel::kOwned;
     ui.parts.dialogPicture = picture;
-    engine::Image* textCard = UiKit::Picture(&dim->gameObject(), "Episode", {0, 0}, {360, 220}, Look::kCard);
+    engine::Image* textCard = ui.Card(&dim->gameObject(), "Episode", {0, 0}, {360, 220});
     UiKit::Picture(&textCard->gameObject(), "Tick", {0, 65}, {50, 50}, Look::kPlay, "tick")->raycastTarget = false;
     ui.parts.dialogText = UiKit::Label(&textCard->gameObject(), "Text", {0, 0}, {340, 60}, "", 26);
     ui.Localised(&textCard->gameObject(), "Done", {0, -65}, {340, 40}, K::ShopPanelSuccessful, 20)->color = Panel::kOwned;
-    engine::Image* alertCard = UiKit::Picture(&dim->gameObject(), "Alert", {0, 0}, {400, 220}, Look::kCard);
+    engine::Image* alertCard = ui.Card(&dim->gameObject(), "Alert", {0, 0}, {400, 220});
     ui.parts.dialogAlert = UiKit::Label(&alertCard->gameObject(), "Text", {0, 0}, {370, 190}, "", 22);
     for (engine::Image* element : {pictureCard, textCard, alertCard}) element->gameObject().SetActive(false);
     dim->gameObject().SetActive(false);
