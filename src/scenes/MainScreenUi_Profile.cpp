@@ -44,7 +44,8 @@ static void BuildAvatars(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::GameObject* card = ui.Panel(canvas, "AvatarPanel", size, dim);
     UiKit::DrawOnTop(dim.Get(), 1);  // opened from the profile, which is built after it
     ui.parts.avatarPanel = card;
-    ui.Localised(card, "Title", {0, 160}, {320, 44}, MainScreenKeys::ChooseAvatar, 24);
+    // Two lines when the words are long, clear of the close button in the corner.
+    ui.Localised(card, "Title", {0, 155}, {340, 70}, MainScreenKeys::ChooseAvatar, 22)->lineSpacing = 0.9f;
     for (int a = 0; a < kAvatars; ++a) {
         const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 45.0f : -90.0f};
         engine::Button* entry = UiKit::MakeButton(card, "Avatar" + std::to_string(a), at, {90, 110}, nullptr, Look::kAvatar);

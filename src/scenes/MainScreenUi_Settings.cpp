@@ -93,7 +93,7 @@ static void BuildHowToPlay(MainScreenUi& ui, engine::GameObject* canvas) {
     const Vector2 size{440, 600};
     engine::GameObject* card = ui.Panel(canvas, "HowToPlayPanel", size, ui.parts.howToPlayPanel);
     ui.Localised(card, "Title", {0, 260}, {360, 44}, K::HowToPlayButton, 26);
-    ui.Localised(card, "Notice", {0, 215}, {400, 40}, K::HowToPlayPanel, 14);
+    ui.Localised(card, "Notice", {0, 214}, {400, 48}, K::HowToPlayPanel, 14);
     engine::GameObject* pages = UiKit::Node(card, "Pages", {0, 20}, {400, 340});
     const std::string* texts[] = {&K::DrawingInstruction, &K::WrongDrawingLineInstruction, &K::BarcoatersInstruction,
                                   &K::ColourChnagersInstruction, &K::GlueInstruction, &K::TimerCapsuleInstruction};

@@ -75,12 +75,16 @@ static engine::Text* ShopRow(MainScreenUi& ui, engine::GameObject* page, const R
     engine::Text* label = look.key ? ui.Localised(line, "Name", {-66, 0}, {168, 50}, *look.key, 18)
                                    : UiKit::Label(line, "Name", {-66, 0}, {168, 50}, name, 18);
     label->alignment = engine::TextAnchor::MiddleLeft;
+    label->lineSpacing = 0.85f;  // a long name takes two lines within the row
     engine::Text* price = PriceTag(line, {40, 0});
     engine::Button* button = UiKit::MakeButton(line, "Buy", {158, 0}, {100, 44}, MainScreenUi::OnScreen(std::move(buy)));
     White(ui.Localised(&button->gameObject(), "Text", {0, 0}, {100, 44}, K::BuyButton, 16));
-    engine::GameObject* owned = UiKit::Node(line, "Owned", {120, 0}, {170, 50});
-    UiKit::Picture(owned, "Tick", {-55, 0}, {30, 30}, Panel::kOwned, "tick")->raycastTarget = false;
-    ui.Localised(owned, "Text", {25, 0}, {120, 40}, MainScreenKeys::Owned, 18)->color = Panel::kOwned;
+    // The mark takes the place of the price and the button, so its word has room in any language.
+    engine::GameObject* owned = UiKit::Node(line, "Owned", {120, 0}, {180, 50});
+    UiKit::Picture(owned, "Tick", {-72, 0}, {30, 30}, Panel::kOwned, "tick")->raycastTarget = false;
+    engine::Text* ownedText = ui.Localised(owned, "Text", {19, 0}, {142, 40}, MainScreenKeys::Owned, 16);
+    ownedText->color = Panel::kOwned;
+    ownedText->alignment = engine::TextAnchor::MiddleLeft;
     owned->SetActive(false);
     if (row) *row = line;
     return price;
@@ -180,7 +184,9 @@ static void ThemeEntry(MainScreenUi& ui, engine::GameObject* card, int t, float 
     ui.parts.themeOwnedMarks[static_cast<size_t>(t)] = owned;
     engine::GameObject* mark = UiKit::Node(at, "Mark", {90, -28}, {180, 44});
     UiKit::Picture(mark, "Tick", {-60, 0}, {34, 34}, Look::kPlay, "tick")->raycastTarget = false;
-    ui.Localised(mark, "Text", {20, 0}, {120, 40}, MainScreenKeys::InUse, 18)->color = Panel::kOwned;
+    engine::Text* inUse = ui.Localised(mark, "Text", {34, 0}, {144, 40}, MainScreenKeys::InUse, 18);
+    inUse->color = Panel::kOwned;
+    inUse->alignment = engine::TextAnchor::MiddleLeft;  // starts clear of the tick however long the word
     UiKit::Picture(mark, "Band", {-90, -39}, {400, 6}, Panel::kInUse)->raycastTarget = false;
     mark->SetActive(t == 0);
     ui.parts.themeButtons[static_cast<size_t>(t)] = entry;
