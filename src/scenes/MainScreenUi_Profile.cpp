@@ -160,7 +160,8 @@ static void Spotlight(MainScreenUi& ui, engine::GameObject* guide, engine::GameO
         {GameConstants::ProfileShowingAnimOpen, Spots{{t.avatar, kLow}}},
         {GameConstants::OpenCoinsHighLighting, Spots{{t.profileGold, kLow}, {ui.parts.coinPanel, kLow}}},
         {GameConstants::OpenAvatarHighlighting, Spots{{t.profileAvatar, kLow}, {t.avatar, kLow}}},
-        {GameConstants::OpenNameEditPanel, Spots{{t.profileName, kLow}, {t.avatar, kLow}}},
+        {GameConstants::OpenNameEditPanel, Spots{{ui.userNameEditPanel[0].Get() ? &ui.parts.nickNameFields[0]->gameObject() : nullptr, kLow},
+                                                 {t.profileName, kLow}, {t.avatar, kLow}}},
         {GameConstants::OpenInventoryHighlighter, Spots{{t.profileInventory, kHigh}, {t.inventory, kMiddle}}},
         {GameConstants::OpenHomeClickHighlight, Spots{{t.profileHome, kHigh}, {t.play, kLow}}},
     };

@@ -7,6 +7,7 @@
 #include "app/OffscreenCanvas.h"
 #include "app/SceneRenderer.h"
 #include "engine/Resources.h"
+#include "engine/render/Animator.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -104,6 +105,54 @@ TEST(WalkThroughTest, TheClosingTapLeavesThePlayStepUntilTheNextTouch) {
     game.h->TouchUpScreen({240, 700});
     EXPECT_FALSE(screen.hiddenPanel->gameObject().activeInHierarchy()) << "the guide lingers";
     EXPECT_EQ(screen.parts.profilePanel.Get() && screen.parts.profilePanel->activeInHierarchy(), false);
+}
+
+}  // namespace
+}  // namespace huefall::test
+
+namespace huefall::test {
+namespace {
+
+// With the profile open (and then its name editor), each step rings the profile's own control.
+TEST(WalkThroughPictureTest, InTheProfileTheRingGoesRoundTheProfilesOwnControls) {
+    MainScreenHarness game;
+    game.Player().MainScreenInstructionMode = Mode::Enable;
+    MainScreenManager& screen = game.Open();
+    GameFonts fonts;
+    fonts.Load();
+    OffscreenCanvas picture(480, 800);
+    SceneRenderer renderer(picture.renderer(), fonts, engine::Resources::AssetsDir() / "art");
+    screen.instructionPanel->SetActive(false);
+    screen.parts.profilePanel->SetActive(true);
+    struct Step {
+        const char* trigger;
+        const char* target;
+        bool editorOpen;
+    };
+    const Step steps[] = {
+        {GameConstants::OpenCoinsHighLighting, "Canvas/ProfilePanel/Card/GoldLine", false},
+        {GameConstants::OpenAvatarHighlighting, "Canvas/ProfilePanel/Card/Avatar", false},
+        {GameConstants::OpenNameEditPanel, "Canvas/ProfilePanel/Card/EditName", false},
+        {GameConstants::OpenInventoryHighlighter, "Canvas/ProfilePanel/Card/Inventory", false},
+        {GameConstants::OpenHomeClickHighlight, "Canvas/ProfilePanel/Card/Home", false},
+        {GameConstants::OpenNameEditPanel, "Canvas/NameEditorWalkThrough/Card/Entry", true},
+    };
+    engine::GameObject& ring = game.h->Require("Canvas/HiddenPanel/Ring", true);
+    engine::GameObject& bubble = game.h->Require("Canvas/HiddenPanel/Guide/Bubble", true);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.trigger) + (step.editorOpen ? " with the editor open" : ""));
+        screen.userNamePanel->SetActive(step.editorOpen);
+        screen.userHelpText->animator->SetTrigger(step.trigger);
+        game.h->StepSeconds(0.7);
+        renderer.Render(engine::DisplayList::Collect(game.h->engine()));
+        ASSERT_EQ(picture.SavePng(check::Folder(game.dir) / ("walkthrough-profile-" + std::string(step.trigger) + (step.editorOpen ? "-editor" : "") + ".png")),
+                  std::nullopt);
+        ASSERT_TRUE(ring.activeInHierarchy());
+        const engine::Rect target = RectOf(game.h->Require(step.target));
+        EXPECT_TRUE(Encloses(RectOf(ring), target));
+        EXPECT_FALSE(Overlap(RectOf(bubble), target)) << "the bubble covers the control it talks about";
+        EXPECT_TRUE(check::InsideFrame(*bubble.GetComponent<engine::Image>()));
+    }
 }
 
 }  // namespace
