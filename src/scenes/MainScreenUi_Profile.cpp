@@ -114,7 +114,7 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
     engine::Image* dim = UiKit::Cover(canvas, variant == 0 ? "NameEditorWalkThrough" : "NameEditor", Look::kDim);
     ui.userNameEditPanel[static_cast<size_t>(variant)] = &dim->gameObject();
     engine::GameObject* card = &ui.Card(&dim->gameObject(), "Card", {0, variant == 0 ? 180.0f : 0.0f}, size)->gameObject();
-    ui.Localised(card, "Title", {0, 110}, {360, 40}, K::UserEditnamePanel, 22);
+    ui.Localised(card, "Title", {0, 110}, {320, 40}, K::UserEditnamePanel, 22);  // clear of the close button
     engine::Image* frame = UiKit::Picture(card, "EntryFrame", {0, 30}, {350, 66}, Look::kLevel);
     frame->raycastTarget = false;
     engine::Image* box = UiKit::Picture(card, "Entry", {0, 30}, {340, 56}, Look::kEntry);

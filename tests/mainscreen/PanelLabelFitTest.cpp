@@ -6,6 +6,7 @@
 #include "MainScreenFixture.h"
 #include "app/PictureChecks.h"
 #include "data/EnumNames.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "text/GameFonts.h"
@@ -50,6 +51,28 @@ TEST_P(PanelLabelFitTest, EveryLocalisedLabelFitsItsRect) {
             << path << " \"" << label->text << "\" takes " << lines << " lines";
     }
     screen.SetUserLanguage(0);
+}
+
+// The close button in a card's corner never sits on a label of that card: its X would cover words.
+TEST(PanelLabelPlaceTest, NoLabelRunsUnderItsCardsCloseButton) {
+    MainScreenHarness game;
+    MainScreenManager& screen = game.Open();
+    for (const ButtonAndPanel& entry : screen.buttonAndPanel) {
+        const engine::Text* label = entry.textName.Get();
+        if (!label) continue;
+        for (const engine::GameObject* up = label->gameObject().parent(); up; up = up->parent()) {
+            const engine::GameObject* close = nullptr;
+            for (int i = 0; i < up->childCount(); ++i) {
+                if (up->GetChild(i)->name == "Close") close = up->GetChild(i);
+            }
+            if (!close) continue;
+            const engine::Rect a = label->WorldRect();
+            const engine::Rect b = engine::RectTransform::Of(const_cast<engine::GameObject&>(*close)).WorldRect();
+            const bool apart = a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin();
+            EXPECT_TRUE(apart) << PathOf(label->gameObject());
+            break;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PanelLabelFitTest,
