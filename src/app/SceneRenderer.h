@@ -41,7 +41,8 @@ class GameFonts;
 //   - ParticleEffect: its burst as small circles flying out and fading while it plays.
 //   - TextMesh and UI Text: shaped text in the font slot they name (GameFonts; an unknown name
 //     is slot 0), each line placed by the text's anchor.
-//   - UI Image: its picture when it names one that exists, else a rectangle of its colour (a
+//   - UI Image: its picture when it names one that exists (fitted inside its rect, centred, when
+//     it preserves its aspect), else a rectangle of its colour (a
 //     Filled image only its filled part); a button is its image with its label, since the label
 //     is a Text below it. Controls show their state (WidgetLook): a held button is drawn a
 //     little smaller with its label, one that cannot be used greyed; a slider is a rounded groove with its fill
@@ -56,6 +57,10 @@ public:
 
     // Clears and draws; the caller presents. The list's engine must still be the current one.
     void Render(const engine::DisplayList& list);
+
+    // The largest rect of the given width-to-height shape inside `r`, centred (an Image that
+    // preserves its picture's aspect is drawn there); `r` itself for a shape of 0.
+    static SDL_FRect FitInside(SDL_FRect r, float aspect);
 
 private:
     struct TextRequest {

@@ -100,8 +100,16 @@ void SceneRenderer::DrawImage(const engine::DisplayList& list, const engine::Dis
     shapes_.FillPolygon({{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}, StateColour(item));
 }
 
+// The largest rect of the picture's own shape inside `r`, centred; `r` itself without a shape.
+SDL_FRect SceneRenderer::FitInside(SDL_FRect r, float aspect) {
+    if (aspect <= 0 || r.w <= 0 || r.h <= 0) return r;
+    const float w = std::min(r.w, r.h * aspect), h = std::min(r.h, r.w / aspect);
+    return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+
 // A picture keeps its own colours under its control's state tint; the item's alpha fades it.
 bool SceneRenderer::DrawImagePicture(const engine::DisplayList::UiItem& item, const engine::Image& image, SDL_FRect r) {
+    if (image.preserveAspect) r = FitInside(r, art_.Aspect(image.sprite));
     SDL_Texture* picture = art_.Texture(image.sprite, r.w, r.h);
     if (!picture) return false;
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);  // a batch may have copied it unblended

@@ -49,6 +49,13 @@ bool SpriteCache::Has(const std::string& name) {
     return present;
 }
 
+float SpriteCache::Aspect(const std::string& name) {
+    if (!Has(name)) return 0;
+    auto found = aspects_.find(name);
+    if (found == aspects_.end()) found = aspects_.emplace(name, static_cast<float>(SvgAspect(folder_ / (name + ".svg")))).first;
+    return found->second;
+}
+
 SDL_Texture* SpriteCache::Texture(const std::string& name, float w, float h) {
     if (w < 0.5f || h < 0.5f || !Has(name)) return nullptr;
     const auto key = std::make_tuple(name, RoundedSize(w), RoundedSize(h));

@@ -25,6 +25,8 @@ public:
     // Whether a texture of this cache has no transparent pixel (it may be copied unblended).
     bool Opaque(SDL_Texture* texture) const;
     bool Has(const std::string& name);
+    // The picture's own width over its height; 0 when it has none (or no picture).
+    float Aspect(const std::string& name);
     // Once a frame: pictures unused for a while are let go.
     void EndFrame();
     size_t textureCount() const { return textures_.size(); }
@@ -42,6 +44,7 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path folder_;
     std::map<std::string, bool> exists_;
+    std::map<std::string, float> aspects_;
     std::map<std::tuple<std::string, int, int>, Entry> textures_;
     std::map<SDL_Texture*, bool> opaque_;
     std::uint64_t frame_ = 0;

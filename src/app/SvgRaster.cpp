@@ -72,4 +72,20 @@ SdlSurfacePtr RasteriseSvg(const std::filesystem::path& file, int width, int hei
     return out;
 }
 
+double SvgAspect(const std::filesystem::path& file) {
+    GError* error = nullptr;
+    std::unique_ptr<RsvgHandle, GObjectFree> handle(rsvg_handle_new_from_file(file.c_str(), &error));
+    if (error) g_error_free(error);
+    if (!handle) return 0;
+    double w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h)) {
+        gboolean hasViewBox = FALSE;
+        RsvgRectangle box{};
+        rsvg_handle_get_intrinsic_dimensions(handle.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+        if (!hasViewBox) return 0;
+        w = box.width, h = box.height;
+    }
+    return w > 0 && h > 0 ? w / h : 0;
+}
+
 }  // namespace huefall

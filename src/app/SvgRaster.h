@@ -12,4 +12,8 @@ namespace huefall {
 // blending expects, so soft edges do not darken. Null with `why` set when the file cannot be read.
 SdlSurfacePtr RasteriseSvg(const std::filesystem::path& file, int width, int height, std::string& why);
 
+// The document's own width over its height (from its size, else its view box); 0 when the file
+// cannot be read or gives no size.
+double SvgAspect(const std::filesystem::path& file);
+
 }  // namespace huefall

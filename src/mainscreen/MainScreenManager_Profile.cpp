@@ -129,7 +129,9 @@ int MainScreenManager::CalculatingRank(int userPoints, int userNeededPointForRan
 }
 
 // The counter starts at 0 with every load of the screen; the first tap counts as step 1, so the
-// walk-through runs through its five steps, and a tap after the last one closes the overlay.
+// walk-through runs through its five steps. A tap after the last one closes the overlay and ends
+// the walk-through as it always ends: the guide points at Play, with the dim lifted so the
+// screen can be used; the guide goes at the next touch (the scene's spotlight sees to that).
 void MainScreenManager::PlayNextAnimation() {
     engine::Button* button = parts.instructionButton.Get();
     if (!userHelpText || !button || !button->interactable) return;
@@ -137,6 +139,8 @@ void MainScreenManager::PlayNextAnimation() {
     const int count = userHelpText->AnimationPlayedCount();
     if (count > kWalkThroughSteps) {
         if (engine::GameObject* panel = instructionPanel.Get()) panel->SetActive(false);
+        if (engine::Image* dim = hiddenPanel.Get()) dim->SetEnabled(false);
+        StartCoroutine(userHelpText->PlayInstructionAnimation(Instruction::ClickPlayButton));
         return;
     }
     button->interactable = false;

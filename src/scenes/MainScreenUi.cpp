@@ -49,10 +49,15 @@ engine::GameObject* MainScreenUi::Panel(engine::GameObject* parent, const std::s
                                         engine::Handle<engine::GameObject>& panel) {
     engine::Image* dim = UiKit::Cover(parent, name, Look::kDim);
     panel = &dim->gameObject();
-    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Card", {0, 0}, cardSize, Look::kCard, Look::kCardPicture);
-    themedImages.emplace_back(card);
+    engine::Image* card = Card(&dim->gameObject(), "Card", {0, 0}, cardSize);
     dim->gameObject().SetActive(false);
     return &card->gameObject();
+}
+
+engine::Image* MainScreenUi::Card(engine::GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
+    engine::Image* card = UiKit::Picture(parent, name, at, size, Look::kCard, Look::kCardPicture);
+    themedImages.emplace_back(card);
+    return card;
 }
 
 void MainScreenUi::CloseButton(engine::GameObject* card, Vector2 cardSize, engine::Handle<engine::GameObject> panel) {
@@ -89,6 +94,8 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
     engine::Button* avatar = UiKit::MakeButton(bar, "ProfileButton", {-198, 0}, {68, 68},
                                                OpenPanel(&MainScreenParts::profilePanel, [](MainScreenManager& s) { s.Profile(1); }), Look::kAvatar);
     profileImage = avatar->gameObject().GetComponent<engine::Image>();
+    profileImage->preserveAspect = true;
+    guideTargets.avatar = &avatar->gameObject();
     UiKit::Picture(&avatar->gameObject(), "Frame", {0, 0}, {68, 68}, Look::kGold, Look::kAvatarFrame)->raycastTarget = false;
 
     engine::Button* coins = UiKit::MakeButton(bar, "CoinPanel", {-96, 0}, {124, 52}, OnScreen([](MainScreenManager& s) { s.Gold(true); }),
@@ -122,6 +129,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
                                              OnScreen([](MainScreenManager& s) { s.StartGamePlay(); }), Look::kPlay,
                                              Look::kPlayPicture);
     Localised(&play->gameObject(), "Text", {0, 2}, {240, 84}, K::PlayButton, 34)->color = engine::Color::white();
+    guideTargets.play = &play->gameObject();
     engine::Button* signIn = UiKit::MakeButton(canvas, "SignInButton", {0, -160}, {400, 60},
                                                OnScreen([](MainScreenManager& s) { s.SignInClicked(); }), Look::kQuiet,
                                                Look::kQuietPicture);
@@ -140,6 +148,7 @@ void MainScreenUi::BuildHome(engine::GameObject* canvas) {
         engine::Button* button = UiKit::MakeButton(canvas, row[i].name, {-174.0f + 116.0f * static_cast<float>(i), -300}, {112, 70}, row[i].click,
                                                    Look::kButton, Look::kButtonPicture);
         Localised(&button->gameObject(), "Text", {0, 2}, {104, 64}, *row[i].key, 14)->color = engine::Color::white();
+        if (i == 1) guideTargets.inventory = &button->gameObject();
     }
 }
 

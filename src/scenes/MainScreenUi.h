@@ -42,6 +42,11 @@ struct MainScreenUi {
     engine::Handle<engine::Text> hindiLanguageLabel;
     engine::Handle<engine::Text> offlineEarningGoldText;
     std::vector<engine::Handle<engine::Image>> themedImages;
+    // The controls the walk-through's guide points at, on the home view and in the profile.
+    struct GuideTargets {
+        engine::Handle<engine::GameObject> play, avatar, inventory;
+        engine::Handle<engine::GameObject> profileGold, profileAvatar, profileName, profileInventory, profileHome;
+    } guideTargets;
 
     static MainScreenUi Build();
 
@@ -54,6 +59,8 @@ struct MainScreenUi {
     // Shows one of the controller's panels, then calls `then` on the controller.
     using PanelField = engine::Handle<engine::GameObject> MainScreenParts::*;
     static std::function<void()> OpenPanel(PanelField panel, std::function<void(MainScreenManager&)> then = nullptr);
+    // A card of the theme's card picture (it follows the theme with every other card).
+    engine::Image* Card(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
     // A full-screen dimmed panel, hidden, with a card of the size in its centre; returns the card.
     engine::GameObject* Panel(engine::GameObject* parent, const std::string& name, engine::Vector2 cardSize,
                               engine::Handle<engine::GameObject>& panel);

@@ -68,7 +68,7 @@ engine::GameObject* LevelButton(engine::GameObject* card, int level) {
 void MainScreenUi::BuildMapPanels(engine::GameObject* canvas) {
     const Vector2 mapSize{440, 560};
     engine::GameObject* map = Panel(canvas, "MapPanel", mapSize, parts.mapPanel);
-    Localised(map, "Title", {0, 230}, {360, 50}, K::EpisodePanel, 28);
+    Localised(map, "Title", {0, 230}, {320, 50}, K::EpisodePanel, 28);  // clear of the close button
     for (int e = 0; e < kEpisodes; ++e) parts.episodeButtons.emplace_back(EpisodeButton(map, e));
     CloseButton(map, mapSize, parts.mapPanel);
 

@@ -12,6 +12,7 @@
 #include "mainscreen/MainScreenManager.h"
 #include "scenes/MainScreenLook.h"
 #include "scenes/EntryFocusLook.h"
+#include "scenes/GuideSpotlight.h"
 #include "scenes/MainScreenUi.h"
 #include "scenes/PanelLook.h"
 #include "scenes/UiKit.h"
@@ -43,11 +44,14 @@ static void BuildAvatars(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::GameObject* card = ui.Panel(canvas, "AvatarPanel", size, dim);
     UiKit::DrawOnTop(dim.Get(), 1);  // opened from the profile, which is built after it
     ui.parts.avatarPanel = card;
-    ui.Localised(card, "Title", {0, 160}, {320, 44}, MainScreenKeys::ChooseAvatar, 24);
+    // Two lines when the words are long, clear of the close button in the corner.
+    ui.Localised(card, "Title", {0, 155}, {340, 70}, MainScreenKeys::ChooseAvatar, 22)->lineSpacing = 0.9f;
     for (int a = 0; a < kAvatars; ++a) {
         const Vector2 at{-150.0f + 100.0f * static_cast<float>(a % 4), a < 4 ? 45.0f : -90.0f};
         engine::Button* entry = UiKit::MakeButton(card, "Avatar" + std::to_string(a), at, {90, 110}, nullptr, Look::kAvatar);
-        entry->gameObject().GetComponent<engine::Image>()->sprite = "avatar_" + std::to_string(a);
+        engine::Image* face = entry->gameObject().GetComponent<engine::Image>();
+        face->sprite = "avatar_" + std::to_string(a);
+        face->preserveAspect = true;
         engine::Image* chosen = UiKit::Picture(&entry->gameObject(), "Chosen", {34, 44}, {30, 30}, Look::kPlay, "tick");
         chosen->raycastTarget = false;
         chosen->gameObject().SetActive(false);
@@ -79,6 +83,8 @@ static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
         if (avatars.Get()) avatars->SetActive(true);
     }, Look::kAvatar);
     ui.parts.profileAvatar = avatar->gameObject().GetComponent<engine::Image>();
+    ui.parts.profileAvatar->preserveAspect = true;
+    ui.guideTargets.profileAvatar = &avatar->gameObject();
     engine::Image* change = UiKit::Picture(&avatar->gameObject(), "Change", {0, -62}, {120, 22}, Panel::kShade);
     change->raycastTarget = false;
     White(ui.Localised(&change->gameObject(), "Text", {0, 0}, {120, 22}, MainScreenKeys::Edit, 14));
@@ -86,14 +92,18 @@ static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::Button* edit = UiKit::MakeButton(card, "EditName", {160, 80}, {70, 40},
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(true); }));
     White(ui.Localised(&edit->gameObject(), "Text", {0, 0}, {70, 40}, MainScreenKeys::Edit, 16));
+    ui.guideTargets.profileName = &edit->gameObject();
     ui.parts.profileRank = ProfileLine(ui, card, "Rank", 15, MainScreenKeys::Rank, "star");
     ui.parts.profileGold = ProfileLine(ui, card, "Gold", -45, K::CoinsPanel, "coin");
+    ui.guideTargets.profileGold = ui.parts.profileGold->gameObject().parent();
     engine::Button* inventory = UiKit::MakeButton(card, "Inventory", {0, -120}, {240, 54},
                                                   MainScreenUi::OpenPanel(&MainScreenParts::inventoryPanel, [](MainScreenManager& s) { s.InventoryUpdate(); }));
     White(ui.Localised(&inventory->gameObject(), "Text", {0, 0}, {240, 54}, K::InventoryButton, 18));
+    ui.guideTargets.profileInventory = &inventory->gameObject();
     engine::Handle<engine::GameObject> panel = ui.parts.profilePanel;
     engine::Button* home = UiKit::MakeButton(card, "Home", {0, -220}, {200, 60}, Hide(panel), Look::kPlay);
     home->onClick.AddListener(MainScreenUi::OnScreen([](MainScreenManager& s) { s.Profile(2); }));
+    ui.guideTargets.profileHome = &home->gameObject();
     White(ui.Localised(&home->gameObject(), "Text", {0, 0}, {200, 60}, MainScreenKeys::Home, 22));
     MainScreenUi::CloseButton(card, size, ui.parts.profilePanel);
 }
@@ -103,8 +113,8 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
     const Vector2 size{420, 300};
     engine::Image* dim = UiKit::Cover(canvas, variant == 0 ? "NameEditorWalkThrough" : "NameEditor", Look::kDim);
     ui.userNameEditPanel[static_cast<size_t>(variant)] = &dim->gameObject();
-    engine::GameObject* card = &UiKit::Picture(&dim->gameObject(), "Card", {0, variant == 0 ? 180.0f : 0.0f}, size, Look::kCard)->gameObject();
-    ui.Localised(card, "Title", {0, 110}, {360, 40}, K::UserEditnamePanel, 22);
+    engine::GameObject* card = &ui.Card(&dim->gameObject(), "Card", {0, variant == 0 ? 180.0f : 0.0f}, size)->gameObject();
+    ui.Localised(card, "Title", {0, 110}, {320, 40}, K::UserEditnamePanel, 22);  // clear of the close button
     engine::Image* frame = UiKit::Picture(card, "EntryFrame", {0, 30}, {350, 66}, Look::kLevel);
     frame->raycastTarget = false;
     engine::Image* box = UiKit::Picture(card, "Entry", {0, 30}, {340, 56}, Look::kEntry);
@@ -123,12 +133,40 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.SetUserName(); }));
     White(ui.Localised(&done->gameObject(), "Text", {0, 0}, {180, 56}, K::DoneButton, 20));
     engine::Button* close = UiKit::MakeButton(card, "Close", {size.x / 2 - 26, size.y / 2 - 26}, {40, 40},
-                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(false); }), Look::kClose);
-    White(UiKit::Label(&close->gameObject(), "X", {0, 0}, {40, 40}, "X", 20));
+                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(false); }), Look::kClose,
+                                              Look::kClosePicture);
+    White(UiKit::Label(&close->gameObject(), "X", {0, 2}, {40, 40}, "X", 20));
     dim->gameObject().SetActive(false);
 }
 
-// The guide's figure reacts to the walk-through triggers with a short pulse.
+// The guide's figure reacts to the walk-through triggers with a short pulse, and a ring goes round
+// the control each step talks about: the profile's own when the profile is open, else the home
+// view's. The guide stands where it covers none of that control.
+static void Spotlight(MainScreenUi& ui, engine::GameObject* guide, engine::GameObject* overlay) {
+    constexpr float kLow = -240, kMiddle = -150, kHigh = 200;  // the guide's centre heights
+    using Spots = std::vector<GuideSpotlight::Spot>;
+    const MainScreenUi::GuideTargets& t = ui.guideTargets;
+    engine::Image* ring = UiKit::Picture(overlay, "Ring", {0, 0}, {100, 100}, Look::kGold, "guide_ring");
+    ring->raycastTarget = false;
+    ring->gameObject().SetActive(false);
+    auto* spot = guide->AddComponent<GuideSpotlight>();
+    spot->guide = guide->GetComponent<engine::Animator>();
+    spot->ring = &ring->gameObject();
+    spot->tapPanel = ui.instructionPanel;
+    spot->overlay = overlay;
+    spot->lastStep = GameConstants::OpenClickHighlight;
+    spot->stops = {
+        {GameConstants::OpenClickHighlight, Spots{{t.play, kLow}}},
+        {GameConstants::ProfileShowingAnimOpen, Spots{{t.avatar, kLow}}},
+        {GameConstants::OpenCoinsHighLighting, Spots{{t.profileGold, kLow}, {ui.parts.coinPanel, kLow}}},
+        {GameConstants::OpenAvatarHighlighting, Spots{{t.profileAvatar, kLow}, {t.avatar, kLow}}},
+        {GameConstants::OpenNameEditPanel, Spots{{ui.userNameEditPanel[0].Get() ? &ui.parts.nickNameFields[0]->gameObject() : nullptr, kLow},
+                                                 {t.profileName, kLow}, {t.avatar, kLow}}},
+        {GameConstants::OpenInventoryHighlighter, Spots{{t.profileInventory, kHigh}, {t.inventory, kMiddle}}},
+        {GameConstants::OpenHomeClickHighlight, Spots{{t.profileHome, kHigh}, {t.play, kLow}}},
+    };
+}
+
 static void BuildGuide(MainScreenUi& ui, engine::GameObject* parent) {
     engine::GameObject* guide = UiKit::Node(parent, "Guide", {0, -240}, {440, 200});
     auto* animator = guide->AddComponent<engine::Animator>();
@@ -143,6 +181,7 @@ static void BuildGuide(MainScreenUi& ui, engine::GameObject* parent) {
     bubble->raycastTarget = false;
     ui.guideText = UiKit::Label(&bubble->gameObject(), "Text", {0, 0}, {300, 140}, "", 18);
     ui.guide = animator;
+    Spotlight(ui, guide, parent);
 }
 
 void MainScreenUi::BuildProfilePanels(engine::GameObject* canvas) {

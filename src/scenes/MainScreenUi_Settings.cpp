@@ -63,8 +63,8 @@ static void LanguagePicker(MainScreenUi& ui, engine::GameObject* pickers, const 
     engine::Image* dim = UiKit::Cover(pickers, name, Look::kDim);
     engine::Handle<engine::GameObject> picker = &dim->gameObject();
     const Vector2 size{420, 120.0f + 62.0f * static_cast<float>(count)};
-    engine::Image* card = UiKit::Picture(&dim->gameObject(), "Card", {0, 0}, size, Look::kCard);
-    ui.Localised(&card->gameObject(), "Title", {0, size.y / 2 - 40}, {340, 40}, K::LanguageButton, 24);
+    engine::Image* card = ui.Card(&dim->gameObject(), "Card", {0, 0}, size);
+    ui.Localised(&card->gameObject(), "Title", {0, size.y / 2 - 40}, {320, 40}, K::LanguageButton, 24);  // clear of the close button
     for (int i = 0; i < count; ++i) {
         const int language = entries[i].language;
         engine::Button* button = UiKit::MakeButton(&card->gameObject(), "Language" + std::to_string(language),
@@ -92,8 +92,8 @@ static void BuildLanguagePanel(MainScreenUi& ui, engine::GameObject* canvas) {
 static void BuildHowToPlay(MainScreenUi& ui, engine::GameObject* canvas) {
     const Vector2 size{440, 600};
     engine::GameObject* card = ui.Panel(canvas, "HowToPlayPanel", size, ui.parts.howToPlayPanel);
-    ui.Localised(card, "Title", {0, 260}, {360, 44}, K::HowToPlayButton, 26);
-    ui.Localised(card, "Notice", {0, 215}, {400, 40}, K::HowToPlayPanel, 14);
+    ui.Localised(card, "Title", {0, 260}, {340, 44}, K::HowToPlayButton, 26);  // clear of the close button
+    ui.Localised(card, "Notice", {0, 214}, {400, 48}, K::HowToPlayPanel, 14);
     engine::GameObject* pages = UiKit::Node(card, "Pages", {0, 20}, {400, 340});
     const std::string* texts[] = {&K::DrawingInstruction, &K::WrongDrawingLineInstruction, &K::BarcoatersInstruction,
                                   &K::ColourChnagersInstruction, &K::GlueInstruction, &K::TimerCapsuleInstruction};

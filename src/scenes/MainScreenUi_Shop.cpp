@@ -69,16 +69,22 @@ static engine::Text* ShopRow(MainScreenUi& ui, engine::GameObject* page, const R
     const std::string& icon = look.icon;
     engine::Image* back = UiKit::Picture(page, name, {0, y}, {430, 56}, Panel::kRow);
     engine::GameObject* line = &back->gameObject();
-    UiKit::Picture(line, "Icon", {-185, 0}, {icon.rfind("theme_", 0) == 0 ? 56.0f : 44.0f, 44}, Look::kLevel, icon)->raycastTarget = false;
+    engine::Image* shown = UiKit::Picture(line, "Icon", {-185, 0}, {icon.rfind("theme_", 0) == 0 ? 56.0f : 44.0f, 44}, Look::kLevel, icon);
+    shown->raycastTarget = false;
+    shown->preserveAspect = true;
     engine::Text* label = look.key ? ui.Localised(line, "Name", {-66, 0}, {168, 50}, *look.key, 18)
                                    : UiKit::Label(line, "Name", {-66, 0}, {168, 50}, name, 18);
     label->alignment = engine::TextAnchor::MiddleLeft;
+    label->lineSpacing = 0.85f;  // a long name takes two lines within the row
     engine::Text* price = PriceTag(line, {40, 0});
     engine::Button* button = UiKit::MakeButton(line, "Buy", {158, 0}, {100, 44}, MainScreenUi::OnScreen(std::move(buy)));
     White(ui.Localised(&button->gameObject(), "Text", {0, 0}, {100, 44}, K::BuyButton, 16));
-    engine::GameObject* owned = UiKit::Node(line, "Owned", {120, 0}, {170, 50});
-    UiKit::Picture(owned, "Tick", {-55, 0}, {30, 30}, Panel::kOwned, "tick")->raycastTarget = false;
-    ui.Localised(owned, "Text", {25, 0}, {120, 40}, MainScreenKeys::Owned, 18)->color = Panel::kOwned;
+    // The mark takes the place of the price and the button, so its word has room in any language.
+    engine::GameObject* owned = UiKit::Node(line, "Owned", {120, 0}, {180, 50});
+    UiKit::Picture(owned, "Tick", {-72, 0}, {30, 30}, Panel::kOwned, "tick")->raycastTarget = false;
+    engine::Text* ownedText = ui.Localised(owned, "Text", {19, 0}, {142, 40}, MainScreenKeys::Owned, 16);
+    ownedText->color = Panel::kOwned;
+    ownedText->alignment = engine::TextAnchor::MiddleLeft;
     owned->SetActive(false);
     if (row) *row = line;
     return price;
@@ -161,7 +167,9 @@ static void ThemeEntry(MainScreenUi& ui, engine::GameObject* card, int t, float 
     engine::Button* entry = UiKit::MakeButton(card, kThemeNames[t], {0, y}, {400, 140},
                                               MainScreenUi::OnScreen([t](MainScreenManager& s) { s.SetTheme(t); }), Look::kEntry);
     engine::GameObject* at = &entry->gameObject();
-    UiKit::Picture(at, "Preview", {-105, 0}, {160, 120}, Look::kLevel, kThemePictures[t])->raycastTarget = false;
+    engine::Image* preview = UiKit::Picture(at, "Preview", {-105, 0}, {160, 120}, Look::kLevel, kThemePictures[t]);
+    preview->raycastTarget = false;
+    preview->preserveAspect = true;
     UiKit::Label(at, "Name", {90, 30}, {180, 44}, kThemeNames[t], 24);
     engine::GameObject* lock = UiKit::Node(at, "Lock", {0, 0}, {400, 140});
     UiKit::Picture(lock, "Shade", {-105, 0}, {160, 120}, Panel::kShade)->raycastTarget = false;
@@ -176,7 +184,9 @@ static void ThemeEntry(MainScreenUi& ui, engine::GameObject* card, int t, float 
     ui.parts.themeOwnedMarks[static_cast<size_t>(t)] = owned;
     engine::GameObject* mark = UiKit::Node(at, "Mark", {90, -28}, {180, 44});
     UiKit::Picture(mark, "Tick", {-60, 0}, {34, 34}, Look::kPlay, "tick")->raycastTarget = false;
-    ui.Localised(mark, "Text", {20, 0}, {120, 40}, MainScreenKeys::InUse, 18)->color = Panel::kOwned;
+    engine::Text* inUse = ui.Localised(mark, "Text", {34, 0}, {144, 40}, MainScreenKeys::InUse, 18);
+    inUse->color = Panel::kOwned;
+    inUse->alignment = engine::TextAnchor::MiddleLeft;  // starts clear of the tick however long the word
     UiKit::Picture(mark, "Band", {-90, -39}, {400, 6}, Panel::kInUse)->raycastTarget = false;
     mark->SetActive(t == 0);
     ui.parts.themeButtons[static_cast<size_t>(t)] = entry;
@@ -252,15 +262,15 @@ static void BuildDialogs(MainScreenUi& ui, engine::GameObject* canvas) {
     engine::Image* dim = UiKit::Cover(canvas, "SuccessFullPanel", Look::kDim);
     ui.parts.successFullPanel = &dim->gameObject();
     UiKit::DrawOnTop(&dim->gameObject(), 2);  // a dialog shows over whichever panel started it
-    engine::Image* pictureCard = UiKit::Picture(&dim->gameObject(), "Picture", {0, 0}, {320, 320}, Look::kCard);
+    engine::Image* pictureCard = ui.Card(&dim->gameObject(), "Picture", {0, 0}, {320, 320});
     engine::Image* picture = UiKit::Picture(&pictureCard->gameObject(), "Image", {0, 30}, {200, 200}, Look::kLevel);
     ui.Localised(&pictureCard->gameObject(), "Text", {0, -120}, {300, 44}, K::ShopPanelSuccessful, 22)->color = Panel::kOwned;
     ui.parts.dialogPicture = picture;
-    engine::Image* textCard = UiKit::Picture(&dim->gameObject(), "Episode", {0, 0}, {360, 220}, Look::kCard);
+    engine::Image* textCard = ui.Card(&dim->gameObject(), "Episode", {0, 0}, {360, 220});
     UiKit::Picture(&textCard->gameObject(), "Tick", {0, 65}, {50, 50}, Look::kPlay, "tick")->raycastTarget = false;
     ui.parts.dialogText = UiKit::Label(&textCard->gameObject(), "Text", {0, 0}, {340, 60}, "", 26);
     ui.Localised(&textCard->gameObject(), "Done", {0, -65}, {340, 40}, K::ShopPanelSuccessful, 20)->color = Panel::kOwned;
-    engine::Image* alertCard = UiKit::Picture(&dim->gameObject(), "Alert", {0, 0}, {400, 220}, Look::kCard);
+    engine::Image* alertCard = ui.Card(&dim->gameObject(), "Alert", {0, 0}, {400, 220});
     ui.parts.dialogAlert = UiKit::Label(&alertCard->gameObject(), "Text", {0, 0}, {370, 190}, "", 22);
     for (engine::Image* element : {pictureCard, textCard, alertCard}) element->gameObject().SetActive(false);
     dim->gameObject().SetActive(false);

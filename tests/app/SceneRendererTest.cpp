@@ -14,6 +14,7 @@
 #include "app/ShapeDrawer.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
+#include "engine/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/LineRenderer.h"
@@ -207,6 +208,52 @@ TEST(SceneRendererWindow, AWiderWindowKeepsTheWorldCentredAndTheCanvasScaled) {
     renderer.Render(engine::DisplayList::Collect(h.engine()));
     EXPECT_TRUE(Near(canvas.PixelAt(480, 400), kRed));
     EXPECT_TRUE(Near(canvas.PixelAt(240, 400), Color::black()));
+}
+
+}  // namespace
+
+namespace {
+
+// A picture whose drawing stretches to any rect (200 x 70, drawn unfitted), shown in a square.
+TEST(PreserveAspectTest, APictureThatKeepsItsShapeIsFittedInsideItsRectAndCentred) {
+    struct Case {
+        bool preserve;
+        bool filledNearTheTop;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.preserve ? "preserved" : "stretched");
+        engine::EngineHarness h;
+        auto* camera = engine::CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
+        camera->backgroundColor = kBackground;
+        engine::GameObject* canvasObject = engine::CreateGameObject("Canvas");
+        canvasObject->AddComponent<engine::Canvas>();
+        auto* image = AddUi(canvasObject, "Picture", {0, 0}, {200, 200})->AddComponent<engine::Image>();
+        image->sprite = "button_green";
+        image->preserveAspect = c.preserve;
+        h.Step();
+        GameFonts fonts = LoadedFonts();
+        OffscreenCanvas canvas{480, 800};
+        SceneRenderer renderer{canvas.renderer(), fonts, engine::Resources::AssetsDir() / "art"};
+        renderer.Render(engine::DisplayList::Collect(h.engine()));
+        EXPECT_FALSE(Near(canvas.PixelAt(240, 400), kBackground, 20)) << "the picture's middle is missing";
+        EXPECT_EQ(!Near(canvas.PixelAt(240, 320), kBackground, 20), c.filledNearTheTop);  // 20 px below the rect's top
+        EXPECT_TRUE(Near(canvas.PixelAt(240, 280), kBackground, 3)) << "drawn outside its rect";
+    }
+}
+
+TEST(PreserveAspectTest, TheFittedRectIsTheLargestOfTheShapeInsideCentred) {
+    struct Case {
+        float aspect;
+        SDL_FRect want;
+    };
+    for (const Case c : {Case{2, {0, 25, 100, 50}}, Case{0.5f, {25, 0, 50, 100}}, Case{1, {0, 0, 100, 100}}, Case{0, {0, 0, 100, 100}}}) {
+        SCOPED_TRACE(c.aspect);
+        const SDL_FRect got = SceneRenderer::FitInside({0, 0, 100, 100}, c.aspect);
+        EXPECT_FLOAT_EQ(got.x, c.want.x);
+        EXPECT_FLOAT_EQ(got.y, c.want.y);
+        EXPECT_FLOAT_EQ(got.w, c.want.w);
+        EXPECT_FLOAT_EQ(got.h, c.want.h);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -168,7 +170,13 @@ TEST_P(HomeLabelFitTest, EveryLabelFitsItsButton) {
         for (const std::string& word : font->WrapLines(label.text, label.fontSize, 1)) {
             if (font->Width(word, label.fontSize) > font->Width(longest, label.fontSize)) longest = word;
         }
-        EXPECT_LE(font->Width(longest, label.fontSize), check::PixelRect(label).w) << path << " \"" << label.text << "\"";
+        const SDL_Rect box = check::PixelRect(label);
+        EXPECT_LE(font->Width(longest, label.fontSize), box.w) << path << " \"" << label.text << "\"";
+        // Nor do its lines, wrapped at its width, run past its top and bottom.
+        const int lines = static_cast<int>(font->WrapLines(label.text, label.fontSize, box.w).size());
+        const int tall = font->LineHeight(label.fontSize);
+        EXPECT_LE(static_cast<int>(std::lround(tall * label.lineSpacing)) * (lines - 1) + tall, box.h)
+            << path << " \"" << label.text << "\" takes " << lines << " lines";
     }
     LocalisationSystem::language = Language::English;
 }

@@ -283,6 +283,24 @@ TEST(PanelPictureTest, ThePanelLabelsDrawInOtherLanguages) {
         game.h->PressButton(kShop + "Tab2");
         camera.Draw(std::string("shop_boosters_") + c.name);
         EXPECT_GT(camera.InkIn(kShop + "Tabs/Boosters/No negative balls/Name"), 20);
+        screen.parts.shopPanel->SetActive(false);
+        screen.parts.themePanel->SetActive(true);
+        camera.Draw(std::string("themes_") + c.name);
+        EXPECT_GT(camera.InkIn("Canvas/ThemePanel/Card/Basic/Mark/Text"), 20);
+        screen.parts.themePanel->SetActive(false);
+        game.h->Require("Canvas/AvatarPanel", true).SetActive(true);
+        camera.Draw(std::string("avatars_") + c.name);
+        EXPECT_GT(camera.InkIn("Canvas/AvatarPanel/Card/Title"), 20);
+        game.h->Require("Canvas/AvatarPanel", true).SetActive(false);
+        for (auto [name, panel] : {std::pair{"inventory_", screen.parts.inventoryPanel}, std::pair{"shield_", screen.parts.shieldPanel},
+                                   std::pair{"how_to_play_", screen.parts.howToPlayPanel}}) {
+            panel->SetActive(true);
+            camera.Draw(name + std::string(c.name));
+            panel->SetActive(false);
+        }
+        screen.userNamePanel->SetActive(true);
+        camera.Draw(std::string("name_editor_") + c.name);
+        EXPECT_GT(camera.InkIn("Canvas/NameEditor/Card/Title"), 20);
     }
 }
 

@@ -33,3 +33,24 @@ TEST(ThemeSettingTest, AThemeWithoutAnEntryOrWithFewerPicturesLeavesTheRest) {
 
 }  // namespace
 }  // namespace huefall::test
+
+namespace huefall::test {
+namespace {
+
+// Every card of the screen, the dialogs' and editors' too, wears the card picture of the theme.
+TEST(ThemeSettingTest, EveryCardTakesTheThemesCardPicture) {
+    MainScreenHarness game;
+    game.Player().CurrentActiveTheme = GameConstants::ThemeType::Space;
+    game.Open();
+    for (const char* path : {"Canvas/SuccessFullPanel/Picture", "Canvas/SuccessFullPanel/Episode", "Canvas/SuccessFullPanel/Alert",
+                             "Canvas/NameEditor/Card", "Canvas/NameEditorWalkThrough/Card", "Canvas/LanguagePanel/IndiaPicker/Card",
+                             "Canvas/LanguagePanel/WorldPicker/Card", "Canvas/ProfilePanel/Card"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject& card = game.h->Require(path, true);
+        ASSERT_NE(card.GetComponent<engine::Image>(), nullptr);
+        EXPECT_EQ(card.GetComponent<engine::Image>()->sprite, "card_space");
+    }
+}
+
+}  // namespace
+}  // namespace huefall::test
