@@ -237,6 +237,47 @@ TEST_F(LevelPicture, TheTopBarShowsEveryControlsPictureInsideTheFrame) {
     EXPECT_GT(DarkPixelsIn(badge), 5) << "the fifth booster's count";
 }
 
+// Every control of the top bar is big enough for a finger, none covers another, each "+" shows
+// its sign, and a booster's count badge sits at its corner, clear of the picture's middle.
+TEST_F(LevelPicture, TheTopBarsControlsAreFingerSizedAndTheirBadgesLeaveThePicturesFree) {
+    Open(0, 1);
+    h.PressButton(std::string(kOpening) + "/PlayButton");
+    h.StepSeconds(3);
+    Draw("level-top-bar-controls");
+    auto light = [](SDL_Color c) { return c.r + c.g + c.b > 400; };  // white, or white greyed out
+    struct Control {
+        const char* path;
+        bool badge;
+        bool plus;
+    };
+    const Control controls[] = {
+        {"LineGroup/MoreLines", false, true}, {"UndoGroup/Undo", false, false},  {"UndoGroup/MoreUndos", false, true},
+        {"BarCoater", true, false},           {"ColourChanger", true, false},    {"Glue", true, false},
+        {"DoubleTarget", true, false},        {"DisableNegativeBalls", true, false},
+    };
+    std::vector<std::pair<std::string, engine::Rect>> pressable;
+    for (const Control& control : controls) {
+        const std::string at = std::string(kBar) + "/" + control.path;
+        const engine::Rect r = RectOf(at);
+        EXPECT_GE(r.width, 40) << control.path;
+        EXPECT_GE(r.height, 40) << control.path;
+        EXPECT_TRUE(r.xMin() >= 0 && r.xMax() <= 480 && r.yMin() >= 720 && r.yMax() <= 800) << control.path << " leaves the bar";
+        for (const auto& [other, rect] : pressable) {
+            EXPECT_EQ(OverlapArea(r, rect), 0) << control.path << " covers " << other;
+        }
+        pressable.emplace_back(control.path, r);
+        if (control.plus) {
+            EXPECT_GT(PixelsIn(r, light), 40) << control.path << " shows no +";
+        }
+        if (!control.badge) continue;
+        const engine::Rect badge = RectOf(at + "/Badge");
+        const engine::Rect middle{r.center().x - r.width / 4, r.center().y - r.height / 4, r.width / 2, r.height / 2};
+        EXPECT_EQ(OverlapArea(badge, middle), 0) << control.path << "'s badge covers its picture";
+        EXPECT_TRUE(badge.xMax() <= 480 && badge.yMax() <= 800) << control.path << "'s badge leaves the frame";
+        EXPECT_GT(DarkPixelsIn(badge), 5) << control.path << "'s count";
+    }
+}
+
 // In play: balls in their colours where they are, the drawn line, the filters and the gear.
 TEST_F(LevelPicture, ALevelInPlayShowsItsBallsLineFiltersAndGear) {
     Open(1, 23);
