@@ -129,7 +129,7 @@ void BuildPausePanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     using K = ButtonAndPanelText;
     IconButton(ui, pause, "Resume", {0, 70}, Parts::OnScreen([](Screen& s) { s.ResumePanel(false); }), "resume", K::ResumeButton);
     IconButton(ui, pause, "Restart", {0, 5}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "restart", K::RestartButton);
-    IconButton(ui, pause, "Home", {0, -60}, Parts::OnScreen([](Screen& s) { s.ExitLevel(); }), "home", "");
+    IconButton(ui, pause, "Home", {0, -60}, Parts::OnScreen([](Screen& s) { s.ExitLevel(); }), "home", K::HomeButton);
     IconButton(ui, pause, "Quit", {0, -125}, Parts::OnScreen([](Screen& s) { s.Quit(); }), "quit", K::QuitButton);
 }
 
@@ -150,7 +150,7 @@ void BuildWinPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     Parts::Slot(ui, 5, ButtonWithLabel(win, "Next", {0, -60}, Parts::OnScreen([](Screen& s) { s.LoadScene(true); }), "Next", "resume"));
     Parts::Slot(ui, 8, ButtonWithLabel(win, "Restart", {0, -125}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "Play again",
                                       "restart"));
-    IconButton(ui, win, "Home", {0, -195}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", "")
+    IconButton(ui, win, "Home", {0, -195}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", ButtonAndPanelText::HomeButton)
         ->gameObject().GetComponent<engine::Image>()->color = kQuietButton;
 }
 
@@ -166,7 +166,7 @@ void BuildLossPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     StarRow(UiKit::Node(loss, "Stars", {0, 105}, {300, 90}));  // none earned
     Parts::Slot(ui, 20, ButtonWithLabel(loss, "Restart", {0, -85}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "Play again",
                                        "restart"));
-    IconButton(ui, loss, "Home", {0, -160}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", "")
+    IconButton(ui, loss, "Home", {0, -160}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", ButtonAndPanelText::HomeButton)
         ->gameObject().GetComponent<engine::Image>()->color = kQuietButton;
 }
 

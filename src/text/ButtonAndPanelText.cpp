@@ -129,6 +129,7 @@ const ButtonAndPanelText::Field kFields[] = {
     {"ShowingHowToDrawText", ButtonAndPanelText::ShowingHowToDrawText},
     {"ShowingMultipleLineDrawText", ButtonAndPanelText::ShowingMultipleLineDrawText},
     {"ShowLevelWonText", ButtonAndPanelText::ShowLevelWonText},
+    {"HomeButton", ButtonAndPanelText::HomeButton},
     {"WrongBallNotice", ButtonAndPanelText::WrongBallNotice},
     {"FillMe", ButtonAndPanelText::FillMe},
 };

@@ -133,6 +133,8 @@ struct ButtonAndPanelText {
     static inline const std::string ShowingHowToDrawText = "showingHowToDrawText";
     static inline const std::string ShowingMultipleLineDrawText = "showingMultipleLineDrawText";
     static inline const std::string ShowLevelWonText = "showLevelWonText";
+    // The caption of the buttons that lead back to the main screen.
+    static inline const std::string HomeButton = "home";
     static inline const std::string WrongBallNotice = "wrongBallFallNotice";
     static inline const std::string FillMe = "fillme";
 

@@ -178,7 +178,7 @@ TEST_P(LevelPictureInLanguage, CaptionsAreDrawnInsideTheirPlaces) {
     h.Step();
     ASSERT_TRUE(SceneQuery::Showing(screen.resumePanel.Get()));
     Draw("level-pause-language-" + language);
-    for (const char* button : {"Resume", "Restart", "Quit"}) {
+    for (const char* button : {"Resume", "Restart", "Home", "Quit"}) {
         const std::string at = std::string("Canvas/ResumePanel/Content/") + button;
         EXPECT_GT(PixelsIn(RectOf(at + "/Text"), art_test::Whitish), 30) << button;
     }
@@ -405,6 +405,7 @@ TEST_F(LevelPicture, TheWinPanelLightsTheEarnedStarsOneByOne) {
         EXPECT_GT(DarkPixelsIn(RectOf(at + "/Value")), 10) << group;
         EXPECT_FALSE(art_test::Whitish(At(RectOf(at + "/Icon").center()))) << group << " has no picture";
     }
+    EXPECT_GT(PixelsIn(RectOf("Canvas/WinPanel/Content/Home/Text"), art_test::Whitish), 30) << "the Home button has no caption";
 }
 
 // The loss panel: the level's title, the reason in red, empty stars, the player's gold.
@@ -419,6 +420,7 @@ TEST_F(LevelPicture, TheLossPanelSaysWhichLevelAndWhy) {
     EXPECT_GT(PixelsIn(RectOf(card + "/Reason"), [](SDL_Color c) { return c.r > 150 && c.g < 90 && c.b < 90; }), 30) << "the reason";
     EXPECT_TRUE(Greyish(At(RectOf(card + "/Stars/Star2").center())));
     EXPECT_GT(DarkPixelsIn(RectOf(card + "/Gold/Value")), 10);
+    EXPECT_GT(PixelsIn(RectOf(card + "/Home/Text"), art_test::Whitish), 30) << "the Home button has no caption";
 }
 
 // The pause panel, opened by a tap on the play area: its title and four buttons with pictures.
@@ -436,7 +438,7 @@ TEST_F(LevelPicture, ThePausePanelShowsItsTitleAndLabelledButtons) {
         const engine::Rect icon = RectOf(card + "/" + button + "/Icon");
         EXPECT_GT(PixelsIn(icon, art_test::Whitish), static_cast<int>(icon.width * icon.height / 8)) << button << " has no picture";
     }
-    for (const char* button : {"Resume", "Restart", "Quit"}) {
+    for (const char* button : {"Resume", "Restart", "Home", "Quit"}) {
         EXPECT_GT(PixelsIn(RectOf(card + "/" + button + "/Text"), art_test::Whitish), 30) << button << " has no caption";
     }
 }
