@@ -101,7 +101,7 @@ void Parts::BuildOpeningPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) 
     engine::GameObject* title = UiKit::Node(content, "Title", {0, 140}, {360, 116});
     Slot(ui, 2, UiKit::Label(title, "Text", {0, 32}, {360, 44}, "", 30));
     engine::GameObject* second = UiKit::Node(title, "Second", {0, -22}, {360, 64});
-    Slot(ui, 3, UiKit::Label(second, "Text", {0, 18}, {360, 26}, "", 18));
+    Slot(ui, 3, UiKit::Label(second, "Text", {0, 18}, {360, 28}, "", 20));
 
     engine::Button* play =
         UiKit::MakeButton(content, "PlayButton", {0, -130}, {200, 56}, OnScreen([](GamePlayScreenManager& s) { s.StartGame(); }));

@@ -24,6 +24,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/ColourBlindAid.h"
 #include "level/Ball.h"
 #include "level/Bucket.h"
@@ -36,6 +37,8 @@
 #include "level/WinStars.h"
 #include "scenes/EffectTemplate.h"
 #include "engine/Objects.h"
+#include "scenes/GamePlayScreenUi.h"
+#include "text/CaptionSize.h"
 #include "text/GameFonts.h"
 
 namespace huefall {
@@ -187,6 +190,39 @@ TEST_P(LevelPictureInLanguage, CaptionsAreDrawnInsideTheirPlaces) {
 INSTANTIATE_TEST_SUITE_P(Languages, LevelPictureInLanguage,
                          ::testing::Values(GameConstants::Language::Spanish, GameConstants::Language::Hindi,
                                            GameConstants::Language::Tamil, GameConstants::Language::Malayalam));
+
+// In Hindi the level screen's captions are set smaller, but none below the readable minimum;
+// the large ones keep the whole lowering.
+TEST_F(LevelPicture, HindiCaptionsAreSmallerButStayReadable) {
+    auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
+    ASSERT_TRUE(profile);
+    profile->UserLanguage = GameConstants::Language::Hindi;
+    ASSERT_EQ(DataLoadSaveManager<UserDataModel>().Save(*profile, GameConstants::UserDataModelState), std::nullopt);
+    GamePlayScreenManager& screen = Open(0, 5);
+    Draw("level-opening-hindi-sizes");
+    std::vector<engine::Text*> shown;
+    for (const ButtonAndPanel& entry : screen.buttonAndPanel) shown.push_back(entry.textName.Get());
+    for (const ScreenCaption& caption : screen.captions) shown.push_back(caption.text.Get());
+    // The same screen as built, before any language touched it, in the same order.
+    const GamePlayScreenUi built = GamePlayScreenUi::Build();
+    std::vector<const engine::Text*> original;
+    for (const ButtonAndPanel& entry : built.buttonAndPanel) original.push_back(entry.textName.Get());
+    for (const ScreenCaption& caption : built.captions) original.push_back(caption.text.Get());
+    ASSERT_EQ(shown.size(), original.size());
+    int lowered = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i] || !original[i]) continue;
+        const int before = original[i]->fontSize, now = shown[i]->fontSize;
+        const std::string name = shown[i]->gameObject().parent()->name + "/" + shown[i]->gameObject().name;
+        EXPECT_GE(now, std::min(before, CaptionSize::kReadableMinimum)) << name << " is too small to read";
+        EXPECT_LE(now, before) << name;
+        if (before >= CaptionSize::kReadableMinimum + CaptionSize::kSmallerScriptPoints) {
+            EXPECT_EQ(now, before - CaptionSize::kSmallerScriptPoints) << name;
+            ++lowered;
+        }
+    }
+    EXPECT_GT(lowered, 10);
+}
 
 // A toggle taken shows its tick in its box, and its count goes down.
 TEST_F(LevelPicture, ATakenToggleShowsItsTick) {
