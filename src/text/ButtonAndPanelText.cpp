@@ -130,6 +130,7 @@ const ButtonAndPanelText::Field kFields[] = {
     {"ShowingMultipleLineDrawText", ButtonAndPanelText::ShowingMultipleLineDrawText},
     {"ShowLevelWonText", ButtonAndPanelText::ShowLevelWonText},
     {"HomeButton", ButtonAndPanelText::HomeButton},
+    {"GuideTapToStart", ButtonAndPanelText::GuideTapToStart},
     {"WrongBallNotice", ButtonAndPanelText::WrongBallNotice},
     {"FillMe", ButtonAndPanelText::FillMe},
 };

@@ -187,6 +187,24 @@ TEST_P(LevelPictureInLanguage, CaptionsAreDrawnInsideTheirPlaces) {
     }
 }
 
+// The guide's sign asking for the tap keeps its words inside it.
+TEST_P(LevelPictureInLanguage, TheGuidesSignKeepsItsWordsInside) {
+    auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
+    ASSERT_TRUE(profile);
+    profile->UserLanguage = GetParam();
+    ASSERT_EQ(DataLoadSaveManager<UserDataModel>().Save(*profile, GameConstants::UserDataModelState), std::nullopt);
+    Open(0, 1);
+    h.PressButton(std::string(kOpening) + "/PlayButton");
+    h.StepSeconds(3);
+    ASSERT_TRUE(SceneQuery::Showing(h.Find("Canvas/Guide/TapHint", true)));
+    Draw("level-guide-sign-language-" + std::to_string(static_cast<int>(GetParam())));
+    const engine::Rect sign = RectOf("Canvas/Guide/TapHint");
+    EXPECT_GT(DarkPixelsIn(RectOf("Canvas/Guide/TapHint/Text")), 40);
+    for (float y : {sign.yMax() + 2, sign.yMin() - 14}) {
+        EXPECT_LT(DarkPixelsIn({sign.x, y, sign.width, 12}), 8) << "words spill out of the sign at " << y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LevelPictureInLanguage,
                          ::testing::Values(GameConstants::Language::Spanish, GameConstants::Language::Hindi,
                                            GameConstants::Language::Tamil, GameConstants::Language::Malayalam));
@@ -541,6 +559,31 @@ TEST_F(LevelPicture, TheFirstLevelsGuideLeavesTheBucketFreeAndMoves) {
     EXPECT_GT(DarkPixelsIn(RectOf("Canvas/Guide/Bubble/Text")), 40) << "the guide says nothing";
     h.StepSeconds(0.5);
     EXPECT_NE(engine::RectTransform::Of(*guide.GetChild(1)).anchoredPosition.x, handBefore.x) << "the hand does not move";
+}
+
+// A lesson level waits for the tap on its guide: until then a sign on the guide asks for it, and
+// the tap takes it away.
+TEST_F(LevelPicture, TheGuideAsksForTheTapTheLevelWaitsFor) {
+    for (int level : {0, 1}) {
+        GamePlayScreenManager& screen = Open(0, level);
+        h.PressButton(std::string(kOpening) + "/PlayButton");
+        h.StepSeconds(3);
+        ASSERT_FALSE(screen.IsTimerRunning()) << level << ": the level should wait for the tap";
+        const std::string sign = "Canvas/Guide/TapHint";
+        ASSERT_TRUE(SceneQuery::Showing(h.Find(sign, true))) << level;
+        Draw("level-guide-waits-" + std::to_string(level));
+        const engine::Rect at = RectOf(sign);
+        EXPECT_GT(DarkPixelsIn(RectOf(sign + "/Text")), 40) << level << ": the sign says nothing";
+        EXPECT_GT(PixelsIn(at, Yellowish), static_cast<int>(at.width * at.height / 3)) << level << ": the sign is not drawn";
+        EXPECT_GT(OverlapArea(at, RectOf("Canvas/Guide")), at.width * at.height * 0.99f) << level << ": the sign is off the guide";
+        for (const char* part : {"Bubble", "PictureSlot", "Figure"}) {
+            EXPECT_EQ(OverlapArea(at, RectOf(std::string("Canvas/Guide/") + part)), 0) << level << ": the sign covers the " << part;
+        }
+        h.PressButton("Canvas/Guide");
+        h.Step();
+        EXPECT_TRUE(screen.IsTimerRunning()) << level;
+        EXPECT_FALSE(SceneQuery::Showing(h.Find(sign, true))) << level << ": the sign stays after the tap";
+    }
 }
 
 // With the colour-blind aid on, balls, buckets and filters carry their symbols: the picture of
