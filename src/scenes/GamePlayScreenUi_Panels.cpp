@@ -229,11 +229,11 @@ void Parts::BuildGuide(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::AnimationClip draw = engine::AnimationClip::Slide("Draw", {0, 0}, {30, -12}, 1.2f);
     draw.loop = true;
     stroke->AddClip(engine::AnimatorCondition::BoolEquals("Resting", false), draw);
-    // The bubble takes four lines of the tallest scripts.
-    engine::Image* bubble = Icon(figure, "Bubble", {42, 48}, 0, "guide_bubble");
-    engine::RectTransform::Of(bubble->gameObject()).sizeDelta = {188, 112};
-    ui.guideText = UiKit::Label(&bubble->gameObject(), "Text", {0, 6}, {172, 94}, "", 15);
-    ui.guideText->lineSpacing = 0.9f;
+    // The bubble takes five lines of the tallest scripts, between the card's top and the picture.
+    engine::Image* bubble = Icon(figure, "Bubble", {42, 45}, 0, "guide_bubble");
+    engine::RectTransform::Of(bubble->gameObject()).sizeDelta = {188, 118};
+    ui.guideText = UiKit::Label(&bubble->gameObject(), "Text", {0, 3}, {172, 100}, "", 15);
+    ui.guideText->lineSpacing = 0.85f;
     engine::GameObject* slot = UiKit::Node(figure, "PictureSlot", {56, -56}, {112, 84});
     UiKit::Picture(slot, "Frame", {0, 0}, {112, 84}, engine::Color(0.85f, 0.88f, 0.93f))->raycastTarget = false;
     UiKit::Picture(slot, "Picture", {0, 0}, {104, 76}, engine::Color::white())->raycastTarget = false;

@@ -187,21 +187,26 @@ TEST_P(LevelPictureInLanguage, CaptionsAreDrawnInsideTheirPlaces) {
     }
 }
 
-// The guide's sign asking for the tap keeps its words inside it.
-TEST_P(LevelPictureInLanguage, TheGuidesSignKeepsItsWordsInside) {
+// The guide's bubble and its sign asking for the tap keep their words inside them.
+TEST_P(LevelPictureInLanguage, TheGuidesBubbleAndSignKeepTheirWordsInside) {
     auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
     ASSERT_TRUE(profile);
     profile->UserLanguage = GetParam();
     ASSERT_EQ(DataLoadSaveManager<UserDataModel>().Save(*profile, GameConstants::UserDataModelState), std::nullopt);
-    Open(0, 1);
-    h.PressButton(std::string(kOpening) + "/PlayButton");
-    h.StepSeconds(3);
-    ASSERT_TRUE(SceneQuery::Showing(h.Find("Canvas/Guide/TapHint", true)));
-    Draw("level-guide-sign-language-" + std::to_string(static_cast<int>(GetParam())));
-    const engine::Rect sign = RectOf("Canvas/Guide/TapHint");
-    EXPECT_GT(DarkPixelsIn(RectOf("Canvas/Guide/TapHint/Text")), 40);
-    for (float y : {sign.yMax() + 2, sign.yMin() - 14}) {
-        EXPECT_LT(DarkPixelsIn({sign.x, y, sign.width, 12}), 8) << "words spill out of the sign at " << y;
+    for (int level : {1, 2}) {
+        Open(0, level);
+        h.PressButton(std::string(kOpening) + "/PlayButton");
+        h.StepSeconds(3);
+        ASSERT_TRUE(SceneQuery::Showing(h.Find("Canvas/Guide/TapHint", true))) << level;
+        Draw("level-guide-language-" + std::to_string(static_cast<int>(GetParam())) + "-" + std::to_string(level));
+        EXPECT_GT(DarkPixelsIn(RectOf("Canvas/Guide/TapHint/Text")), 40) << level;
+        EXPECT_GT(DarkPixelsIn(RectOf("Canvas/Guide/Bubble/Text")), 60) << level;
+        for (const char* holder : {"Canvas/Guide/TapHint", "Canvas/Guide/Bubble"}) {
+            const engine::Rect r = RectOf(holder);
+            for (float y : {r.yMax() + 2, r.yMin() - 14}) {
+                EXPECT_LT(DarkPixelsIn({r.x, y, r.width, 12}), 8) << level << ": words spill out of " << holder << " at " << y;
+            }
+        }
     }
 }
 
