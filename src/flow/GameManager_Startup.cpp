@@ -16,6 +16,7 @@
 #include "flow/ThemeSetting.h"
 #include "platform/Permission.h"
 #include "text/ButtonAndPanelText.h"
+#include "text/CaptionSize.h"
 #include "text/LocalisationSystem.h"
 #include "text/ModifyHindiText.h"
 
@@ -146,7 +147,9 @@ void GameManager::UpdateButtonAndPanelText() {
     engine::Text* continueLabel = buttonAndPanel.size() > 0 ? buttonAndPanel[0].textName.Get() : nullptr;
     engine::Text* makerLabel = buttonAndPanel.size() > 1 ? buttonAndPanel[1].textName.Get() : nullptr;
     const Language language = LocalisationSystem::language;
-    if (continueLabel && (language == Language::Hindi || language == Language::Telugu)) continueLabel->fontSize -= kSmallerContinueLabel;
+    if (continueLabel && CaptionSize::SmallerScript(language)) {
+        continueLabel->fontSize = CaptionSize::Lowered(continueLabel->fontSize, kSmallerContinueLabel);
+    }
     if (continueLabel) continueLabel->text = Localised(ButtonAndPanelText::ContinueButton);
     if (makerLabel) makerLabel->text = Localised(ButtonAndPanelText::ostrelcompany);
 }

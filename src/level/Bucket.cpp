@@ -101,6 +101,7 @@ void Bucket::CountBall(engine::GameObject& ball) {
     const int32_t counted = std::clamp(screen ? screen->ScoreMultiplier : 1, 1, targetBall);
     reducedBall += counted;
     targetBall -= counted;
+    if (screen) screen->CurrentScore(screen->CurrentScore() + counted);
     ShowRemaining();
     if (targetBall == 0) BecomeFilled();
 }

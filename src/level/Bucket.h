@@ -27,7 +27,8 @@ public:
     std::string filterObjectName;
     engine::Handle<engine::TextMesh> remainingVantor;
     int32_t reducedBall = 0;
-    int32_t targetBall = 10;
+    static constexpr int32_t kBallsWanted = 10;  // by every bucket of every level
+    int32_t targetBall = kBallsWanted;
     std::vector<engine::Handle<engine::GameObject>> ballCollectedInBucket;
 
     void Awake() override;

@@ -104,6 +104,8 @@ void DrawLineRenderer::TouchMoved(Vector2 world) {
 void DrawLineRenderer::TouchEnded() {
     TutorialOnTouchEnd();
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    // A tap's stroke is two equal points: it would stay as a dot that balls bounce off.
+    const bool tapStroke = isMousePressed && drawPoints.size() <= 2;
     if (drawPoints.size() > 2) {
         if (isLineRemovable) {
             lineRendererList.push_back(lineDrawPrefab);
@@ -113,6 +115,7 @@ void DrawLineRenderer::TouchEnded() {
         screen->ResumePanel(true);
         engine::Time::SetTimeScale(0);
     }
+    if (tapStroke) ClearCurrentLine();
     drawPoints.clear();
     IsMousePressed(false);
 }

@@ -30,7 +30,8 @@ void GamePlayScreenManager::OnDestroy() { StopAdListener(); }
 
 void GamePlayScreenManager::CurrentScore(int32_t value) {
     currentScore = value;
-    SetUiText(Child(topMenuIconBar, {1, 0}), std::to_string(value));
+    const std::string wanted = scoreWanted_ > 0 ? "/" + std::to_string(scoreWanted_) : "";
+    SetUiText(Child(topMenuIconBar, {1, 0}), std::to_string(value) + wanted);
 }
 
 engine::GameObject* GamePlayScreenManager::Child(const engine::Handle<engine::GameObject>& root, std::initializer_list<int> path) {

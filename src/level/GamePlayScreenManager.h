@@ -95,7 +95,9 @@ public:
     bool IsTimerRunning() const { return isTimerRunning; }
     void IsTimerRunning(bool value) { isTimerRunning = value; }
     int32_t CurrentScore() const { return currentScore; }
-    void CurrentScore(int32_t value);  // also writes the bar's score text
+    // The balls the buckets have counted so far; setting it also writes the bar's score text,
+    // with the balls the level wants after it.
+    void CurrentScore(int32_t value);
     engine::GameObject* LossPanel() const { return lossPanel.Get(); }
     engine::GameObject* TopMenuIconBar() const { return topMenuIconBar.Get(); }
     const std::vector<engine::Handle<OutLoaderPipe>>& SpawneeBallData() const { return spawneeBallData; }
@@ -225,6 +227,7 @@ private:
     std::string LevelKey(const char* prefix) const;
 
     int32_t currentScore = 0;
+    int32_t scoreWanted_ = 0;
     bool startRequested_ = false;
     int adListener_ = 0;
     // Filters the glue has stopped: they no longer move, so they are no target.

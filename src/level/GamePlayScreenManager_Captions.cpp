@@ -13,6 +13,7 @@
 #include "level/Bucket.h"
 #include "level/GamePlayScreenManager.h"
 #include "text/ButtonAndPanelText.h"
+#include "text/CaptionSize.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall {
@@ -56,7 +57,7 @@ void GamePlayScreenManager::FillCaptions(const std::string& font, bool smallerSc
         engine::Text* text = caption.text.Get();
         if (!text) continue;
         text->font = font;
-        if (smallerScript) text->fontSize -= 3;
+        if (smallerScript) text->fontSize = CaptionSize::Lowered(text->fontSize, CaptionSize::kSmallerScriptPoints);
         text->text = Localised(caption.key);
         if (caption.numbered) text->text += " " + std::to_string(LevelActiveNumber + 1);
     }

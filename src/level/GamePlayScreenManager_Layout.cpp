@@ -1,5 +1,6 @@
 // Set-up of the level screen: the level record, the layout, the spawn list, boosters, statuses
 // and the labels.
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/Booster.h"
@@ -10,12 +11,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "level/Bucket.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelReports.h"
 #include "level/PlacementTable.h"
 #include "flow/ThemeSetting.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
+#include "text/CaptionSize.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall {
@@ -68,6 +71,8 @@ void GamePlayScreenManager::SetUp() {
     ShowTargets();
     ShowBestStars();
     BucketToBeFilled = currentLevelData->BucketCount;
+    scoreWanted_ = std::max(BucketToBeFilled, 0) * Bucket::kBallsWanted;
+    CurrentScore(0);
     PrepareTutorialGuide();
     audioManager = AudioManager::Instance();
 }
@@ -154,13 +159,12 @@ void GamePlayScreenManager::MarkInProgress() {
 void GamePlayScreenManager::UpdateUiTextData() {
     GameManager* manager = GameManager::Instance();
     const std::string font = manager ? manager->LoadedFontAsset : std::string();
-    const bool smallerScript = LocalisationSystem::language == GameConstants::Language::Hindi ||
-                               LocalisationSystem::language == GameConstants::Language::Telugu;
+    const bool smallerScript = CaptionSize::SmallerScript(LocalisationSystem::language);
     for (ButtonAndPanel& entry : buttonAndPanel) {
         engine::Text* text = entry.textName.Get();
         if (!text) continue;
         text->font = font;
-        if (smallerScript) text->fontSize -= 3;
+        if (smallerScript) text->fontSize = CaptionSize::Lowered(text->fontSize, CaptionSize::kSmallerScriptPoints);
     }
     const std::pair<size_t, const std::string*> labels[] = {
         {4, &ButtonAndPanelText::SettingsPanel},   {5, &ButtonAndPanelText::NextButton},

@@ -22,6 +22,13 @@ engine::GameObject* GuideObject(const UIManager* guide) {
     return animator ? &animator->gameObject() : nullptr;
 }
 
+constexpr int kTapHintChild = 4;
+
+// The sign on the guide that asks for the tap the level waits for.
+void ShowTapHint(engine::GameObject* guide, bool shown) {
+    if (guide && guide->childCount() > kTapHintChild) guide->GetChild(kTapHintChild)->SetActive(shown);
+}
+
 void EnableGuideButton(engine::GameObject* guide, bool interactable) {
     if (auto* button = guide ? guide->GetComponent<engine::Button>() : nullptr) {
         button->SetEnabled(true);
@@ -76,6 +83,7 @@ void GamePlayScreenManager::BeginTutorialStep() {
     UIManager* guide = Guide();
     engine::GameObject* guideObject = GuideObject(guide);
     if (!guideObject) return;
+    ShowTapHint(guideObject, true);
     if (firstEpisode && LevelActiveNumber == kDrawingLessonLevel) {
         guideObject->SetActive(true);
         return;
@@ -91,6 +99,7 @@ void GamePlayScreenManager::DisableInstruction() {
     engine::GameObject* guideObject = GuideObject(guide);
     DrawLineRenderer* drawing = gameObject().GetComponent<DrawLineRenderer>();
     const bool firstEpisode = episodeActiveNumber == 0;
+    ShowTapHint(guideObject, false);
     if (firstEpisode && LevelActiveNumber == kSpecialLessonLevel) {
         StartSpawningBall();
         if (drawing) drawing->HintShowing();

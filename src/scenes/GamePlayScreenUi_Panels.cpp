@@ -129,7 +129,7 @@ void BuildPausePanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     using K = ButtonAndPanelText;
     IconButton(ui, pause, "Resume", {0, 70}, Parts::OnScreen([](Screen& s) { s.ResumePanel(false); }), "resume", K::ResumeButton);
     IconButton(ui, pause, "Restart", {0, 5}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "restart", K::RestartButton);
-    IconButton(ui, pause, "Home", {0, -60}, Parts::OnScreen([](Screen& s) { s.ExitLevel(); }), "home", "");
+    IconButton(ui, pause, "Home", {0, -60}, Parts::OnScreen([](Screen& s) { s.ExitLevel(); }), "home", K::HomeButton);
     IconButton(ui, pause, "Quit", {0, -125}, Parts::OnScreen([](Screen& s) { s.Quit(); }), "quit", K::QuitButton);
 }
 
@@ -150,7 +150,7 @@ void BuildWinPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     Parts::Slot(ui, 5, ButtonWithLabel(win, "Next", {0, -60}, Parts::OnScreen([](Screen& s) { s.LoadScene(true); }), "Next", "resume"));
     Parts::Slot(ui, 8, ButtonWithLabel(win, "Restart", {0, -125}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "Play again",
                                       "restart"));
-    IconButton(ui, win, "Home", {0, -195}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", "")
+    IconButton(ui, win, "Home", {0, -195}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", ButtonAndPanelText::HomeButton)
         ->gameObject().GetComponent<engine::Image>()->color = kQuietButton;
 }
 
@@ -166,7 +166,7 @@ void BuildLossPanel(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     StarRow(UiKit::Node(loss, "Stars", {0, 105}, {300, 90}));  // none earned
     Parts::Slot(ui, 20, ButtonWithLabel(loss, "Restart", {0, -85}, Parts::OnScreen([](Screen& s) { s.Restartevel(); }), "Play again",
                                        "restart"));
-    IconButton(ui, loss, "Home", {0, -160}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", "")
+    IconButton(ui, loss, "Home", {0, -160}, Parts::OnScreen([](Screen& s) { s.LoadScene(false); }), "home", ButtonAndPanelText::HomeButton)
         ->gameObject().GetComponent<engine::Image>()->color = kQuietButton;
 }
 
@@ -206,8 +206,9 @@ void Parts::BuildOfferPanels(GamePlayScreenUi& ui, engine::GameObject* canvas) {
 }
 
 // The guide: an animated figure (hidden) carrying its button and image; its child 3, child 1 is
-// the picture slot and the bubble's text is at child 2, child 0. It takes the place on the screen
-// that hides least of the level, and its hand keeps showing a stroke being drawn.
+// the picture slot, the bubble's text is at child 2, child 0, and child 4 the sign asking for a
+// tap. It takes the place on the screen that hides least of the level, and its hand keeps
+// showing a stroke being drawn.
 void Parts::BuildGuide(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::Button* guide = UiKit::MakeButton(canvas, "Guide", kGuidePlaces[0], kGuideSize,
                                               OnScreen([](Screen& s) { s.DisableInstruction(); }), kGuideCard);
@@ -228,12 +229,22 @@ void Parts::BuildGuide(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::AnimationClip draw = engine::AnimationClip::Slide("Draw", {0, 0}, {30, -12}, 1.2f);
     draw.loop = true;
     stroke->AddClip(engine::AnimatorCondition::BoolEquals("Resting", false), draw);
-    engine::Image* bubble = Icon(figure, "Bubble", {42, 46}, 0, "guide_bubble");
-    engine::RectTransform::Of(bubble->gameObject()).sizeDelta = {188, 104};
-    ui.guideText = UiKit::Label(&bubble->gameObject(), "Text", {0, 6}, {170, 84}, "", 15);
+    // The bubble takes five lines of the tallest scripts, between the card's top and the picture.
+    engine::Image* bubble = Icon(figure, "Bubble", {42, 45}, 0, "guide_bubble");
+    engine::RectTransform::Of(bubble->gameObject()).sizeDelta = {188, 118};
+    ui.guideText = UiKit::Label(&bubble->gameObject(), "Text", {0, 3}, {172, 100}, "", 15);
+    ui.guideText->lineSpacing = 0.85f;
     engine::GameObject* slot = UiKit::Node(figure, "PictureSlot", {56, -56}, {112, 84});
     UiKit::Picture(slot, "Frame", {0, 0}, {112, 84}, engine::Color(0.85f, 0.88f, 0.93f))->raycastTarget = false;
     UiKit::Picture(slot, "Picture", {0, 0}, {104, 76}, engine::Color::white())->raycastTarget = false;
+    // Child 4: while the level waits for the tap on the guide, a sign above the figure says so.
+    engine::Image* sign = Icon(figure, "TapHint", {-97, 68}, 0, "hint_pill");
+    engine::RectTransform::Of(sign->gameObject()).sizeDelta = {82, 66};
+    engine::Text* signText = UiKit::Label(&sign->gameObject(), "Text", {0, 0}, {76, 60}, "", 14);
+    ui.captions.push_back({signText, ButtonAndPanelText::GuideTapToStart, false});
+    sign->gameObject().AddComponent<engine::Animator>()->AddClip(engine::AnimatorCondition::BoolEquals("Resting", false),
+                                                                 engine::AnimationClip::Pulse("Beckon", 1.04f, 1.2f));
+    sign->gameObject().SetActive(false);
     ui.guide = animator;
     figure->SetActive(false);
 }

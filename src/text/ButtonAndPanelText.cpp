@@ -129,6 +129,8 @@ const ButtonAndPanelText::Field kFields[] = {
     {"ShowingHowToDrawText", ButtonAndPanelText::ShowingHowToDrawText},
     {"ShowingMultipleLineDrawText", ButtonAndPanelText::ShowingMultipleLineDrawText},
     {"ShowLevelWonText", ButtonAndPanelText::ShowLevelWonText},
+    {"HomeButton", ButtonAndPanelText::HomeButton},
+    {"GuideTapToStart", ButtonAndPanelText::GuideTapToStart},
     {"WrongBallNotice", ButtonAndPanelText::WrongBallNotice},
     {"FillMe", ButtonAndPanelText::FillMe},
 };

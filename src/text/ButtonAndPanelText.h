@@ -133,6 +133,10 @@ struct ButtonAndPanelText {
     static inline const std::string ShowingHowToDrawText = "showingHowToDrawText";
     static inline const std::string ShowingMultipleLineDrawText = "showingMultipleLineDrawText";
     static inline const std::string ShowLevelWonText = "showLevelWonText";
+    // The caption of the buttons that lead back to the main screen.
+    static inline const std::string HomeButton = "home";
+    // On the guide while the level waits for the tap that starts it.
+    static inline const std::string GuideTapToStart = "guideTapToStart";
     static inline const std::string WrongBallNotice = "wrongBallFallNotice";
     static inline const std::string FillMe = "fillme";
 

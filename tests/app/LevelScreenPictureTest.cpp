@@ -24,6 +24,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/ColourBlindAid.h"
 #include "level/Ball.h"
 #include "level/Bucket.h"
@@ -36,6 +37,8 @@
 #include "level/WinStars.h"
 #include "scenes/EffectTemplate.h"
 #include "engine/Objects.h"
+#include "scenes/GamePlayScreenUi.h"
+#include "text/CaptionSize.h"
 #include "text/GameFonts.h"
 
 namespace huefall {
@@ -178,15 +181,71 @@ TEST_P(LevelPictureInLanguage, CaptionsAreDrawnInsideTheirPlaces) {
     h.Step();
     ASSERT_TRUE(SceneQuery::Showing(screen.resumePanel.Get()));
     Draw("level-pause-language-" + language);
-    for (const char* button : {"Resume", "Restart", "Quit"}) {
+    for (const char* button : {"Resume", "Restart", "Home", "Quit"}) {
         const std::string at = std::string("Canvas/ResumePanel/Content/") + button;
         EXPECT_GT(PixelsIn(RectOf(at + "/Text"), art_test::Whitish), 30) << button;
+    }
+}
+
+// The guide's bubble and its sign asking for the tap keep their words inside them.
+TEST_P(LevelPictureInLanguage, TheGuidesBubbleAndSignKeepTheirWordsInside) {
+    auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
+    ASSERT_TRUE(profile);
+    profile->UserLanguage = GetParam();
+    ASSERT_EQ(DataLoadSaveManager<UserDataModel>().Save(*profile, GameConstants::UserDataModelState), std::nullopt);
+    for (int level : {1, 2}) {
+        Open(0, level);
+        h.PressButton(std::string(kOpening) + "/PlayButton");
+        h.StepSeconds(3);
+        ASSERT_TRUE(SceneQuery::Showing(h.Find("Canvas/Guide/TapHint", true))) << level;
+        Draw("level-guide-language-" + std::to_string(static_cast<int>(GetParam())) + "-" + std::to_string(level));
+        EXPECT_GT(DarkPixelsIn(RectOf("Canvas/Guide/TapHint/Text")), 40) << level;
+        EXPECT_GT(DarkPixelsIn(RectOf("Canvas/Guide/Bubble/Text")), 60) << level;
+        for (const char* holder : {"Canvas/Guide/TapHint", "Canvas/Guide/Bubble"}) {
+            const engine::Rect r = RectOf(holder);
+            for (float y : {r.yMax() + 2, r.yMin() - 14}) {
+                EXPECT_LT(DarkPixelsIn({r.x, y, r.width, 12}), 8) << level << ": words spill out of " << holder << " at " << y;
+            }
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LevelPictureInLanguage,
                          ::testing::Values(GameConstants::Language::Spanish, GameConstants::Language::Hindi,
                                            GameConstants::Language::Tamil, GameConstants::Language::Malayalam));
+
+// In Hindi the level screen's captions are set smaller, but none below the readable minimum;
+// the large ones keep the whole lowering.
+TEST_F(LevelPicture, HindiCaptionsAreSmallerButStayReadable) {
+    auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
+    ASSERT_TRUE(profile);
+    profile->UserLanguage = GameConstants::Language::Hindi;
+    ASSERT_EQ(DataLoadSaveManager<UserDataModel>().Save(*profile, GameConstants::UserDataModelState), std::nullopt);
+    GamePlayScreenManager& screen = Open(0, 5);
+    Draw("level-opening-hindi-sizes");
+    std::vector<engine::Text*> shown;
+    for (const ButtonAndPanel& entry : screen.buttonAndPanel) shown.push_back(entry.textName.Get());
+    for (const ScreenCaption& caption : screen.captions) shown.push_back(caption.text.Get());
+    // The same screen as built, before any language touched it, in the same order.
+    const GamePlayScreenUi built = GamePlayScreenUi::Build();
+    std::vector<const engine::Text*> original;
+    for (const ButtonAndPanel& entry : built.buttonAndPanel) original.push_back(entry.textName.Get());
+    for (const ScreenCaption& caption : built.captions) original.push_back(caption.text.Get());
+    ASSERT_EQ(shown.size(), original.size());
+    int lowered = 0;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i] || !original[i]) continue;
+        const int before = original[i]->fontSize, now = shown[i]->fontSize;
+        const std::string name = shown[i]->gameObject().parent()->name + "/" + shown[i]->gameObject().name;
+        EXPECT_GE(now, std::min(before, CaptionSize::kReadableMinimum)) << name << " is too small to read";
+        EXPECT_LE(now, before) << name;
+        if (before >= CaptionSize::kReadableMinimum + CaptionSize::kSmallerScriptPoints) {
+            EXPECT_EQ(now, before - CaptionSize::kSmallerScriptPoints) << name;
+            ++lowered;
+        }
+    }
+    EXPECT_GT(lowered, 10);
+}
 
 // A toggle taken shows its tick in its box, and its count goes down.
 TEST_F(LevelPicture, ATakenToggleShowsItsTick) {
@@ -235,6 +294,47 @@ TEST_F(LevelPicture, TheTopBarShowsEveryControlsPictureInsideTheFrame) {
     const engine::Rect badge = RectOf(std::string(kBar) + "/DisableNegativeBalls/Badge");
     EXPECT_LE(badge.xMax(), 480);
     EXPECT_GT(DarkPixelsIn(badge), 5) << "the fifth booster's count";
+}
+
+// Every control of the top bar is big enough for a finger, none covers another, each "+" shows
+// its sign, and a booster's count badge sits at its corner, clear of the picture's middle.
+TEST_F(LevelPicture, TheTopBarsControlsAreFingerSizedAndTheirBadgesLeaveThePicturesFree) {
+    Open(0, 1);
+    h.PressButton(std::string(kOpening) + "/PlayButton");
+    h.StepSeconds(3);
+    Draw("level-top-bar-controls");
+    auto light = [](SDL_Color c) { return c.r + c.g + c.b > 400; };  // white, or white greyed out
+    struct Control {
+        const char* path;
+        bool badge;
+        bool plus;
+    };
+    const Control controls[] = {
+        {"LineGroup/MoreLines", false, true}, {"UndoGroup/Undo", false, false},  {"UndoGroup/MoreUndos", false, true},
+        {"BarCoater", true, false},           {"ColourChanger", true, false},    {"Glue", true, false},
+        {"DoubleTarget", true, false},        {"DisableNegativeBalls", true, false},
+    };
+    std::vector<std::pair<std::string, engine::Rect>> pressable;
+    for (const Control& control : controls) {
+        const std::string at = std::string(kBar) + "/" + control.path;
+        const engine::Rect r = RectOf(at);
+        EXPECT_GE(r.width, 40) << control.path;
+        EXPECT_GE(r.height, 40) << control.path;
+        EXPECT_TRUE(r.xMin() >= 0 && r.xMax() <= 480 && r.yMin() >= 720 && r.yMax() <= 800) << control.path << " leaves the bar";
+        for (const auto& [other, rect] : pressable) {
+            EXPECT_EQ(OverlapArea(r, rect), 0) << control.path << " covers " << other;
+        }
+        pressable.emplace_back(control.path, r);
+        if (control.plus) {
+            EXPECT_GT(PixelsIn(r, light), 40) << control.path << " shows no +";
+        }
+        if (!control.badge) continue;
+        const engine::Rect badge = RectOf(at + "/Badge");
+        const engine::Rect middle{r.center().x - r.width / 4, r.center().y - r.height / 4, r.width / 2, r.height / 2};
+        EXPECT_EQ(OverlapArea(badge, middle), 0) << control.path << "'s badge covers its picture";
+        EXPECT_TRUE(badge.xMax() <= 480 && badge.yMax() <= 800) << control.path << "'s badge leaves the frame";
+        EXPECT_GT(DarkPixelsIn(badge), 5) << control.path << "'s count";
+    }
 }
 
 // In play: balls in their colours where they are, the drawn line, the filters and the gear.
@@ -364,6 +464,7 @@ TEST_F(LevelPicture, TheWinPanelLightsTheEarnedStarsOneByOne) {
         EXPECT_GT(DarkPixelsIn(RectOf(at + "/Value")), 10) << group;
         EXPECT_FALSE(art_test::Whitish(At(RectOf(at + "/Icon").center()))) << group << " has no picture";
     }
+    EXPECT_GT(PixelsIn(RectOf("Canvas/WinPanel/Content/Home/Text"), art_test::Whitish), 30) << "the Home button has no caption";
 }
 
 // The loss panel: the level's title, the reason in red, empty stars, the player's gold.
@@ -378,6 +479,7 @@ TEST_F(LevelPicture, TheLossPanelSaysWhichLevelAndWhy) {
     EXPECT_GT(PixelsIn(RectOf(card + "/Reason"), [](SDL_Color c) { return c.r > 150 && c.g < 90 && c.b < 90; }), 30) << "the reason";
     EXPECT_TRUE(Greyish(At(RectOf(card + "/Stars/Star2").center())));
     EXPECT_GT(DarkPixelsIn(RectOf(card + "/Gold/Value")), 10);
+    EXPECT_GT(PixelsIn(RectOf(card + "/Home/Text"), art_test::Whitish), 30) << "the Home button has no caption";
 }
 
 // The pause panel, opened by a tap on the play area: its title and four buttons with pictures.
@@ -395,7 +497,7 @@ TEST_F(LevelPicture, ThePausePanelShowsItsTitleAndLabelledButtons) {
         const engine::Rect icon = RectOf(card + "/" + button + "/Icon");
         EXPECT_GT(PixelsIn(icon, art_test::Whitish), static_cast<int>(icon.width * icon.height / 8)) << button << " has no picture";
     }
-    for (const char* button : {"Resume", "Restart", "Quit"}) {
+    for (const char* button : {"Resume", "Restart", "Home", "Quit"}) {
         EXPECT_GT(PixelsIn(RectOf(card + "/" + button + "/Text"), art_test::Whitish), 30) << button << " has no caption";
     }
 }
@@ -462,6 +564,31 @@ TEST_F(LevelPicture, TheFirstLevelsGuideLeavesTheBucketFreeAndMoves) {
     EXPECT_GT(DarkPixelsIn(RectOf("Canvas/Guide/Bubble/Text")), 40) << "the guide says nothing";
     h.StepSeconds(0.5);
     EXPECT_NE(engine::RectTransform::Of(*guide.GetChild(1)).anchoredPosition.x, handBefore.x) << "the hand does not move";
+}
+
+// A lesson level waits for the tap on its guide: until then a sign on the guide asks for it, and
+// the tap takes it away.
+TEST_F(LevelPicture, TheGuideAsksForTheTapTheLevelWaitsFor) {
+    for (int level : {0, 1}) {
+        GamePlayScreenManager& screen = Open(0, level);
+        h.PressButton(std::string(kOpening) + "/PlayButton");
+        h.StepSeconds(3);
+        ASSERT_FALSE(screen.IsTimerRunning()) << level << ": the level should wait for the tap";
+        const std::string sign = "Canvas/Guide/TapHint";
+        ASSERT_TRUE(SceneQuery::Showing(h.Find(sign, true))) << level;
+        Draw("level-guide-waits-" + std::to_string(level));
+        const engine::Rect at = RectOf(sign);
+        EXPECT_GT(DarkPixelsIn(RectOf(sign + "/Text")), 40) << level << ": the sign says nothing";
+        EXPECT_GT(PixelsIn(at, Yellowish), static_cast<int>(at.width * at.height / 3)) << level << ": the sign is not drawn";
+        EXPECT_GT(OverlapArea(at, RectOf("Canvas/Guide")), at.width * at.height * 0.99f) << level << ": the sign is off the guide";
+        for (const char* part : {"Bubble", "PictureSlot", "Figure"}) {
+            EXPECT_EQ(OverlapArea(at, RectOf(std::string("Canvas/Guide/") + part)), 0) << level << ": the sign covers the " << part;
+        }
+        h.PressButton("Canvas/Guide");
+        h.Step();
+        EXPECT_TRUE(screen.IsTimerRunning()) << level;
+        EXPECT_FALSE(SceneQuery::Showing(h.Find(sign, true))) << level << ": the sign stays after the tap";
+    }
 }
 
 // With the colour-blind aid on, balls, buckets and filters carry their symbols: the picture of

@@ -78,6 +78,25 @@ TEST_F(BucketTest, CountsTenBallsThenIsFilledAndRemovesTheEleventhTwoSecondsLate
     for (const auto& counted : bucket->ballCollectedInBucket) EXPECT_TRUE(counted.Alive()) << "counted balls stay";
 }
 
+// The bar's score shows the balls counted of those the level wants: a wrong ball adds nothing,
+// a ball under the double target adds two.
+TEST_F(BucketTest, TheBarsScoreCountsTheBallsGatheredOfThoseWanted) {
+    LevelAt(*level.catalogue, 0, 7).BucketCount = 1;
+    OpenWithBucket();
+    auto score = [&] { return level.TextAt(level.Screen().topMenuIconBar, {1, 0}); };
+    EXPECT_EQ(score(), "0/10");
+    DropCounted(1);
+    DropCounted(2);
+    EXPECT_EQ(score(), "2/10");
+    engine::Handle<engine::GameObject> wrong(Drop(Colour::Blue, 0));
+    ASSERT_TRUE(level.h.StepUntil([&] { return !wrong.Alive(); }, 4.0));
+    EXPECT_EQ(score(), "2/10");
+    level.Screen().ScoreMultiplier = 2;
+    DropCounted(4);
+    EXPECT_EQ(score(), "4/10");
+    EXPECT_EQ(level.Screen().CurrentScore(), 4);
+}
+
 TEST_F(BucketTest, ABallOfTheWrongColourIsRemovedTwoSecondsAfterItEnters) {
     OpenWithBucket();
     engine::Handle<engine::GameObject> blue(Drop(Colour::Blue, 0));

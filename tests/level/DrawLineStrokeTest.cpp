@@ -96,6 +96,25 @@ TEST_F(DrawLineStrokeFixture, TapInsideTheBandPausesTheGame) {
     EXPECT_EQ(LineObjects(level).size(), 1u) << "the tap's empty line stays in the scene";
 }
 
+// A tap draws nothing that stays: its empty line shows no dot and stops no ball, and a tap that
+// starts no stroke leaves the lines drawn before as they were.
+TEST_F(DrawLineStrokeFixture, ATapLeavesNoDotAndTouchesNoEarlierLine) {
+    Stroke(level, {{-1, 1}, {0, 1}, {1, 1}});
+    engine::LineRenderer* drawn = DrawLineRenderer::lineRenderer.Get();
+    ASSERT_NE(drawn, nullptr);
+    const int drawnPoints = drawn->positionCount();
+    level.h.Tap({0.5f, 4.5f});  // outside the band: no stroke starts
+    EXPECT_EQ(drawn->positionCount(), drawnPoints);
+    EXPECT_TRUE(DrawLineRenderer::lineEdgeCollider->enabled());
+    level.h.Tap({0.5f, -1});
+    ASSERT_TRUE(level.Screen().resumePanel->activeSelf());
+    EXPECT_NE(DrawLineRenderer::lineRenderer.Get(), drawn) << "the tap began a stroke of its own";
+    EXPECT_EQ(RendererPoints(), 0) << "the tap left a dot";
+    EXPECT_FALSE(DrawLineRenderer::lineEdgeCollider->enabled());
+    EXPECT_EQ(drawn->positionCount(), drawnPoints) << "the tap changed the line drawn before";
+    EXPECT_EQ(Lines().lineRendererList.size(), 1u);
+}
+
 TEST_F(DrawLineStrokeFixture, TapThatMovesATenthOrLessIsStillATap) {
     level.h.TouchDownWorld({0, 0});
     level.h.TouchMoveWorld({0.1f, 0});
