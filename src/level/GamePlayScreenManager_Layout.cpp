@@ -1,6 +1,7 @@
 // Set-up of the level screen: the level record, the layout, the spawn list, boosters, statuses
 // and the labels.
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "data/Booster.h"
@@ -71,7 +72,9 @@ void GamePlayScreenManager::SetUp() {
     ShowTargets();
     ShowBestStars();
     BucketToBeFilled = currentLevelData->BucketCount;
-    scoreWanted_ = std::max(BucketToBeFilled, 0) * Bucket::kBallsWanted;
+    // A forged catalogue may ask for any number of buckets: the wanted count stops at int's end.
+    const long long wanted = static_cast<long long>(std::max(BucketToBeFilled, 0)) * Bucket::kBallsWanted;
+    scoreWanted_ = static_cast<int32_t>(std::min<long long>(wanted, std::numeric_limits<int32_t>::max()));
     CurrentScore(0);
     PrepareTutorialGuide();
     audioManager = AudioManager::Instance();
