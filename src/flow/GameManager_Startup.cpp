@@ -1,6 +1,7 @@
 // The start-up: records, the privacy and terms gate, the first-run greeting, the main screen.
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "ads/GameAdManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
@@ -135,6 +136,14 @@ void GameManager::UserAuthentication() {
         if (engine::Text* text = TextOf(ChildOf(termsOfServicePanel, {i}))) {
             text->font = LoadedFontAsset;
             text->text = Localised(*keys[i]);
+        }
+    }
+    // The refusal and the policy link are chosen-language captions too, not English only.
+    const std::pair<int, const std::string*> captions[] = {{3, &ButtonAndPanelText::TermsDisagree}, {4, &ButtonAndPanelText::TermsPrivacyPolicy}};
+    for (const auto& [child, key] : captions) {
+        if (engine::Text* label = TextOf(ChildOf(termsOfServicePanel, {child, 0}))) {
+            label->font = LoadedFontAsset;
+            if (auto text = LocalisationSystem::GetLocalisedValue(*key)) label->text = *text;
         }
     }
     Show(termsOfServicePanel, true);

@@ -35,9 +35,10 @@ std::function<void()> OnManager(std::function<void(GameManager&)> call) {
 }
 
 engine::Text* LabelledButton(engine::GameObject* parent, const std::string& name, engine::Vector2 at, std::function<void()> onClick,
-                             const std::string& text, Color colour = Look::kButton, const char* picture = Look::kMainButton) {
-    engine::Button* button = UiKit::MakeButton(parent, name, at, Look::kButtonSize, std::move(onClick), colour, picture);
-    engine::Text* label = UiKit::Label(&button->gameObject(), "Text", {0, -2}, Look::kButtonSize, text, 20);
+                             const std::string& text, Color colour = Look::kButton, const char* picture = Look::kMainButton,
+                             engine::Vector2 size = Look::kButtonSize) {
+    engine::Button* button = UiKit::MakeButton(parent, name, at, size, std::move(onClick), colour, picture);
+    engine::Text* label = UiKit::Label(&button->gameObject(), "Text", {0, -2}, size, text, 20);
     label->color = Color::white();
     return label;
 }
@@ -85,11 +86,11 @@ engine::GameObject* BuildTermsPanel(engine::GameObject* canvas, GameManager& man
     UiKit::Label(panel, "ServiceText", {0, -5}, {350, 110}, "", 15)->color = Look::kInk;
     manager.buttonAndPanel[0].textName = LabelledButton(panel, "Agree", {0, -120}, OnManager([](GameManager& m) {
         m.TermsOfServiceAgreeOrDisAgree(true);
-    }), "Continue");
+    }), "Continue", Look::kButton, Look::kMainButton, Look::kTermsButtonSize);
     LabelledButton(panel, "Disagree", {0, -190}, OnManager([](GameManager& m) { m.TermsOfServiceAgreeOrDisAgree(false); }),
-                   "Disagree", Look::kQuiet, Look::kQuietButton);
+                   "Disagree", Look::kQuiet, Look::kQuietButton, Look::kTermsButtonSize);
     LabelledButton(panel, "PrivacyPolicy", {0, -260}, OnManager([](GameManager& m) { m.TermsAndConditionsWebsite(); }),
-                   "Privacy policy", Look::kLink, Look::kLinkButton);
+                   "Privacy policy", Look::kLink, Look::kLinkButton, Look::kTermsButtonSize);
     TitlePlate(panel, Look::kPanelTitleAt, Look::kPanelTitleSize, "Huefall", 36);
     UiKit::Picture(panel, "Icon", {0, 232}, {60, 60}, Color(1, 1, 1), Look::kIcon)->raycastTarget = false;
     panel->SetActive(false);

@@ -22,6 +22,8 @@ inline const engine::Color kQuiet{0.6f, 0.6f, 0.6f};
 inline const engine::Color kLink{0.35f, 0.35f, 0.5f};
 
 inline const engine::Vector2 kButtonSize{240, 54};
+// The terms page's buttons are wider: their captions run long in the Indian scripts.
+inline const engine::Vector2 kTermsButtonSize{320, 54};
 inline const engine::Vector2 kPanelTitleAt{0, 300};  // on the card's upper edge
 inline const engine::Vector2 kPanelTitleSize{300, 72};
 inline constexpr float kLanguageStep = 60;

@@ -131,6 +131,8 @@ const ButtonAndPanelText::Field kFields[] = {
     {"ShowLevelWonText", ButtonAndPanelText::ShowLevelWonText},
     {"HomeButton", ButtonAndPanelText::HomeButton},
     {"GuideTapToStart", ButtonAndPanelText::GuideTapToStart},
+    {"TermsDisagree", ButtonAndPanelText::TermsDisagree},
+    {"TermsPrivacyPolicy", ButtonAndPanelText::TermsPrivacyPolicy},
     {"WrongBallNotice", ButtonAndPanelText::WrongBallNotice},
     {"FillMe", ButtonAndPanelText::FillMe},
 };

@@ -137,6 +137,9 @@ struct ButtonAndPanelText {
     static inline const std::string HomeButton = "home";
     // On the guide while the level waits for the tap that starts it.
     static inline const std::string GuideTapToStart = "guideTapToStart";
+    // The terms page's refusal and its link to the privacy policy.
+    static inline const std::string TermsDisagree = "termsDisagree";
+    static inline const std::string TermsPrivacyPolicy = "termsPrivacyPolicy";
     static inline const std::string WrongBallNotice = "wrongBallFallNotice";
     static inline const std::string FillMe = "fillme";
 

@@ -8,10 +8,12 @@
 #include "../analytics/LocalServer.h"
 #include "Reports.h"
 #include "engine/Settings.h"
+#include "engine/ui/Text.h"
 #include "flow/GeoLocation.h"
 #include "platform/Permission.h"
 #include "text/FontSlots.h"
 #include "text/LocalisationSystem.h"
+#include "text/ModifyHindiText.h"
 
 namespace huefall::test {
 namespace {
@@ -64,6 +66,34 @@ TEST_F(LocationTest, IndiaOffersTheIndianLanguagesAndTheChoiceGoesOnToTheTerms) 
     h_->Step();
     EXPECT_FALSE(Showing(kLanguages));
     EXPECT_TRUE(Showing(kTerms));
+}
+
+// Every caption of the terms page speaks the language just chosen.
+TEST_F(LocationTest, TheTermsPageButtonsSpeakTheChosenLanguage) {
+    struct Case {
+        const char* country;
+        const char* button;
+        const char* disagree;
+        const char* policy;
+        bool legacyFont;  // Hindi is drawn with a legacy-encoded font
+    };
+    for (const Case& c : {Case{"India", "IndianLanguages/Hindi", "असहमत", "गोपनीयता नीति", true},
+                          Case{"India", "IndianLanguages/Tamil", "ஏற்கவில்லை", "தனியுரிமைக் கொள்கை", false},
+                          Case{"Chile", "SpanishPortuguese/Portuguese", "Discordo", "Política de privacidade", false}}) {
+        const auto shown = [&](const char* text) { return c.legacyFont ? ModifyHindiText::UnicodeToKrutiDev(text) : std::string(text); };
+        engine::Settings::Set("location.country", c.country);
+        StartWithNetwork(LocalServer::RefusingUrl());
+        ASSERT_EQ(Outcome(), "languages") << c.button;
+        Press(std::string(kLanguages) + "/" + c.button);
+        StepUntil([&] { return Showing(kTerms); }, 10, "the terms page");
+        const auto caption = [&](const char* button) {
+            return h_->Require(std::string(kTerms) + "/" + button + "/Text").GetComponent<engine::Text>();
+        };
+        EXPECT_EQ(caption("Disagree")->text, shown(c.disagree)) << c.button;
+        EXPECT_EQ(caption("PrivacyPolicy")->text, shown(c.policy)) << c.button;
+        EXPECT_EQ(caption("PrivacyPolicy")->font, Manager().LoadedFontAsset) << c.button;
+        CloseEngine();
+    }
 }
 
 // A fixed country stands in for the lookup, which is then not asked at all.
