@@ -60,7 +60,10 @@ void DrawLineRenderer::Start() {
 }
 
 void DrawLineRenderer::Update() {
-    if (Input::anyKey()) {
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    // Until the level runs the player reads the opening panel or the guide; a fill-me bubble then
+    // would sit under them, so the idle time only counts in play.
+    if (Input::anyKey() || !screen || !screen->isTimerRunning) {
         time = 0;
     } else {
         time += engine::Time::deltaTime();

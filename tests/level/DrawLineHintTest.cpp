@@ -17,6 +17,11 @@ using Hints = GameConstants::HintsType;
 class DrawLineHintTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        OpenLevel();
+        level.StartPlay();
+    }
+
+    void OpenLevel() {
         auto& layout = *LevelAt(*level.catalogue, 0, 8).GameLayout->NonBoosters;
         layout.push_back(Piece(NonBoosterType::Bucket, -1.5f, -2, Hints::None));
         layout.push_back(Piece(NonBoosterType::Bucket, 1.5f, -2, Hints::SecondList));
@@ -32,7 +37,6 @@ protected:
             object->AddComponent<engine::Animator>()->SetEnabled(false);
             group.push_back(object->GetComponent<engine::Animator>());
         }
-        level.StartPlay();
     }
 
     bool Blinking() const { return group[0]->enabled() && group[1]->enabled(); }
@@ -94,6 +98,21 @@ TEST_F(DrawLineHintTest, FilledBucketsAreNotHintedAndTheIdleTimeRunsOn) {
     level.h.StepSeconds(16);
     EXPECT_TRUE(Still());
     EXPECT_GT(Lines().IdleTime(), 15.0f) << "retried every frame until a hint is shown";
+}
+
+// The opening panel is up: the level does not run yet.
+class DrawLineHintBeforePlayTest : public DrawLineHintTest {
+protected:
+    void SetUp() override { OpenLevel(); }
+};
+
+TEST_F(DrawLineHintBeforePlayTest, NoHintWhileTheLevelWaitsForItsStart) {
+    level.h.StepSeconds(16);
+    EXPECT_TRUE(Still());
+    EXPECT_FALSE(hinted->FillMeBubble()->activeSelf()) << "the bubble would sit under the opening panel";
+    EXPECT_EQ(Lines().IdleTime(), 0.0f);
+    level.StartPlay();
+    EXPECT_TRUE(Blinking()) << "the start still hints at once";
 }
 
 }  // namespace
