@@ -27,10 +27,6 @@ using engine::Vector2;
 namespace {
 constexpr int kAvatars = 8;
 
-engine::Text* White(engine::Text* label) {
-    label->color = engine::Color::white();
-    return label;
-}
 
 std::function<void()> Hide(engine::Handle<engine::GameObject> panel) {
     return [panel] { if (panel.Get()) panel->SetActive(false); };
@@ -87,24 +83,24 @@ static void BuildProfile(MainScreenUi& ui, engine::GameObject* canvas) {
     ui.guideTargets.profileAvatar = &avatar->gameObject();
     engine::Image* change = UiKit::Picture(&avatar->gameObject(), "Change", {0, -62}, {120, 22}, Panel::kShade);
     change->raycastTarget = false;
-    White(ui.Localised(&change->gameObject(), "Text", {0, 0}, {120, 22}, MainScreenKeys::Edit, 14));
+    UiKit::White(ui.Localised(&change->gameObject(), "Text", {0, 0}, {120, 22}, MainScreenKeys::Edit, 14));
     ui.parts.profileName = UiKit::Label(card, "Name", {-30, 80}, {280, 44}, "", 26);
     engine::Button* edit = UiKit::MakeButton(card, "EditName", {160, 80}, {70, 40},
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(true); }));
-    White(ui.Localised(&edit->gameObject(), "Text", {0, 0}, {70, 40}, MainScreenKeys::Edit, 16));
+    UiKit::White(ui.Localised(&edit->gameObject(), "Text", {0, 0}, {70, 40}, MainScreenKeys::Edit, 16));
     ui.guideTargets.profileName = &edit->gameObject();
     ui.parts.profileRank = ProfileLine(ui, card, "Rank", 15, MainScreenKeys::Rank, "star");
     ui.parts.profileGold = ProfileLine(ui, card, "Gold", -45, K::CoinsPanel, "coin");
     ui.guideTargets.profileGold = ui.parts.profileGold->gameObject().parent();
     engine::Button* inventory = UiKit::MakeButton(card, "Inventory", {0, -120}, {240, 54},
                                                   MainScreenUi::OpenPanel(&MainScreenParts::inventoryPanel, [](MainScreenManager& s) { s.InventoryUpdate(); }));
-    White(ui.Localised(&inventory->gameObject(), "Text", {0, 0}, {240, 54}, K::InventoryButton, 18));
+    UiKit::White(ui.Localised(&inventory->gameObject(), "Text", {0, 0}, {240, 54}, K::InventoryButton, 18));
     ui.guideTargets.profileInventory = &inventory->gameObject();
     engine::Handle<engine::GameObject> panel = ui.parts.profilePanel;
     engine::Button* home = UiKit::MakeButton(card, "Home", {0, -220}, {200, 60}, Hide(panel), Look::kPlay);
     home->onClick.AddListener(MainScreenUi::OnScreen([](MainScreenManager& s) { s.Profile(2); }));
     ui.guideTargets.profileHome = &home->gameObject();
-    White(ui.Localised(&home->gameObject(), "Text", {0, 0}, {200, 60}, MainScreenKeys::Home, 22));
+    UiKit::White(ui.Localised(&home->gameObject(), "Text", {0, 0}, {200, 60}, MainScreenKeys::Home, 22));
     MainScreenUi::CloseButton(card, size, ui.parts.profilePanel);
 }
 
@@ -131,11 +127,11 @@ static void BuildNameEditor(MainScreenUi& ui, engine::GameObject* canvas, int va
     ui.parts.nickNameFields[static_cast<size_t>(variant)] = field;
     engine::Button* done = UiKit::MakeButton(card, "Done", {0, -80}, {180, 56},
                                              MainScreenUi::OnScreen([](MainScreenManager& s) { s.SetUserName(); }));
-    White(ui.Localised(&done->gameObject(), "Text", {0, 0}, {180, 56}, K::DoneButton, 20));
+    UiKit::White(ui.Localised(&done->gameObject(), "Text", {0, 0}, {180, 56}, K::DoneButton, 20));
     engine::Button* close = UiKit::MakeButton(card, "Close", {size.x / 2 - 26, size.y / 2 - 26}, {40, 40},
                                               MainScreenUi::OnScreen([](MainScreenManager& s) { s.PlayerNameEditPanel(false); }), Look::kClose,
                                               Look::kClosePicture);
-    White(UiKit::Label(&close->gameObject(), "X", {0, 2}, {40, 40}, "X", 20));
+    UiKit::White(UiKit::Label(&close->gameObject(), "X", {0, 2}, {40, 40}, "X", 20));
     dim->gameObject().SetActive(false);
 }
 

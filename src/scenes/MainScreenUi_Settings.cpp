@@ -28,11 +28,6 @@ using engine::Vector2;
 namespace {
 using Action = std::function<void(MainScreenManager&)>;
 
-engine::Text* White(engine::Text* label) {
-    label->color = engine::Color::white();
-    return label;
-}
-
 // A thin track with a fill up to the value and a round knob on it; the whole rect takes the pointer.
 engine::Slider* MakeSlider(engine::GameObject* parent, const std::string& name, Vector2 at, std::function<void(float)> changed) {
     engine::Image* area = UiKit::Picture(parent, name, at, {240, 32}, engine::Color::clear());
@@ -70,7 +65,7 @@ static void LanguagePicker(MainScreenUi& ui, engine::GameObject* pickers, const 
         engine::Button* button = UiKit::MakeButton(&card->gameObject(), "Language" + std::to_string(language),
                                                    {0, size.y / 2 - 100 - 62.0f * static_cast<float>(i)}, {300, 54},
                                                    MainScreenUi::OnScreen([language](MainScreenManager& s) { s.SetUserLanguage(language); }));
-        engine::Text* label = White(UiKit::Label(&button->gameObject(), "Text", {0, 0}, {300, 54}, entries[i].name, 22));
+        engine::Text* label = UiKit::White(UiKit::Label(&button->gameObject(), "Text", {0, 0}, {300, 54}, entries[i].name, 22));
         label->font = std::string(FontSlots::Get(MainScreenManager::LanguageFont(language)).name);
         if (language == 1) ui.hindiLanguageLabel = label;
     }
@@ -114,9 +109,9 @@ static void BuildHowToPlay(MainScreenUi& ui, engine::GameObject* canvas) {
     scroller->scrollbar = bar;
     engine::Handle<ScrollSwipeImage> steer = scroller;
     engine::Button* left = UiKit::MakeButton(card, "Left", {-170, -240}, {70, 50}, [steer] { if (steer.Get()) steer->LeftSideScroll(nullptr); });
-    White(UiKit::Label(&left->gameObject(), "Text", {0, 0}, {70, 50}, "<", 26));
+    UiKit::White(UiKit::Label(&left->gameObject(), "Text", {0, 0}, {70, 50}, "<", 26));
     engine::Button* right = UiKit::MakeButton(card, "Right", {170, -240}, {70, 50}, [steer] { if (steer.Get()) steer->RightSideScroll(nullptr); });
-    White(UiKit::Label(&right->gameObject(), "Text", {0, 0}, {70, 50}, ">", 26));
+    UiKit::White(UiKit::Label(&right->gameObject(), "Text", {0, 0}, {70, 50}, ">", 26));
     MainScreenUi::CloseButton(card, size, ui.parts.howToPlayPanel);
 }
 
@@ -124,7 +119,7 @@ static engine::Button* SettingsButton(MainScreenUi& ui, engine::GameObject* card
                                       const std::string& key, std::function<void()> click,
                                       engine::Color colour = engine::Color(0.2f, 0.55f, 0.9f)) {
     engine::Button* button = UiKit::MakeButton(card, name, at, size, std::move(click), colour);
-    White(ui.Localised(&button->gameObject(), "Text", {0, 0}, size, key, 16));
+    UiKit::White(ui.Localised(&button->gameObject(), "Text", {0, 0}, size, key, 16));
     return button;
 }
 
@@ -169,7 +164,7 @@ void MainScreenUi::BuildSettingsPanels(engine::GameObject* canvas) {
         const std::string network = networks[i];
         engine::Button* button = UiKit::MakeButton(card, network, {-140.0f + 140.0f * static_cast<float>(i), -100}, {126, 48},
                                                    OnScreen([network](MainScreenManager& s) { s.SocialNetworkConnection(network); }));
-        White(UiKit::Label(&button->gameObject(), "Text", {0, 0}, {126, 48}, network, 16));
+        UiKit::White(UiKit::Label(&button->gameObject(), "Text", {0, 0}, {126, 48}, network, 16));
     }
     Localised(card, "ConnectButton", {0, -140}, {360, 26}, K::ConnectButton, 14)->color = Panel::kCaption;
     Localised(card, "PrivacyTitle", {0, -178}, {360, 30}, K::PrivacyPanel, 18);

@@ -25,11 +25,6 @@ using engine::Vector2;
 namespace {
 using Action = std::function<void(MainScreenManager&)>;
 
-engine::Text* White(engine::Text* label) {
-    label->color = engine::Color::white();
-    return label;
-}
-
 struct Sale {
     const char* name;         // the row's object
     const std::string* text;  // its label's key
@@ -78,7 +73,7 @@ static engine::Text* ShopRow(MainScreenUi& ui, engine::GameObject* page, const R
     label->lineSpacing = 0.85f;  // a long name takes two lines within the row
     engine::Text* price = PriceTag(line, {40, 0});
     engine::Button* button = UiKit::MakeButton(line, "Buy", {158, 0}, {100, 44}, MainScreenUi::OnScreen(std::move(buy)));
-    White(ui.Localised(&button->gameObject(), "Text", {0, 0}, {100, 44}, K::BuyButton, 16));
+    UiKit::White(ui.Localised(&button->gameObject(), "Text", {0, 0}, {100, 44}, K::BuyButton, 16));
     // The mark takes the place of the price and the button, so its word has room in any language.
     engine::GameObject* owned = UiKit::Node(line, "Owned", {120, 0}, {180, 50});
     UiKit::Picture(owned, "Tick", {-72, 0}, {30, 30}, Panel::kOwned, "tick")->raycastTarget = false;
@@ -120,7 +115,7 @@ static void ShopTabs(MainScreenUi& ui, engine::GameObject* card, engine::GameObj
         };
         engine::Button* tab = UiKit::MakeButton(card, std::string("Tab") + std::to_string(t), {-146.0f + 146.0f * static_cast<float>(t), 250},
                                                 {136, 50}, pick, t == 0 ? Panel::kTabOpen : Panel::kTabClosed);
-        White(ui.Localised(&tab->gameObject(), "Text", {0, 0}, {132, 50}, *tabKeys[t], 14));
+        UiKit::White(ui.Localised(&tab->gameObject(), "Text", {0, 0}, {132, 50}, *tabKeys[t], 14));
         engine::Image* marker = UiKit::Picture(&tab->gameObject(), "Marker", {0, -29}, {136, 6}, Panel::kTabMarker);
         marker->raycastTarget = false;
         marker->gameObject().SetActive(t == 0);
@@ -176,7 +171,7 @@ static void ThemeEntry(MainScreenUi& ui, engine::GameObject* card, int t, float 
     UiKit::Picture(lock, "LockPicture", {-105, 0}, {48, 48}, Look::kLock, "lock")->raycastTarget = false;
     ui.parts.themeLockPrices[static_cast<size_t>(t)] = PriceTag(lock, {30, -28});
     engine::Button* buy = UiKit::MakeButton(lock, "Buy", {145, -28}, {90, 42}, MainScreenUi::OnScreen([t](MainScreenManager& s) { s.BuyTheme(t); }));
-    White(ui.Localised(&buy->gameObject(), "Text", {0, 0}, {90, 42}, K::BuyButton, 16));
+    UiKit::White(ui.Localised(&buy->gameObject(), "Text", {0, 0}, {90, 42}, K::BuyButton, 16));
     lock->SetActive(false);
     engine::GameObject* owned = UiKit::Node(at, "Owned", {90, -28}, {180, 44});
     ui.Localised(owned, "Text", {0, 0}, {170, 40}, MainScreenKeys::Owned, 18)->color = Panel::kCaption;
@@ -233,7 +228,7 @@ static void BuildInventoryAndShield(MainScreenUi& ui, engine::GameObject* canvas
     engine::Button* ok = UiKit::MakeButton(shield, "Ok", {0, -100}, {160, 50}, nullptr);
     engine::Handle<engine::GameObject> panel = ui.parts.shieldPanel;
     ok->onClick.AddListener([panel] { if (panel.Get()) panel->SetActive(false); });
-    White(ui.Localised(&ok->gameObject(), "Text", {0, 0}, {160, 50}, K::ShieldPanel, 18));
+    UiKit::White(ui.Localised(&ok->gameObject(), "Text", {0, 0}, {160, 50}, K::ShieldPanel, 18));
     MainScreenUi::CloseButton(shield, shieldSize, ui.parts.shieldPanel);
 }
 
@@ -247,10 +242,10 @@ static void BuildOffer(MainScreenUi& ui, engine::GameObject* canvas) {
     ui.offlineEarningGoldText->alignment = engine::TextAnchor::MiddleLeft;
     engine::Button* collect = UiKit::MakeButton(card, "Collect", {-100, -110}, {170, 64},
                                                 MainScreenUi::OnScreen([](MainScreenManager& s) { s.OfflineButtonclick(); }));
-    White(ui.Localised(&collect->gameObject(), "Text", {0, 0}, {170, 64}, K::ContinueButton, 18));
+    UiKit::White(ui.Localised(&collect->gameObject(), "Text", {0, 0}, {170, 64}, K::ContinueButton, 18));
     engine::Button* triple = UiKit::MakeButton(card, "Triple", {100, -110}, {170, 64},
                                                MainScreenUi::OnScreen([](MainScreenManager& s) { s.ShowAdForTripleGold(); }), Look::kPlay);
-    White(ui.Localised(&triple->gameObject(), "Text", {0, 0}, {170, 64}, K::WatchAdButton, 18));
+    UiKit::White(ui.Localised(&triple->gameObject(), "Text", {0, 0}, {170, 64}, K::WatchAdButton, 18));
     engine::Image* badge = UiKit::Picture(&triple->gameObject(), "Times", {70, 34}, {52, 30}, Look::kGold);
     badge->raycastTarget = false;
     UiKit::Label(&badge->gameObject(), "Text", {0, 0}, {52, 30}, "x3", 18);

@@ -64,4 +64,9 @@ void UiKit::DrawOnTop(engine::GameObject* panel, int layer) {
     own->sortingOrder = layer;
 }
 
+engine::Text* UiKit::White(engine::Text* label) {
+    label->color = engine::Color::white();
+    return label;
+}
+
 }  // namespace huefall

@@ -36,6 +36,8 @@ public:
     // Draws a panel (and takes the pointer for it) over everything built after it on the canvas;
     // higher layers go over lower ones.
     static void DrawOnTop(engine::GameObject* panel, int layer);
+    // The label in white, for text on a coloured button or bar.
+    static engine::Text* White(engine::Text* label);
 };
 
 }  // namespace huefall
