@@ -27,7 +27,6 @@ using engine::Vector2;
 namespace {
 constexpr int kAvatars = 8;
 
-
 std::function<void()> Hide(engine::Handle<engine::GameObject> panel) {
     return [panel] { if (panel.Get()) panel->SetActive(false); };
 }
