@@ -56,7 +56,7 @@ std::set<std::string> LevelPictureNames() {
         }
         if (auto* ball = placed->GetComponent<Ball>()) names.insert(ball->ballImage.begin(), ball->ballImage.end());
     }
-    for (auto theme : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto theme : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         names.insert("background_" + ThemeWord(theme));
     }
     return names;
@@ -99,7 +99,7 @@ std::set<std::string> PanelPictureNames(engine::EngineHarness& h) {
             if (!image->sprite.empty()) names.insert(image->sprite);
         }
     }
-    for (auto theme : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto theme : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         names.insert("card_" + ThemeWord(theme));  // the themed card behind every panel
     }
     return names;
