@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
 #include "launch/GameStart.h"
+#include "programs/huefall-web/PageProbe.h"
 
 namespace huefall {
 
@@ -26,6 +27,7 @@ std::optional<std::string> WebGame::Start() {
     } catch (const std::exception& e) {
         return std::string(e.what());
     }
+    WatchForPage(world_);
     emscripten_set_main_loop_arg(&WebGame::Frame, this, 0, 0);  // at the browser's drawing rate
     return std::nullopt;
 }
@@ -33,7 +35,11 @@ std::optional<std::string> WebGame::Start() {
 void WebGame::Frame(void* game) { static_cast<WebGame*>(game)->Step(); }
 
 void WebGame::Step() {
+    const double start = emscripten_get_now();
     const bool running = front_->Step(hooks_);
+    // What a frame of the game costs in the page, for the page's tests and its visitors' curiosity.
+    EM_ASM({ (Module.huefallFrameMs = Module.huefallFrameMs || []).push($0); if (Module.huefallFrameMs.length > 600) Module.huefallFrameMs.shift(); },
+           emscripten_get_now() - start);
     if (!running) {
         front_->Finish();
         emscripten_cancel_main_loop();
