@@ -5,8 +5,8 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "level/LineCollision.h"
+#include "level/PlayFeel.h"
 #include "level/StrokeMark.h"
-#include "scenes/PlayFeel.h"
 
 namespace huefall {
 

@@ -13,7 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "level/StartCountdown.h"
 #include "level/StrokeMark.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 #include "services/AudioManager.h"
 
 namespace huefall::test {
