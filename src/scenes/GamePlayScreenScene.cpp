@@ -106,7 +106,8 @@ void WireScreen(GamePlayScreenManager& screen, const GamePlayScreenUi& ui) {
                            "booster_bar_coater",     "booster_line_clearer", "booster_glue",         "booster_filters",
                            "booster_fast_motion",    "booster_double_target", "booster_undo",        "filter_orange",
                            "moving_bar",             "filter_blue",          "gear_plain",           "gear_red",
-                           "ball_magenta",           "pipe_entry",           "booster_extra_lines",  "ball_orange"};
+                           "ball_magenta",           "pipe_entry",           "booster_extra_lines",  "ball_orange",
+                           "tutorial_shield"};
     screen.lossPanel = ui.lossPanel;
     screen.resumePanel = ui.resumePanel;
     screen.winPanel = ui.winPanel;
