@@ -15,6 +15,7 @@
 #include "flow/FlowReports.h"
 #include "flow/GameManager.h"
 #include "flow/LocalDateTime.h"
+#include "flow/RecordBatch.h"
 
 namespace huefall {
 namespace {
@@ -38,25 +39,13 @@ void Remember(const T& record, const char* key, std::map<std::string, std::strin
     }
 }
 
-// A record is written only when its text differs from what this run stored last under the key:
-// each write is a durable transaction, and pause and quit often find nothing new.
+// One record alone; error keeps the sentence when it fails.
 template <class T>
-void SaveRecord(const std::shared_ptr<T>& record, const char* key, std::map<std::string, std::string>& saved, std::string& error) {
-    if (!record) return;
-    std::string text;
-    try {
-        text = Json(*record).dump();
-    } catch (const std::exception&) {
-        text.clear();  // Save reports it
-    }
-    auto it = saved.find(key);
-    if (!text.empty() && it != saved.end() && it->second == text) return;
-    if (auto problem = DataLoadSaveManager<T>().Save(*record, key)) {
-        error = "Your progress could not be saved (" + std::string(key) + ": " + *problem + ").";
-        engine::Debug::LogError(error);
-        return;
-    }
-    saved[key] = std::move(text);
+void SaveOne(const std::shared_ptr<T>& record, const char* key, RecordBatch::Stored& saved, std::string& error) {
+    RecordBatch batch(saved);
+    batch.Add(record, key);
+    std::vector<std::string> problems = batch.Store();
+    if (!problems.empty()) error = problems.front();
 }
 
 // The returning-player buckets: whole days past due → days until the next due date, and the
@@ -115,7 +104,7 @@ void GameManager::LoadUserUpdate() {
     if (engine::Prefs::HasKey(GameConstants::PreviousUpdateKey)) engine::Prefs::DeleteKey(GameConstants::PreviousUpdateKey);
 }
 
-void GameManager::SaveUserUpdate() { SaveRecord(UserUpdationJsonData, GameConstants::UserAfterUpdates, savedText_, lastSaveError_); }
+void GameManager::SaveUserUpdate() { SaveOne(UserUpdationJsonData, GameConstants::UserAfterUpdates, savedText_, lastSaveError_); }
 
 void GameManager::LoadGameObjectProperties() {
     if (auto presets = DataLoadSaveManager<GameObjectProperties>().LoadJsonGameDataObject(GameConstants::DefaultGameObjectProperties)) {
@@ -154,7 +143,7 @@ std::shared_ptr<UserDataModel> GameManager::MergingUserDataModel(std::shared_ptr
     return userData;
 }
 
-void GameManager::SaveUserDataModel() { SaveRecord(UserDataModelInstance, GameConstants::UserDataModelState, savedText_, lastSaveError_); }
+void GameManager::SaveUserDataModel() { SaveOne(UserDataModelInstance, GameConstants::UserDataModelState, savedText_, lastSaveError_); }
 
 void GameManager::LoadingInitialLevelData() {
     if (!engine::Prefs::HasKey(GameConstants::ReturningUser)) {
@@ -211,7 +200,7 @@ std::shared_ptr<GameDataModel> GameManager::MergingGameDataModel(const GameDataM
     return fresh;
 }
 
-void GameManager::SaveGameDataModel() { SaveRecord(DataModelInstance, GameConstants::GameObjectState, savedText_, lastSaveError_); }
+void GameManager::SaveGameDataModel() { SaveOne(DataModelInstance, GameConstants::GameObjectState, savedText_, lastSaveError_); }
 
 void GameManager::ReturningUserAfterDays() {
     const auto due = LocalDateTime::Parse(engine::Prefs::GetString(GameConstants::ReturningUser));
