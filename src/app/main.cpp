@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
+#include "platform/SettingBounds.h"
 #include "services/PlayGameScript.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Settings::LoadDefaults();
+    huefall::SettingBounds::Declare();
     if (!options.settingsFile.empty()) {
         std::vector<std::string> ignored;
         if (auto error = engine::Settings::Overlay(options.settingsFile, ignored)) {
