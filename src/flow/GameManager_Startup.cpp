@@ -59,13 +59,15 @@ void GameManager::ApplyTheme() {
 engine::Task GameManager::StartUpSequence() {
     engine::Application::sleepTimeout = -1;  // never sleep while the game runs
     FlowReports::AppLaunch();
-    QuarantineDamagedRecords();
-    GetHelperTextUi();
-    LoadUserUpdate();
-    LoadGameObjectProperties();
-    LoadUserDataModel();
-    LoadingInitialLevelData();
-    CheckSomethingToPlay();
+    if (PassPhraseOpensRecords()) {
+        QuarantineDamagedRecords();
+        GetHelperTextUi();
+        LoadUserUpdate();
+        LoadGameObjectProperties();
+        LoadUserDataModel();
+        LoadingInitialLevelData();
+        CheckSomethingToPlay();
+    }
     // The player reads what went wrong with the records on the start screen.
     if (engine::Text* greeting = TextOf(ChildOf(gameUI, {1})); greeting && !startupNotices_.empty()) {
         greeting->text = startupNotices_.back();
