@@ -78,18 +78,18 @@ void GameManager::QuarantineDamagedRecords() {
     note("level progress", DataLoadSaveManager<GameDataModel>().QuarantineDamaged(GameConstants::GameObjectState));
 }
 
-// Records that all fail to open were sealed under another pass phrase far more likely than all
-// damaged at once: moving them aside and starting afresh under this phrase would bury the
+// Stored records of the right form that all fail to open were sealed under another pass phrase
+// far more likely than all damaged at once: moving them aside and starting afresh under this phrase would bury the
 // player's progress. The start-up stops instead, and nothing is written.
 bool GameManager::PassPhraseOpensRecords() {
-    int stored = 0, opened = 0;
+    int stored = 0, sealedOtherwise = 0;
     for (const char* key : {GameConstants::UserAfterUpdates, GameConstants::UserDataModelState, GameConstants::GameObjectState,
                             GameConstants::UserStateJson}) {
-        const LoadStatus status = RecordStore::ReadStored(key).status;
-        stored += status == LoadStatus::Loaded || status == LoadStatus::Damaged;
-        opened += status == LoadStatus::Loaded;
+        const RecordText found = RecordStore::ReadStored(key);
+        stored += found.status == LoadStatus::Loaded || found.status == LoadStatus::Damaged;
+        sealedOtherwise += found.sealedOtherwise;
     }
-    if (stored == 0 || opened > 0) return true;
+    if (stored == 0 || sealedOtherwise < stored) return true;
     nothingToPlay_ = true;
     startupNotices_.push_back("The pass phrase (" + std::string(GameConstants::PassPhraseSetting) +
                               ") does not match the data dir " + WhereDataLives() +
