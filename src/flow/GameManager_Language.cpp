@@ -1,5 +1,6 @@
 // The country from an IP geolocation lookup, the language panels and the language's font.
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <future>
 #include <string_view>
@@ -36,6 +37,14 @@ Language LanguageOf(int32_t number) {
 
 std::string FontOf(Language language) { return std::string(FontSlots::Get(FontSlots::ForLanguage(language)).name); }
 
+// The first characters of an answer, printable, for a log line.
+std::string Opening(const std::string& body) {
+    constexpr size_t kShown = 40;
+    std::string shown;
+    for (char c : body.substr(0, kShown)) shown += std::isprint(static_cast<unsigned char>(c)) ? c : ' ';
+    return body.size() > kShown ? shown + "..." : shown;
+}
+
 HttpClient::Limits LookupLimits() {
     HttpClient::Limits limits;
     limits.seconds = engine::Settings::GetNumber(kSecondsSetting, limits.seconds);
@@ -63,6 +72,10 @@ engine::Task GameManager::GettingLocation() {
         HttpClient::Result result = pending.get();
         if (result.body) answer = GeoLocation::Parse(*result.body);
         if (!result.body) engine::Debug::Log("The location lookup failed: " + result.error + ".");
+        if (result.body && !answer) {
+            engine::Debug::Log("The location lookup answered something other than a JSON object (it begins \"" +
+                               Opening(*result.body) + "\"); check location.url.");
+        }
     }
     LocationService::Stop();  // its position is never used
     if (answer) data = *answer;

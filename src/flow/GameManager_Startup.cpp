@@ -101,7 +101,8 @@ engine::Task GameManager::StartUpSequence() {
         EpisodeActiveNumber = LastPlayedEpisode();
         LevelActiveNumber = LastPlayedLevel();
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string("The last played level is not known: ") + e.what());
+        engine::Debug::Log(std::string("The last played level is not known (") + e.what() +
+                           "); the main screen opens the first level still to play.");
     }
     switch (next) {
         case Next::Switch: SwitchPreferedLanguage(static_cast<int32_t>(language)); break;

@@ -9,6 +9,7 @@
 
 #include "GameProcess.h"
 #include "TrickleServer.h"
+#include "analytics/LocalServer.h"
 
 namespace huefall::test {
 namespace {
@@ -42,6 +43,17 @@ TEST_F(LookupLimitsTest, AServerThatSendsItsHeaderAByteASecondDelaysTheStartOnly
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"outcome\":\"won\""), std::string::npos) << run.out << run.err;
     EXPECT_NE(run.err.find("no answer within 2 s"), std::string::npos) << run.err;
+}
+
+TEST_F(LookupLimitsTest, AnAnswerThatIsNotJsonIsToldAndTheStartGoesOn) {
+    LocalServer html({"<html><body>\n<h1>Blocked by the proxy</h...</html>", false, "text/html"}, 0);
+    const GameRun run = FirstStart(R"({"url":")" + html.Url("/json") + R"("})");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("The location lookup answered something other than a JSON object (it begins "
+                           "\"<html><body> <h1>Blocked by the proxy</h...\"); check location.url."),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("\"outcome\":\"won\""), std::string::npos) << run.out;
 }
 
 TEST_F(LookupLimitsTest, LimitsThatCouldNeverEndAreRefusedAndTheDefaultsServe) {
