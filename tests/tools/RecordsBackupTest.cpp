@@ -9,6 +9,7 @@
 #include "data/DataLoadSaveManager.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
+#include "engine/DataDirLock.h"
 #include "engine/SqliteFile.h"
 #include "tools/RecordsToolFixture.h"
 
@@ -187,6 +188,27 @@ TEST_F(RecordsBackupTest, ImportRefusesLevelsThatCouldNeverBeWonAndRecordsTheGam
     // The packed catalogue itself goes in.
     WriteFile(dir_ / "packed" / kCatalogueKey, ForgedCatalogue([](Json&) {}));
     EXPECT_EQ(ImportInto(dir_ / "target", dir_ / "packed").status, 0);
+}
+
+// The game holds the data dir's lock while it runs; an import then would be overwritten by its
+// next save, or overwrite it.
+TEST_F(RecordsBackupTest, ImportIntoTheDirOfARunningGameIsRefusedAndReadingGoesOn) {
+    FillLikeAPlayedGame();
+    LetGo();
+    WriteFile(dir_ / "in" / "UserWonLevel_0_9", "UserWonLevel_");
+    const std::string before = ReadFile(PrefsFile());
+    {
+        const engine::DataDirLock game(DataDir());
+        ASSERT_EQ(game.state(), engine::DataDirLock::State::Held);
+        ToolRun refused = RunOnData({"import", (dir_ / "in").string()});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "huefall-records: the game is running with the data dir " + DataDir().string() +
+                                   "; quit it first, then try again\n");
+        EXPECT_TRUE(ReadFile(PrefsFile()) == before) << "the refused import changed the file";
+        EXPECT_EQ(RunOnData({"list"}).status, 0) << "reading needs no lock";
+    }
+    ToolRun imported = RunOnData({"import", (dir_ / "in").string()});
+    EXPECT_EQ(imported.status, 0) << imported.err;
 }
 
 TEST_F(RecordsBackupTest, ReadingCommandsLeaveTheFileByteForByte) {

@@ -10,6 +10,7 @@
 #include "cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
+#include "engine/DataDirLock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
     if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
     huefall::GameLauncher::Store store;
     store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    const engine::DataDirLock guard(store.dataDir);  // held until the game ends
+    if (guard.state() == engine::DataDirLock::State::HeldElsewhere) {
+        std::cerr << "The game is already running with the data dir " << store.dataDir.string()
+                  << "; quit that one first, or start this one with another --data-dir.\n";
+        return 1;
+    }
     try {
         auto opened = engine::SqlitePrefs::OpenRecovering(engine::DataDir::PrefsFile(store.dataDir));
         engine::Prefs::UseBackend(opened.prefs);
