@@ -2,14 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
 #include <thread>
-
-extern char** environ;
 
 namespace huefall::test {
 namespace {
@@ -24,28 +22,34 @@ std::string Drain(int fd) {
 
 }  // namespace
 
-GameRun RunGame(const std::vector<std::string>& args, std::optional<std::chrono::milliseconds> stopAfter, int signal) {
+GameRun RunGame(const std::vector<std::string>& args, std::optional<std::chrono::milliseconds> stopAfter, int stopSignal,
+                std::optional<std::size_t> largestFile) {
     int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    for (int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     std::vector<std::string> all{HUEFALL_GAME};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, HUEFALL_GAME, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("the game did not start");
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+        if (largestFile) {
+            const rlimit limit{*largestFile, *largestFile};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG instead of ending the game
+        }
+        execv(HUEFALL_GAME, argv.data());
+        _exit(127);
+    }
     close(out[1]);
     close(err[1]);
-    if (spawned != 0) throw std::runtime_error("the game did not start");
     if (stopAfter) {
         std::this_thread::sleep_for(*stopAfter);
-        kill(pid, signal);
+        kill(pid, stopSignal);
     }
     GameRun run;
     std::thread errors([&] { run.err = Drain(err[0]); });

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ struct GameRun {
 
 // Runs the built game with the arguments. With `stopAfter`, sends `signal` to it once that
 // time has passed (SIGKILL: a kill at a random moment; SIGTERM: a polite stop) and waits.
+// With `largestFile`, no file the game writes may grow past that many bytes (RLIMIT_FSIZE, the
+// write failing as on a full disk).
 GameRun RunGame(const std::vector<std::string>& args, std::optional<std::chrono::milliseconds> stopAfter = std::nullopt,
-                int signal = 9);
+                int signal = 9, std::optional<std::size_t> largestFile = std::nullopt);
 
 }  // namespace huefall::test
