@@ -82,7 +82,7 @@ void GameSession::RunHeadless(const Plan& plan, std::ostream& out) {
     }
     if (outcome_) {
         out << *outcome_ << '\n';
-    } else if (plan.replay) {
+    } else if (plan.replay && !engine::StopSignals::Received()) {
         out << "The level had no outcome after " << framesRun_ / 60 << " s of play.\n";
     }
 }

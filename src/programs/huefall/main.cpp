@@ -15,8 +15,19 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
+#include "engine/StopSignals.h"
 #include "platform/SettingBounds.h"
 #include "services/PlayGameScript.h"
+
+namespace {
+
+int Run(const huefall::CommandLine& options, const huefall::GameLauncher::Store& store) {
+    if (options.screen) return huefall::GameLauncher::Tour(options, std::cout, std::cerr, store);
+    if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
+    return huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     huefall::CommandLine options;
@@ -68,7 +79,10 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (options.screen) return huefall::GameLauncher::Tour(options, std::cout, std::cerr, store);
-    if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
-    return huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
+    engine::StopSignals::Install();
+    const int status = Run(options, store);
+    if (const int signal = engine::StopSignals::Received(); signal && status == 0) {
+        std::cerr << "Stopped by " << engine::StopSignals::Name(signal) << "; the progress is saved.\n";
+    }
+    return status;
 }
