@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
 
-using C = GameConstants;
+using C = GameEnums;
 
 template <class E>
 int ClampEnum(E& value, E last) {

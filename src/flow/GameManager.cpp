@@ -1,12 +1,16 @@
 #include "flow/GameManager.h"
 
 #include "ads/GameAdManager.h"
+#include "data/GameConstants.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
+#include "data/GameDataModel.h"
+#include "data/UserDataModel.h"
+#include "data/UserUpdation.h"
 #include "flow/RecordBatch.h"
 
 namespace huefall {

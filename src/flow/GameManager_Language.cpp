@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "data/EnumNames.h"
+#include "data/GameConstants.h"
+#include "data/UserDataModel.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "flow/FlowReports.h"
@@ -17,7 +19,7 @@
 
 namespace huefall {
 namespace {
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 constexpr int kLocationWaits = 10;
 constexpr int kIndianPanel = 0;
 constexpr int kLatinAmericanPanel = 1;

@@ -1,4 +1,5 @@
 // What a ball does when it meets something: colour mixing and the removal zone.
+#include "data/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"

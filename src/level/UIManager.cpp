@@ -1,6 +1,8 @@
 #include "level/UIManager.h"
 
+#include "data/GameConstants.h"
 #include "data/Level.h"
+#include "data/UserDataModel.h"
 #include "engine/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
@@ -14,7 +16,7 @@
 
 namespace huefall {
 namespace {
-using T = GameConstants::InstructionType;
+using T = GameEnums::InstructionType;
 using K = ButtonAndPanelText;
 
 constexpr float kStandardSeconds = 3.0f;
@@ -62,7 +64,7 @@ void UIManager::Trigger(const char* name) {
 // The level record is the catalogue's own, so a step marked shown stays shown once saved.
 void UIManager::MarkShown() {
     GamePlayScreenManager* screen = LevelScreen();
-    if (screen && screen->currentLevelData) screen->currentLevelData->InstructionMode = GameConstants::CheckStatus::Disable;
+    if (screen && screen->currentLevelData) screen->currentLevelData->InstructionMode = GameEnums::CheckStatus::Disable;
 }
 
 engine::Task UIManager::StandardStep(int picture, const std::string& textKey, T type) {
@@ -116,7 +118,7 @@ engine::Task UIManager::PlayInstructionAnimation(T type) {
             SetText(K::ClickPlayButton);
             Trigger(GameConstants::OpenClickHighlight);
             if (manager && manager->UserDataModelInstance) {
-                manager->UserDataModelInstance->MainScreenInstructionMode = GameConstants::CheckStatus::Disable;
+                manager->UserDataModelInstance->MainScreenInstructionMode = GameEnums::CheckStatus::Disable;
             }
             break;
         case T::FirstDrawLine: co_await FirstDrawLine(); break;

@@ -1,5 +1,6 @@
 #include "scenes/BucketTemplates.h"
 
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -12,7 +13,7 @@
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 using engine::GameObject;
 using engine::Vector2;
 namespace F = PlayFeel;
@@ -89,7 +90,7 @@ void AddWalls(GameObject& root) {
 }
 }  // namespace
 
-engine::Template BucketTemplate(GameConstants::ThemeType theme, Colour colour) {
+engine::Template BucketTemplate(GameEnums::ThemeType theme, Colour colour) {
     const std::string themeWord = ThemeWord(theme);
     const std::string name = "Bucket_" + themeWord + "_" + HueOf(colour).word;
     return engine::Template(name, [themeWord, colour](GameObject& root) {
@@ -116,7 +117,7 @@ engine::Template BucketTemplate(GameConstants::ThemeType theme, Colour colour) {
     });
 }
 
-std::vector<engine::Template> BucketTemplates(GameConstants::ThemeType theme) {
+std::vector<engine::Template> BucketTemplates(GameEnums::ThemeType theme) {
     std::vector<engine::Template> list;
     for (Colour c : {Colour::Basic, Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Magenta, Colour::Cyan,
                      Colour::Black, Colour::Orange}) {

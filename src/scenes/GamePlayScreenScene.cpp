@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -62,7 +63,7 @@ void BuildThemeSetting(const GamePlayScreenUi& ui, engine::SpriteRenderer* backg
     auto* theme = engine::CreateGameObject("ThemeSetting")->AddComponent<ThemeSetting>();
     theme->buttonImage = ui.themedImages;
     theme->worldPicture.emplace_back(background);
-    for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto type : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         Themes entry{type, {}};
         entry.spriteImage.push_back("topbar_" + ThemeWord(type));
         for (size_t i = 1; i < ui.themedImages.size(); ++i) entry.spriteImage.push_back("card_" + ThemeWord(type));

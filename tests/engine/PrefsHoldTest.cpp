@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SqliteFile.h"
+#include "support/SqliteFile.h"
 #include "engine/Prefs.h"
 #include "engine/SqlitePrefs.h"
 

@@ -7,15 +7,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FlowFixture.h"
 #include "GameProcess.h"
+#include "data/GameConstants.h"
+#include "data/UserUpdation.h"
+#include "support/FlowFixture.h"
 #include "data/DataLoadSaveManager.h"
 #include "engine/Prefs.h"
 #include "level/LevelMarkers.h"
 
 namespace huefall::test {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 class KilledRunTest : public FlowFixture {
 protected:

@@ -7,9 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "GameProcess.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
+#include "data/GameDataModel.h"
+#include "data/UserDataModel.h"
 #include "engine/Prefs.h"
 #include "level/LevelMarkers.h"
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "GameProcess.h"
-#include "TrickleServer.h"
-#include "analytics/LocalServer.h"
+#include "support/TrickleServer.h"
+#include "support/LocalServer.h"
 
 namespace huefall::test {
 namespace {

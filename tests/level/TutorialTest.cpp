@@ -2,7 +2,8 @@
 // guide, and the steps the guide plays.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "data/GameConstants.h"
+#include "support/LevelFixture.h"
 #include "engine/Debug.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
@@ -17,8 +18,8 @@
 
 namespace huefall::test {
 namespace {
-using Type = GameConstants::InstructionType;
-using Mode = GameConstants::CheckStatus;
+using Type = GameEnums::InstructionType;
+using Mode = GameEnums::CheckStatus;
 
 class TutorialTest : public ::testing::Test {
 protected:

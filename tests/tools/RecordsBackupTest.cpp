@@ -10,7 +10,7 @@
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
 #include "engine/DataDirLock.h"
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 #include "tools/RecordsToolFixture.h"
 
 namespace huefall {
