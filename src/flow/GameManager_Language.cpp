@@ -12,6 +12,7 @@
 #include "engine/Settings.h"
 #include "flow/FlowReports.h"
 #include "flow/GameManager.h"
+#include "flow/SystemLanguage.h"
 #include "platform/HttpClient.h"
 #include "platform/LocationService.h"
 #include "text/FontSlots.h"
@@ -84,7 +85,12 @@ engine::Task GameManager::GettingLocation() {
     if (!answer || !answer->Succeeded()) {
         FlowReports::LanguageScreen(false);
         AdPlayingLevel = MinimumAdPlayingLevel;
-        StartPrivacySequence();
+        // No country: the system's language, when the game speaks it.
+        if (auto system = SystemLanguage::FromEnvironment()) {
+            SetUserLanguage(static_cast<int32_t>(*system));
+        } else {
+            StartPrivacySequence();
+        }
         co_return;
     }
     const std::string& country = answer->Country;

@@ -17,6 +17,7 @@
 #include "flow/FlowReports.h"
 #include "flow/GameManager.h"
 #include "flow/LocalDateTime.h"
+#include "flow/SystemLanguage.h"
 #include "flow/ThemeSetting.h"
 #include "platform/Permission.h"
 #include "text/ButtonAndPanelText.h"
@@ -110,7 +111,8 @@ engine::Task GameManager::StartUpSequence() {
     switch (next) {
         case Next::Switch: SwitchPreferedLanguage(static_cast<int32_t>(language)); break;
         case Next::Locate: StartCoroutine(GettingLocation()); break;
-        case Next::Set: SetUserLanguage(static_cast<int32_t>(language)); break;
+        // A first start without network: the system's language, when the game speaks it.
+        case Next::Set: SetUserLanguage(static_cast<int32_t>(SystemLanguage::FromEnvironment().value_or(language))); break;
     }
 }
 

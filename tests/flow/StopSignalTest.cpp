@@ -45,7 +45,9 @@ TEST_P(StopSignalTest, AnAutoplayStoppedMidwaySavesAndTheNextRunGoesOn) {
     ASSERT_GE(last, 0) << "the stop must come after a level or more";
     const GameRun next = RunGame(Autoplay(1));
     EXPECT_EQ(next.status, 0) << next.err;
-    EXPECT_EQ(LastLevel(next.out), last + 1) << next.out;
+    // A level won in the frame the stop came in is stored by the quit without its line.
+    EXPECT_GE(LastLevel(next.out), last + 1) << next.out;
+    EXPECT_LE(LastLevel(next.out), last + 2) << next.out;
 }
 
 TEST_P(StopSignalTest, AReplayStoppedMidwayEndsWithoutAnOutcomeAndSaves) {

@@ -52,7 +52,12 @@ int main(int argc, char** argv) {
     // The editor and shared levels never touch the player's progress.
     if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
     huefall::GameLauncher::Store store;
-    store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    try {
+        store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    } catch (const std::runtime_error& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
     const engine::DataDirLock guard(store.dataDir);  // held until the game ends
     if (guard.state() == engine::DataDirLock::State::HeldElsewhere) {
         std::cerr << "The game is already running with the data dir " << store.dataDir.string()
