@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ArtTestSupport.h"
+#include "data/GameConstants.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Objects.h"
@@ -19,6 +19,7 @@
 #include "render/OffscreenCanvas.h"
 #include "render/SceneRenderer.h"
 #include "scenes/BallTemplates.h"
+#include "support/ArtTestSupport.h"
 #include "text/GameFonts.h"
 
 namespace huefall {
