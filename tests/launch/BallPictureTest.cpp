@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Objects.h"
@@ -25,7 +25,7 @@
 namespace huefall {
 namespace {
 
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 // Level 3:0 drawn with the real renderer and art: a green gear above a green bucket.
 class BallPicture : public ::testing::Test {
