@@ -103,11 +103,13 @@ level(1, 3, [spawner(RED, 0, 3)],
        bucket(ORANGE, -1.9, -3.4, 1), bucket(MAGENTA, 1.9, -3.4, 2)],
       [(160, [(0.4, 2.0), (-1.1, 1.4)]), (720, [(-0.4, 2.5), (1.1, 1.9)])])
 
+# The filters ride up and down their streams, so every ball still passes them; the bar between
+# the streams asks for a line each, and the green bucket hangs on the wall.
 level(1, 4, [spawner(BLUE, 0, 3)],
-      [pipe(-0.5, 3.4), pipe(0.5, 3.4), filt(YELLOW, -0.5, 2.2, moving=(-0.5, 0.3)),
-       filt(RED, 0.5, 0.3, moving=(0.5, 2.2)), obj(BLOCK, 0, -1.3),
-       bucket(GREEN, -1.95, -3.4, 1), bucket(MAGENTA, 1.95, -3.4, 2)],
-      [(160, [(-0.1, -0.1), (-1.6, -1.3)]), (160, [(0.1, -0.1), (1.6, -1.3)])])
+      [pipe(-0.8, 3.4), pipe(0.8, 3.4), filt(YELLOW, -0.8, 2.3, moving=(-0.8, 1.3)),
+       filt(RED, 0.8, 1.3, moving=(0.8, 2.3)), vbar(0, 1.2),
+       bucket(GREEN, -2.1, -0.4, 1), bucket(MAGENTA, 2.1, -3.4, 2)],
+      [(160, [(-0.3, 0.9), (-1.2, 0.6)]), (160, [(0.4, 0.3), (1.7, -1.2)])])
 
 # ---------------------------------------------------------------- episode 2: things that move
 level(2, 0, [spawner(GREEN, 2, 3)],
