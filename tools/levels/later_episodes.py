@@ -285,11 +285,12 @@ level(1, 13, [spawner(BASIC, 0, 3)],
        bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.0, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
       [(160, [(0.9, 1.6), (1.9, 1.0)]), (160, [(-0.9, 1.7), (-1.8, 1.2)]), (720, [(-2.8, -0.15), (-1.0, -0.8)])])
 
-# The red filter sweeps across both streams; only the balls it catches can score.
+# The red filter sweeps across both streams and colours only the balls it meets; the bar between
+# the streams asks for a line each, and the orange bucket hangs on the wall.
 level(1, 14, [spawner(YELLOW, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-0.9, 3.4), pipe(0.9, 3.4), filt(RED, -1.6, 1.8, moving=(1.6, 1.8)), obj(CROSS, 0, -1.3),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(MAGENTA, 2.1, -3.6, 2)],
-      [(160, [(-0.6, 0.9), (-1.9, 0.2)]), (160, [(0.6, 0.9), (1.9, 0.2)])])
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(RED, -1.8, 1.9, moving=(1.8, 1.9)), vbar(0, 0.6),
+       bucket(ORANGE, -2.25, -0.2, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
+      [(160, [(-0.6, 1.2), (-1.5, 0.85)]), (160, [(0.6, 1.0), (1.8, -0.9)])])
 
 # Two bars sweep the width of the screen: the line has to fit between their paths.
 level(2, 10, [spawner(RED, -2, 3)],
@@ -356,11 +357,12 @@ level(3, 14, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [(760, [(-1.9, 1.4), (-0.2, 0.6)]), (760, [(2.6, 2.2), (0.2, 0.6)])])
 
 
-# Red through blue is magenta and green through blue is cyan: each stream is sent out to its filter.
+# Both blue filters sit by the walls, off the streams: each stream is sent out to its own, and
+# the cyan bucket waits halfway up the right wall.
 level(1, 15, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
-      [pipe(-1.6, 3.4), pipe(1.6, 3.4), filt(BLUE, -2.2, 0.6), filt(BLUE, 2.2, 0.6), obj(CROSS, 0, 0.2),
-       vbar(0, -3.3), bucket(MAGENTA, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
-      [(160, [(-1.1, 1.7), (-1.9, 1.3)]), (160, [(1.1, 1.7), (1.9, 1.3)])])
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -2.2, 0.4), filt(BLUE, 2.2, 1.3), vbar(0, 1.7),
+       bucket(MAGENTA, -2.1, -3.6, 1), bucket(CYAN, 2.2, -1.3, 2)],
+      [(160, [(-0.7, 1.4), (-1.6, 1.0)]), (160, [(0.7, 2.4), (1.5, 2.1)])])
 
 # Plain turns green first; green through red is yellow, green through blue is cyan.
 level(1, 16, [spawner(BASIC, 0, 3)],
@@ -392,12 +394,12 @@ level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(YELLOW, -0.9, -3.6, 1), bucket(GREEN, 0.6, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
 
-# Orange balls: through blue they turn black, through green cyan.
+# Each stream wants the bucket on the far side: the right-hand stream is thrown across above the
+# line that carries the left-hand one.
 level(1, 17, [spawner(ORANGE, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(BLUE, -1.2, 2.2), filt(GREEN, 1.2, 2.2), vbar(0, -2.9),
-       obj(BLOCK, -2.3, -1.2), obj(BLOCK, 2.3, -1.2),
-       bucket(BLACK, -0.8, -3.6, 1), bucket(CYAN, 0.8, -3.6, 2)],
-      [(160, [(-1.7, 0.6), (-0.7, 0.1)]), (160, [(1.7, 0.6), (0.7, 0.1)])])
+      [pipe(-0.8, 3.4), pipe(0.8, 3.4), filt(BLUE, -0.8, 2.3), filt(GREEN, 0.8, 2.3),
+       bucket(CYAN, -2.1, -3.6, 1), bucket(BLACK, 2.1, -3.6, 2)],
+      [(160, [(1.1, 2.0), (-0.35, 1.35)]), (160, [(-1.0, -0.2), (1.4, -1.4)])])
 
 # The bar that moves up and down carries the balls across on its way.
 level(2, 17, [spawner(YELLOW, -2, 3)],
@@ -429,12 +431,13 @@ level(3, 18, [spawner(BLUE, -1, 3), spawner(GREEN, 1, 3)],
        bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
       [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
 
-# Blue through yellow is green; red goes through the pipe and turns yellow in the green filter.
+# The entry pipe lifts the red balls over to the green filter, which makes them yellow; the bar
+# keeps one line from serving both streams.
 level(1, 19, [spawner(BLUE, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.5, 2.2), *entry(1.5, 1.0, (-0.3, 2.6)),
-       filt(GREEN, -0.3, 1.8), bar(-1.7, -1.0), bar(0.4, -1.6),
-       bucket(GREEN, -2.2, -3.6, 1), bucket(YELLOW, 2.2, -3.6, 2)],
-      [(160, [(-1.0, 0.4), (-2.3, -0.1)]), (160, [(-0.7, 0.6), (1.2, -0.2)])])
+      [pipe(-1.2, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.2, 2.2), *entry(1.5, 1.0, (-0.2, 2.6)),
+       filt(GREEN, -0.2, 1.8), vbar(-0.7, 0.3),
+       bucket(GREEN, -2.25, -0.9, 1), bucket(YELLOW, 2.1, -3.6, 2)],
+      [(160, [(-0.95, 0.9), (-1.8, 0.55)]), (160, [(-0.5, 0.9), (1.4, -0.6)])])
 
 level(2, 19, [spawner(BLUE, 2, 3)],
       [pipe(2, 3.2), filt(RED, 2.0, 2.2, moving=(2.0, 0.4)), obj(MOVING_BAR, -2.0, -2.4, moving=(0.0, -2.4)),
