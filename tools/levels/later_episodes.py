@@ -486,12 +486,14 @@ level(3, 21, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        bucket(ORANGE, -1.9, -3.6, 1), bucket(RED, 2.2, -3.6, 2)],
       [(160, [(1.5, 2.95), (2.6, 2.6)])])
 
-# Orange falls straight in; then orange through green is cyan, and through blue black.
+# The moving bar erases a line drawn across its path: the stream is sent left beneath it. Each
+# bucket takes its own line, drawn in turn as the one before fills.
 level(1, 22, [spawner(RED, 0, 3)],
-      [pipe(0, 3.2), filt(YELLOW, 0, 2.3), filt(GREEN, -2.0, 0.4), filt(BLUE, 2.0, 0.4),
-       obj(MOVING_BAR, -1.2, -1.6, moving=(1.2, -1.6)),
-       bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0, -3.6, 2), bucket(BLACK, 2.1, -3.6, 3)],
-      [(900, [(0.3, 1.8), (-1.3, 1.2)]), (1420, [(-0.3, 2.1), (1.1, 1.65)])])
+      [pipe(0, 3.4), filt(YELLOW, 0, 2.4), filt(GREEN, -2.1, -0.4), filt(BLUE, 1.75, 0.0),
+       obj(MOVING_BAR, -2.2, 1.4, moving=(-1.1, 1.4)),
+       bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0.9, -3.6, 2), bucket(BLACK, 2.15, -1.9, 3)],
+      [(160, [(-0.3, -1.4), (0.45, -1.85)]), (740, [(0.3, 0.9), (-1.4, 0.4)]),
+       (1320, [(-0.3, 1.9), (1.1, 1.45)])])
 
 level(2, 22, [spawner(YELLOW, -2, 3)],
       [pipe(-2, 3.2), *entry(-2.0, 1.5, (2.3, 0.5)),
