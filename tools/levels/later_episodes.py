@@ -450,12 +450,12 @@ level(3, 19, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(BLUE, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
       [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
 
-# Blue and yellow fill their own buckets; then blue goes on through yellow and turns green.
-level(1, 20, [spawner(BASIC, 0, 3)],
-      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -1.0, 2.3), filt(YELLOW, 1.0, 2.3), filt(YELLOW, -0.1, 0.6),
-       vbar(-1.15, -3.4), vbar(1.15, -3.4),
-       bucket(BLUE, -2.2, -3.6, 1), bucket(GREEN, 0, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(160, [(-0.7, 1.6), (-1.8, 1.0)]), (160, [(0.7, 1.6), (1.8, 1.0)]), (720, [(-1.4, 1.95), (-0.6, 1.6)])])
+# Filters in turn: plain balls take red from the sweeping filter, then blue or yellow on the way
+# down. The lowest line serves the first bucket, so the buckets are filled from the bottom up.
+level(1, 20, [spawner(BASIC, 2, 3)],
+      [pipe(2, 3.2), filt(RED, 0.4, 2.5, moving=(2.6, 2.5)), filt(BLUE, 0.6, -1.3), filt(YELLOW, -0.8, -0.3),
+       bucket(MAGENTA, 0.0, -3.6, 1), bucket(ORANGE, -1.9, -3.6, 2), bucket(RED, -2.2, 0.9, 3)],
+      [(160, [(2.4, -0.5), (1.2, -0.8)]), (1140, [(2.2, 0.9), (0.2, 0.3)]), (1930, [(2.2, 2.0), (-1.1, 1.7)])])
 
 level(2, 20, [spawner(RED, -2, 3)],
       [pipe(-2, 3.2), gear(BASIC, 0.6, 0.2, -2), filt(YELLOW, 1.9, 0.5, moving=(1.9, -1.5)),
@@ -468,11 +468,12 @@ level(3, 20, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
        bucket(YELLOW, -0.8, -3.6, 1), bucket(GREEN, -2.25, -3.6, 2), bucket(BLUE, 1.0, -3.6, 3)],
       [(700, [(1.5, 1.1), (-1.0, 0.3)]), (700, [(-0.6, -0.4), (-2.0, -1.9)])])
 
-# Blue turns green in the moving filter; green through red is yellow.
-level(1, 21, [spawner(BLUE, 2, 3)],
-      [pipe(2, 3.2), filt(YELLOW, 2.0, 2.3, moving=(2.0, 0.8)), filt(RED, 0.3, -0.6), obj(CROSS, -1.8, 0.6),
-       bucket(GREEN, 2.1, -3.6, 1), bucket(YELLOW, -0.2, -3.6, 2)],
-      [(720, [(2.6, 0.2), (1.0, -0.3)])])
+# The yellow filter sweeps the stream and only the balls it meets turn green; the green ones then
+# go through red for the yellow bucket, above the line that fills the green one.
+level(1, 21, [spawner(BLUE, -2, 3)],
+      [pipe(-2, 3.2), filt(YELLOW, -2.4, 2.4, moving=(0.4, 2.4)), filt(RED, 0.2, 0.2),
+       bucket(GREEN, 0.8, -3.6, 1), bucket(YELLOW, 1.9, -2.4, 2)],
+      [(160, [(-2.4, -0.6), (-0.3, -1.4)]), (1330, [(-2.4, 1.7), (-0.4, 0.7)])])
 
 level(2, 21, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-0.5, 3.4), pipe(0.5, 3.4), obj(MOVING_BAR, 0, 1.0, moving=(0, -1.0)),
@@ -585,11 +586,12 @@ level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
        gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
-# Red through blue and blue through red are both magenta; one bucket hangs on the wall.
+# Two filters sweep the whole width at two heights, blue over red and red under it: only the balls
+# they meet turn magenta, so both streams fill slowly.
 level(1, 27, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -1.0, 2.4, moving=(-1.0, 1.3)), filt(RED, 1.0, 2.2),
-       bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
-      [(160, [(-0.7, 0.9), (-1.7, 0.4)]), (160, [(0.7, 1.5), (1.9, 0.8)])])
+      [pipe(-1.4, 3.4), pipe(0.6, 3.4), filt(BLUE, -2.4, 2.4, moving=(2.4, 2.4)), filt(RED, 2.4, 1.7, moving=(-2.4, 1.7)),
+       vbar(-0.4, 0.3), bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
+      [(160, [(-1.1, 0.9), (-1.7, 0.5)]), (160, [(0.3, 0.9), (1.8, -0.6)])])
 
 level(2, 27, [spawner(YELLOW, 2, 3)],
       [pipe(2, 3.2), filt(GREEN, 2.0, 2.3, moving=(2.0, 0.8)), bucket(CYAN, -2.0, -0.6, 1, moving=(0.0, -0.6)),
