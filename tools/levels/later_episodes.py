@@ -618,13 +618,13 @@ level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [(160, [(-2.6, 1.3), (-0.8, -0.3)]), (160, [(2.6, 1.0), (0.8, -0.3)])])
 
 
-# Yellow and green fill straight down; yellow then goes on through red, green through blue.
+# The finale: the yellow filter sweeps the stream, so half the balls come down yellow and half
+# plain, and each bucket wants the yellow ones through one more filter. Lowest line first.
 level(1, 29, [spawner(BASIC, 0, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(YELLOW, -2.0, 2.4), filt(GREEN, 2.0, 2.4), gear(BASIC, 0, 2.4, 1),
-       filt(RED, -0.7, 0.3), filt(BLUE, 0.7, 0.3),
-       bucket(YELLOW, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3),
-       bucket(GREEN, 2.2, -3.6, 4)],
-      [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
+      [pipe(0, 3.2), filt(YELLOW, -1.4, 2.4, moving=(1.4, 2.4)),
+       filt(GREEN, 1.7, -1.4), filt(RED, -1.5, -0.6), filt(BLUE, 1.6, 0.9),
+       bucket(CYAN, 1.9, -3.6, 1), bucket(ORANGE, -1.8, -3.6, 2), bucket(GREEN, 2.2, -0.2, 3)],
+      [(160, [(-0.3, -0.6), (1.0, -1.1)]), (1120, [(0.3, 0.3), (-0.9, 0.05)]), (2200, [(-0.3, 1.8), (0.9, 1.3)])])
 
 # The yellow filter sweeps both streams and both buckets move.
 level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
