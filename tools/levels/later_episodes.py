@@ -604,13 +604,13 @@ level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        bucket(GREEN, -0.9, -3.6, 1), bucket(ORANGE, 0.6, -3.6, 2), bucket(RED, 2.2, -3.6, 3)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
 
-# Four buckets: red and blue fill straight down, then each stream is sent on through one more filter.
-level(1, 28, [spawner(BASIC, 0, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, -2.0, 2.4), filt(BLUE, 2.0, 2.4),
-       filt(YELLOW, -0.7, 0.3), filt(GREEN, 0.7, 0.3),
-       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3),
-       bucket(BLUE, 2.2, -3.6, 4)],
-      [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
+# The red filter sweeps the stream; the red balls go through blue for magenta, through the entry
+# pipe and yellow for orange, and at last straight into the red bucket. Lowest line first.
+level(1, 28, [spawner(BASIC, 1, 3)],
+      [pipe(1, 3.2), filt(RED, -0.6, 2.5, moving=(1.6, 2.5)), filt(BLUE, -0.5, -1.75),
+       *entry(-0.6, -0.2, (-2.3, 2.6)), filt(YELLOW, -2.3, 1.5),
+       bucket(MAGENTA, -1.0, -3.6, 1), bucket(ORANGE, -2.25, -1.0, 2), bucket(RED, 2.2, 0.4, 3)],
+      [(160, [(1.3, -0.9), (0.1, -1.2)]), (1140, [(1.3, 0.8), (-0.4, 0.35)]), (1960, [(0.7, 1.8), (1.5, 1.5)])])
 
 level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, 2.0, 1.8), obj(MOVING_BAR, -2.0, -1.9, moving=(-0.6, -1.9)),
