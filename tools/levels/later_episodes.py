@@ -527,12 +527,13 @@ level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
-# The pipe lifts the plain balls to the blue filter; blue through yellow is green.
+# The pipe lifts the plain balls over to the right, where the blue filter sweeps under its exit:
+# the blue balls go through yellow for the green bucket, then up over it for the blue one.
 level(1, 24, [spawner(BASIC, 0, 3)],
-      [pipe(0, 3.2), *entry(0, 1.8, (2.4, 2.7)), filt(BLUE, 2.4, 1.8),
-       filt(YELLOW, -0.2, -0.4), bar(1.2, -1.6, 15),
-       bucket(GREEN, -1.6, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
-      [(720, [(2.75, 1.2), (0.6, 0.4)])])
+      [pipe(0, 3.2), *entry(0, 1.9, (2.4, 2.7)), filt(BLUE, 0.9, 1.7, moving=(2.5, 1.7)),
+       filt(YELLOW, 0.8, -1.5),
+       bucket(GREEN, 0.2, -3.6, 1), bucket(BLUE, -0.9, -1.2, 2)],
+      [(160, [(2.8, -0.6), (1.4, -1.0)]), (1260, [(2.8, 1.0), (0.6, 0.3)])])
 
 # One yellow gear for both streams: plain balls leave it small and yellow, green ones blue;
 # where the two meet afterwards they change again.
