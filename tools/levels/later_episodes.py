@@ -568,11 +568,13 @@ level(3, 25, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(RED, -1.1, -3.6, 1), bucket(MAGENTA, 0.7, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(760, [(-2.75, 1.7), (-0.2, 0.6)]), (760, [(2.6, 2.3), (0.2, 0.6)])])
 
-# The cyan bucket hangs halfway up the wall; yellow goes on through blue and turns green.
+# The cyan bucket hangs halfway up the wall; the yellow filter sweeps its stream, and once the
+# yellow bucket is full the yellow balls go on through blue and turn green.
 level(1, 26, [spawner(BASIC, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.2, 2.3), filt(CYAN, 1.2, 2.3), filt(BLUE, 0.3, 0.0),
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -2.2, 2.3, moving=(0.0, 2.3)), filt(CYAN, 1.2, 2.3),
+       filt(BLUE, 0.3, 0.0),
        bucket(YELLOW, -2.2, -3.6, 1), bucket(GREEN, 1.0, -3.6, 2), bucket(CYAN, 2.2, -0.9, 3)],
-      [(160, [(-0.9, 1.6), (-2.0, 1.0)]), (160, [(0.9, 1.6), (1.9, 0.9)]), (720, [(-1.6, 1.95), (-0.8, 1.6)])])
+      [(160, [(-0.9, 1.6), (-2.0, 1.0)]), (160, [(0.9, 1.6), (1.9, 0.9)]), (960, [(-1.6, 1.95), (-0.8, 1.6)])])
 
 level(2, 26, [spawner(BLUE, -2, 3)],
       [pipe(-2, 3.2), *entry(-2.0, 2.0, (2.3, 1.2)),
