@@ -550,12 +550,13 @@ level(2, 24, [spawner(RED, 2, 3)],
        bucket(ORANGE, -0.4, -3.6, 1, moving=(1.6, -3.6))],
       [(160, [(-2.7, -0.4), (-0.6, -1.2)])])
 
-# Yellow through blue is green, through red orange; orange through blue is black.
+# Yellow through blue is green, through red orange; orange through blue is black. The red filter
+# sweeps its stream, so orange comes slowly, and black only after the orange bucket is full.
 level(1, 25, [spawner(YELLOW, 0, 3)],
-      [pipe(-1.4, 3.4), pipe(1.4, 3.4), filt(BLUE, -1.4, 2.3), filt(RED, 1.4, 2.3), filt(BLUE, 0.3, 0.2),
-       vbar(-1.2, -3.4), vbar(1.2, -3.4),
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), filt(BLUE, -1.4, 2.3), filt(RED, -0.2, 2.3, moving=(2.9, 2.3)),
+       filt(BLUE, 0.3, 0.2), vbar(-1.2, -3.4), vbar(1.2, -3.4),
        bucket(GREEN, -2.2, -3.6, 1), bucket(BLACK, -0.3, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
-      [(160, [(-1.1, 1.6), (-2.0, 1.1)]), (160, [(1.1, 1.6), (2.0, 1.1)]), (720, [(1.8, 1.95), (0.9, 1.6)])])
+      [(160, [(-1.1, 1.6), (-2.0, 1.1)]), (160, [(1.1, 1.6), (2.0, 1.1)]), (1260, [(1.8, 1.95), (0.9, 1.6)])])
 
 level(2, 25, [spawner(GREEN, 2, 3)],
       [pipe(2, 3.2), filt(BLUE, 2.0, 2.2, moving=(2.0, 0.6)), gear(BASIC, 2.05, -0.3, 2),
