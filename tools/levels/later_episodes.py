@@ -273,11 +273,12 @@ level(1, 11, [spawner(RED, -2, 3)],
        obj(BLOCK, 2.2, -0.5), bucket(RED, 1.3, -3.6, 1), bucket(MAGENTA, -1.2, -3.6, 2)],
       [(160, [(2.6, 0.9), (0.9, 0.3)]), (720, [(-2.5, 2.3), (-1.2, 1.85)])])
 
-# Blue through green is cyan, and so is orange through green.
+# Blue through green is cyan, and so is orange through green. The orange bucket hangs on the wall
+# and the cyan one waits between the streams, so each stream needs its own line.
 level(1, 12, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.6, 3.4), pipe(1.6, 3.4), filt(YELLOW, -1.6, 2.4), filt(GREEN, 1.6, 2.4), filt(GREEN, -0.2, 0.2),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(CYAN, 0.3, -3.6, 2)],
-      [(160, [(2.1, 1.0), (1.2, 0.8)]), (720, [(-2.0, 1.6), (-0.7, 1.05)])])
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.2, 2.4), filt(GREEN, 1.2, 2.4), filt(GREEN, -0.2, 0.2),
+       bucket(ORANGE, -2.25, -0.6, 1), bucket(CYAN, 0.0, -3.6, 2)],
+      [(160, [(-0.9, 0.9), (-1.55, 0.55)]), (160, [(1.5, 0.25), (1.05, 0.08)])])
 
 level(1, 13, [spawner(BASIC, 0, 3)],
       [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.4), filt(BLUE, 1.2, 2.4), filt(YELLOW, -2.2, 0.5),
