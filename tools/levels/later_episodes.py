@@ -219,12 +219,12 @@ level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
       [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
-# Three buckets from two streams: red fills its own bucket first, then goes through blue.
+# Red hangs on the left wall and blue on the right one; once red is full the red balls are sent
+# through the second blue filter for magenta, over the line that filled red.
 level(1, 8, [spawner(BASIC, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.2), filt(BLUE, 1.2, 2.2), filt(BLUE, -0.45, 0.9),
-       vbar(-1.1, -3.4), vbar(1.1, -3.4),
-       bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 0, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
-      [(160, [(-0.9, 1.5), (-1.9, 0.9)]), (160, [(0.9, 1.5), (1.9, 0.9)]), (720, [(-1.5, 1.85), (-0.75, 1.6)])])
+      [pipe(-1.3, 3.4), pipe(0.6, 3.4), filt(RED, -1.3, 2.4), filt(BLUE, 0.6, 2.4), filt(BLUE, -0.3, -1.0),
+       bucket(RED, -2.25, -0.2, 1), bucket(MAGENTA, -0.1, -3.6, 2), bucket(BLUE, 2.25, -1.4, 3)],
+      [(160, [(-1.1, 0.9), (-1.7, 0.6)]), (160, [(0.3, 0.6), (1.6, -0.2)]), (720, [(-1.6, 1.8), (-1.0, 1.7)])])
 
 # The entry pipe carries the orange stream across the cyan one.
 level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
