@@ -5,6 +5,7 @@
 #include <ostream>
 #include <random>
 
+#include "data/Json.h"
 #include "launch/GameLauncher.h"
 #include "launch/GameSession.h"
 #include "replay/InputRecordingError.h"

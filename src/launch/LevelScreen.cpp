@@ -64,7 +64,7 @@ std::optional<std::string> HandRecordsOver(GameManager& manager) {
     manager.GamePropertiesInstance = presets.Load(GameConstants::DefaultGameObjectProperties).record;
     DataLoadSaveManager<SystemAlertMessage> texts;
     manager.SystemUiTextMessage = texts.Load(GameConstants::GameUiHelpProperties).record;
-    const GameConstants::Language language = manager.UserDataModelInstance->UserLanguage;
+    const GameEnums::Language language = manager.UserDataModelInstance->UserLanguage;
     LocalisationSystem::language = language;
     manager.LoadedFontAsset = std::string(FontSlots::Get(FontSlots::ForLanguage(language)).name);
     return std::nullopt;
