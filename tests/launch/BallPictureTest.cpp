@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ArtTestSupport.h"
+#include "support/ArtTestSupport.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Objects.h"
@@ -17,6 +17,7 @@
 #include "level/Ball.h"
 #include "level/Bucket.h"
 #include "render/OffscreenCanvas.h"
+#include "data/GameEnums.h"
 #include "render/SceneRenderer.h"
 #include "scenes/BallTemplates.h"
 #include "text/GameFonts.h"
@@ -24,7 +25,7 @@
 namespace huefall {
 namespace {
 
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 // Level 3:0 drawn with the real renderer and art: a green gear above a green bucket.
 class BallPicture : public ::testing::Test {
