@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/Json.h"
-#include "tools/ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace huefall::test {
 namespace {
@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 // Levels still being reworked on their own branches. Each must still fail the check, so the
 // list only shrinks: a level that now holds is taken off it.
 const std::set<std::string> kStillBeingReworked = {
-    "2:5", "2:15", "2:21", "2:22", "2:28", "3:1", "3:5", "3:6", "3:9", "3:16", "3:22", "3:24",
-    "3:28",
+    "2:5", "2:15", "2:21", "2:22",
+    "2:28", "3:1", "3:5", "3:6", "3:9", "3:16", "3:22", "3:24", "3:28",
 };
 
 struct PuzzleRun {
