@@ -103,11 +103,13 @@ level(1, 3, [spawner(RED, 0, 3)],
        bucket(ORANGE, -1.9, -3.4, 1), bucket(MAGENTA, 1.9, -3.4, 2)],
       [(160, [(0.4, 2.0), (-1.1, 1.4)]), (720, [(-0.4, 2.5), (1.1, 1.9)])])
 
+# The filters ride up and down their streams, so every ball still passes them; the bar between
+# the streams asks for a line each, and the green bucket hangs on the wall.
 level(1, 4, [spawner(BLUE, 0, 3)],
-      [pipe(-0.5, 3.4), pipe(0.5, 3.4), filt(YELLOW, -0.5, 2.2, moving=(-0.5, 0.3)),
-       filt(RED, 0.5, 0.3, moving=(0.5, 2.2)), obj(BLOCK, 0, -1.3),
-       bucket(GREEN, -1.95, -3.4, 1), bucket(MAGENTA, 1.95, -3.4, 2)],
-      [(160, [(-0.1, -0.1), (-1.6, -1.3)]), (160, [(0.1, -0.1), (1.6, -1.3)])])
+      [pipe(-0.8, 3.4), pipe(0.8, 3.4), filt(YELLOW, -0.8, 2.3, moving=(-0.8, 1.3)),
+       filt(RED, 0.8, 1.3, moving=(0.8, 2.3)), vbar(0, 1.2),
+       bucket(GREEN, -2.1, -0.4, 1), bucket(MAGENTA, 2.1, -3.4, 2)],
+      [(160, [(-0.3, 0.9), (-1.2, 0.6)]), (160, [(0.4, 0.3), (1.7, -1.2)])])
 
 # ---------------------------------------------------------------- episode 2: things that move
 level(2, 0, [spawner(GREEN, 2, 3)],
@@ -217,12 +219,12 @@ level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
       [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
-# Three buckets from two streams: red fills its own bucket first, then goes through blue.
+# Red hangs on the left wall and blue on the right one; once red is full the red balls are sent
+# through the second blue filter for magenta, over the line that filled red.
 level(1, 8, [spawner(BASIC, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.2), filt(BLUE, 1.2, 2.2), filt(BLUE, -0.45, 0.9),
-       vbar(-1.1, -3.4), vbar(1.1, -3.4),
-       bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 0, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
-      [(160, [(-0.9, 1.5), (-1.9, 0.9)]), (160, [(0.9, 1.5), (1.9, 0.9)]), (720, [(-1.5, 1.85), (-0.75, 1.6)])])
+      [pipe(-1.3, 3.4), pipe(0.6, 3.4), filt(RED, -1.3, 2.4), filt(BLUE, 0.6, 2.4), filt(BLUE, -0.3, -1.0),
+       bucket(RED, -2.25, -0.2, 1), bucket(MAGENTA, -0.1, -3.6, 2), bucket(BLUE, 2.25, -1.4, 3)],
+      [(160, [(-1.1, 0.9), (-1.7, 0.6)]), (160, [(0.3, 0.6), (1.6, -0.2)]), (720, [(-1.6, 1.8), (-1.0, 1.7)])])
 
 # The entry pipe carries the orange stream across the cyan one.
 level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
@@ -271,11 +273,12 @@ level(1, 11, [spawner(RED, -2, 3)],
        obj(BLOCK, 2.2, -0.5), bucket(RED, 1.3, -3.6, 1), bucket(MAGENTA, -1.2, -3.6, 2)],
       [(160, [(2.6, 0.9), (0.9, 0.3)]), (720, [(-2.5, 2.3), (-1.2, 1.85)])])
 
-# Blue through green is cyan, and so is orange through green.
+# Blue through green is cyan, and so is orange through green. The orange bucket hangs on the wall
+# and the cyan one waits between the streams, so each stream needs its own line.
 level(1, 12, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.6, 3.4), pipe(1.6, 3.4), filt(YELLOW, -1.6, 2.4), filt(GREEN, 1.6, 2.4), filt(GREEN, -0.2, 0.2),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(CYAN, 0.3, -3.6, 2)],
-      [(160, [(2.1, 1.0), (1.2, 0.8)]), (720, [(-2.0, 1.6), (-0.7, 1.05)])])
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.2, 2.4), filt(GREEN, 1.2, 2.4), filt(GREEN, -0.2, 0.2),
+       bucket(ORANGE, -2.25, -0.6, 1), bucket(CYAN, 0.0, -3.6, 2)],
+      [(160, [(-0.9, 0.9), (-1.55, 0.55)]), (160, [(1.5, 0.25), (1.05, 0.08)])])
 
 level(1, 13, [spawner(BASIC, 0, 3)],
       [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.4), filt(BLUE, 1.2, 2.4), filt(YELLOW, -2.2, 0.5),
@@ -283,11 +286,12 @@ level(1, 13, [spawner(BASIC, 0, 3)],
        bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.0, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
       [(160, [(0.9, 1.6), (1.9, 1.0)]), (160, [(-0.9, 1.7), (-1.8, 1.2)]), (720, [(-2.8, -0.15), (-1.0, -0.8)])])
 
-# The red filter sweeps across both streams; only the balls it catches can score.
+# The red filter sweeps across both streams and colours only the balls it meets; the bar between
+# the streams asks for a line each, and the orange bucket hangs on the wall.
 level(1, 14, [spawner(YELLOW, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-0.9, 3.4), pipe(0.9, 3.4), filt(RED, -1.6, 1.8, moving=(1.6, 1.8)), obj(CROSS, 0, -1.3),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(MAGENTA, 2.1, -3.6, 2)],
-      [(160, [(-0.6, 0.9), (-1.9, 0.2)]), (160, [(0.6, 0.9), (1.9, 0.2)])])
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(RED, -1.8, 1.9, moving=(1.8, 1.9)), vbar(0, 0.6),
+       bucket(ORANGE, -2.25, -0.2, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
+      [(160, [(-0.6, 1.2), (-1.5, 0.85)]), (160, [(0.6, 1.0), (1.8, -0.9)])])
 
 # Two bars sweep the width of the screen: the line has to fit between their paths.
 level(2, 10, [spawner(RED, -2, 3)],
@@ -354,11 +358,12 @@ level(3, 14, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [(760, [(-1.9, 1.4), (-0.2, 0.6)]), (760, [(2.6, 2.2), (0.2, 0.6)])])
 
 
-# Red through blue is magenta and green through blue is cyan: each stream is sent out to its filter.
+# Both blue filters sit by the walls, off the streams: each stream is sent out to its own, and
+# the cyan bucket waits halfway up the right wall.
 level(1, 15, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
-      [pipe(-1.6, 3.4), pipe(1.6, 3.4), filt(BLUE, -2.2, 0.6), filt(BLUE, 2.2, 0.6), obj(CROSS, 0, 0.2),
-       vbar(0, -3.3), bucket(MAGENTA, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
-      [(160, [(-1.1, 1.7), (-1.9, 1.3)]), (160, [(1.1, 1.7), (1.9, 1.3)])])
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -2.2, 0.4), filt(BLUE, 2.2, 1.3), vbar(0, 1.7),
+       bucket(MAGENTA, -2.1, -3.6, 1), bucket(CYAN, 2.2, -1.3, 2)],
+      [(160, [(-0.7, 1.4), (-1.6, 1.0)]), (160, [(0.7, 2.4), (1.5, 2.1)])])
 
 # Plain turns green first; green through red is yellow, green through blue is cyan.
 level(1, 16, [spawner(BASIC, 0, 3)],
@@ -390,12 +395,12 @@ level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(YELLOW, -0.9, -3.6, 1), bucket(GREEN, 0.6, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
 
-# Orange balls: through blue they turn black, through green cyan.
+# Each stream wants the bucket on the far side: the right-hand stream is thrown across above the
+# line that carries the left-hand one.
 level(1, 17, [spawner(ORANGE, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(BLUE, -1.2, 2.2), filt(GREEN, 1.2, 2.2), vbar(0, -2.9),
-       obj(BLOCK, -2.3, -1.2), obj(BLOCK, 2.3, -1.2),
-       bucket(BLACK, -0.8, -3.6, 1), bucket(CYAN, 0.8, -3.6, 2)],
-      [(160, [(-1.7, 0.6), (-0.7, 0.1)]), (160, [(1.7, 0.6), (0.7, 0.1)])])
+      [pipe(-0.8, 3.4), pipe(0.8, 3.4), filt(BLUE, -0.8, 2.3), filt(GREEN, 0.8, 2.3),
+       bucket(CYAN, -2.1, -3.6, 1), bucket(BLACK, 2.1, -3.6, 2)],
+      [(160, [(1.1, 2.0), (-0.35, 1.35)]), (160, [(-1.0, -0.2), (1.4, -1.4)])])
 
 # The bar that moves up and down carries the balls across on its way.
 level(2, 17, [spawner(YELLOW, -2, 3)],
@@ -427,12 +432,13 @@ level(3, 18, [spawner(BLUE, -1, 3), spawner(GREEN, 1, 3)],
        bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
       [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
 
-# Blue through yellow is green; red goes through the pipe and turns yellow in the green filter.
+# The entry pipe lifts the red balls over to the green filter, which makes them yellow; the bar
+# keeps one line from serving both streams.
 level(1, 19, [spawner(BLUE, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.5, 2.2), *entry(1.5, 1.0, (-0.3, 2.6)),
-       filt(GREEN, -0.3, 1.8), bar(-1.7, -1.0), bar(0.4, -1.6),
-       bucket(GREEN, -2.2, -3.6, 1), bucket(YELLOW, 2.2, -3.6, 2)],
-      [(160, [(-1.0, 0.4), (-2.3, -0.1)]), (160, [(-0.7, 0.6), (1.2, -0.2)])])
+      [pipe(-1.2, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.2, 2.2), *entry(1.5, 1.0, (-0.2, 2.6)),
+       filt(GREEN, -0.2, 1.8), vbar(-0.7, 0.3),
+       bucket(GREEN, -2.25, -0.9, 1), bucket(YELLOW, 2.1, -3.6, 2)],
+      [(160, [(-0.95, 0.9), (-1.8, 0.55)]), (160, [(-0.5, 0.9), (1.4, -0.6)])])
 
 level(2, 19, [spawner(BLUE, 2, 3)],
       [pipe(2, 3.2), filt(RED, 2.0, 2.2, moving=(2.0, 0.4)), obj(MOVING_BAR, -2.0, -2.4, moving=(0.0, -2.4)),
@@ -445,12 +451,12 @@ level(3, 19, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(BLUE, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
       [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
 
-# Blue and yellow fill their own buckets; then blue goes on through yellow and turns green.
-level(1, 20, [spawner(BASIC, 0, 3)],
-      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -1.0, 2.3), filt(YELLOW, 1.0, 2.3), filt(YELLOW, -0.1, 0.6),
-       vbar(-1.15, -3.4), vbar(1.15, -3.4),
-       bucket(BLUE, -2.2, -3.6, 1), bucket(GREEN, 0, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(160, [(-0.7, 1.6), (-1.8, 1.0)]), (160, [(0.7, 1.6), (1.8, 1.0)]), (720, [(-1.4, 1.95), (-0.6, 1.6)])])
+# Filters in turn: plain balls take red from the sweeping filter, then blue or yellow on the way
+# down. The lowest line serves the first bucket, so the buckets are filled from the bottom up.
+level(1, 20, [spawner(BASIC, 2, 3)],
+      [pipe(2, 3.2), filt(RED, 0.4, 2.5, moving=(2.6, 2.5)), filt(BLUE, 0.6, -1.3), filt(YELLOW, -0.8, -0.3),
+       bucket(MAGENTA, 0.0, -3.6, 1), bucket(ORANGE, -1.9, -3.6, 2), bucket(RED, -2.2, 0.9, 3)],
+      [(160, [(2.4, -0.5), (1.2, -0.8)]), (1140, [(2.2, 0.9), (0.2, 0.3)]), (1930, [(2.2, 2.0), (-1.1, 1.7)])])
 
 level(2, 20, [spawner(RED, -2, 3)],
       [pipe(-2, 3.2), gear(BASIC, 0.6, 0.2, -2), filt(YELLOW, 1.9, 0.5, moving=(1.9, -1.5)),
@@ -463,11 +469,12 @@ level(3, 20, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
        bucket(YELLOW, -0.8, -3.6, 1), bucket(GREEN, -2.25, -3.6, 2), bucket(BLUE, 1.0, -3.6, 3)],
       [(700, [(1.5, 1.1), (-1.0, 0.3)]), (700, [(-0.6, -0.4), (-2.0, -1.9)])])
 
-# Blue turns green in the moving filter; green through red is yellow.
-level(1, 21, [spawner(BLUE, 2, 3)],
-      [pipe(2, 3.2), filt(YELLOW, 2.0, 2.3, moving=(2.0, 0.8)), filt(RED, 0.3, -0.6), obj(CROSS, -1.8, 0.6),
-       bucket(GREEN, 2.1, -3.6, 1), bucket(YELLOW, -0.2, -3.6, 2)],
-      [(720, [(2.6, 0.2), (1.0, -0.3)])])
+# The yellow filter sweeps the stream and only the balls it meets turn green; the green ones then
+# go through red for the yellow bucket, above the line that fills the green one.
+level(1, 21, [spawner(BLUE, -2, 3)],
+      [pipe(-2, 3.2), filt(YELLOW, -2.4, 2.4, moving=(0.4, 2.4)), filt(RED, 0.2, 0.2),
+       bucket(GREEN, 0.8, -3.6, 1), bucket(YELLOW, 1.9, -2.4, 2)],
+      [(160, [(-2.4, -0.6), (-0.3, -1.4)]), (1330, [(-2.4, 1.7), (-0.4, 0.7)])])
 
 level(2, 21, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-0.5, 3.4), pipe(0.5, 3.4), obj(MOVING_BAR, 0, 1.0, moving=(0, -1.0)),
@@ -481,12 +488,14 @@ level(3, 21, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        bucket(ORANGE, -1.9, -3.6, 1), bucket(RED, 2.2, -3.6, 2)],
       [(160, [(1.5, 2.95), (2.6, 2.6)])])
 
-# Orange falls straight in; then orange through green is cyan, and through blue black.
+# The moving bar erases a line drawn across its path: the stream is sent left beneath it. Each
+# bucket takes its own line, drawn in turn as the one before fills.
 level(1, 22, [spawner(RED, 0, 3)],
-      [pipe(0, 3.2), filt(YELLOW, 0, 2.3), filt(GREEN, -2.0, 0.4), filt(BLUE, 2.0, 0.4),
-       obj(MOVING_BAR, -1.2, -1.6, moving=(1.2, -1.6)),
-       bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0, -3.6, 2), bucket(BLACK, 2.1, -3.6, 3)],
-      [(900, [(0.3, 1.8), (-1.3, 1.2)]), (1420, [(-0.3, 2.1), (1.1, 1.65)])])
+      [pipe(0, 3.4), filt(YELLOW, 0, 2.4), filt(GREEN, -2.1, -0.4), filt(BLUE, 1.75, 0.0),
+       obj(MOVING_BAR, -2.2, 1.4, moving=(-1.1, 1.4)),
+       bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0.9, -3.6, 2), bucket(BLACK, 2.15, -1.9, 3)],
+      [(160, [(-0.3, -1.4), (0.45, -1.85)]), (740, [(0.3, 0.9), (-1.4, 0.4)]),
+       (1320, [(-0.3, 1.9), (1.1, 1.45)])])
 
 level(2, 22, [spawner(YELLOW, -2, 3)],
       [pipe(-2, 3.2), *entry(-2.0, 1.5, (2.3, 0.5)),
@@ -519,12 +528,13 @@ level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
-# The pipe lifts the plain balls to the blue filter; blue through yellow is green.
+# The pipe lifts the plain balls over to the right, where the blue filter sweeps under its exit:
+# the blue balls go through yellow for the green bucket, then up over it for the blue one.
 level(1, 24, [spawner(BASIC, 0, 3)],
-      [pipe(0, 3.2), *entry(0, 1.8, (2.4, 2.7)), filt(BLUE, 2.4, 1.8),
-       filt(YELLOW, -0.2, -0.4), bar(1.2, -1.6, 15),
-       bucket(GREEN, -1.6, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
-      [(720, [(2.75, 1.2), (0.6, 0.4)])])
+      [pipe(0, 3.2), *entry(0, 1.9, (2.4, 2.7)), filt(BLUE, 0.9, 1.7, moving=(2.5, 1.7)),
+       filt(YELLOW, 0.8, -1.5),
+       bucket(GREEN, 0.2, -3.6, 1), bucket(BLUE, -0.9, -1.2, 2)],
+      [(160, [(2.8, -0.6), (1.4, -1.0)]), (1260, [(2.8, 1.0), (0.6, 0.3)])])
 
 # One yellow gear for both streams: plain balls leave it small and yellow, green ones blue;
 # where the two meet afterwards they change again.
@@ -541,12 +551,13 @@ level(2, 24, [spawner(RED, 2, 3)],
        bucket(ORANGE, -0.4, -3.6, 1, moving=(1.6, -3.6))],
       [(160, [(-2.7, -0.4), (-0.6, -1.2)])])
 
-# Yellow through blue is green, through red orange; orange through blue is black.
+# Yellow through blue is green, through red orange; orange through blue is black. The red filter
+# sweeps its stream, so orange comes slowly, and black only after the orange bucket is full.
 level(1, 25, [spawner(YELLOW, 0, 3)],
-      [pipe(-1.4, 3.4), pipe(1.4, 3.4), filt(BLUE, -1.4, 2.3), filt(RED, 1.4, 2.3), filt(BLUE, 0.3, 0.2),
-       vbar(-1.2, -3.4), vbar(1.2, -3.4),
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), filt(BLUE, -1.4, 2.3), filt(RED, -0.2, 2.3, moving=(2.9, 2.3)),
+       filt(BLUE, 0.3, 0.2), vbar(-1.2, -3.4), vbar(1.2, -3.4),
        bucket(GREEN, -2.2, -3.6, 1), bucket(BLACK, -0.3, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
-      [(160, [(-1.1, 1.6), (-2.0, 1.1)]), (160, [(1.1, 1.6), (2.0, 1.1)]), (720, [(1.8, 1.95), (0.9, 1.6)])])
+      [(160, [(-1.1, 1.6), (-2.0, 1.1)]), (160, [(1.1, 1.6), (2.0, 1.1)]), (1260, [(1.8, 1.95), (0.9, 1.6)])])
 
 level(2, 25, [spawner(GREEN, 2, 3)],
       [pipe(2, 3.2), filt(BLUE, 2.0, 2.2, moving=(2.0, 0.6)), gear(BASIC, 2.05, -0.3, 2),
@@ -559,11 +570,13 @@ level(3, 25, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(RED, -1.1, -3.6, 1), bucket(MAGENTA, 0.7, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(760, [(-2.75, 1.7), (-0.2, 0.6)]), (760, [(2.6, 2.3), (0.2, 0.6)])])
 
-# The cyan bucket hangs halfway up the wall; yellow goes on through blue and turns green.
+# The cyan bucket hangs halfway up the wall; the yellow filter sweeps its stream, and once the
+# yellow bucket is full the yellow balls go on through blue and turn green.
 level(1, 26, [spawner(BASIC, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.2, 2.3), filt(CYAN, 1.2, 2.3), filt(BLUE, 0.3, 0.0),
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -2.2, 2.3, moving=(0.0, 2.3)), filt(CYAN, 1.2, 2.3),
+       filt(BLUE, 0.3, 0.0),
        bucket(YELLOW, -2.2, -3.6, 1), bucket(GREEN, 1.0, -3.6, 2), bucket(CYAN, 2.2, -0.9, 3)],
-      [(160, [(-0.9, 1.6), (-2.0, 1.0)]), (160, [(0.9, 1.6), (1.9, 0.9)]), (720, [(-1.6, 1.95), (-0.8, 1.6)])])
+      [(160, [(-0.9, 1.6), (-2.0, 1.0)]), (160, [(0.9, 1.6), (1.9, 0.9)]), (960, [(-1.6, 1.95), (-0.8, 1.6)])])
 
 level(2, 26, [spawner(BLUE, -2, 3)],
       [pipe(-2, 3.2), *entry(-2.0, 2.0, (2.3, 1.2)),
@@ -578,11 +591,12 @@ level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
        gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
-# Red through blue and blue through red are both magenta; one bucket hangs on the wall.
+# Two filters sweep the whole width at two heights, blue over red and red under it: only the balls
+# they meet turn magenta, so both streams fill slowly.
 level(1, 27, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -1.0, 2.4, moving=(-1.0, 1.3)), filt(RED, 1.0, 2.2),
-       bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
-      [(160, [(-0.7, 0.9), (-1.7, 0.4)]), (160, [(0.7, 1.5), (1.9, 0.8)])])
+      [pipe(-1.4, 3.4), pipe(0.6, 3.4), filt(BLUE, -2.4, 2.4, moving=(2.4, 2.4)), filt(RED, 2.4, 1.7, moving=(-2.4, 1.7)),
+       vbar(-0.4, 0.3), bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
+      [(160, [(-1.1, 0.9), (-1.7, 0.5)]), (160, [(0.3, 0.9), (1.8, -0.6)])])
 
 level(2, 27, [spawner(YELLOW, 2, 3)],
       [pipe(2, 3.2), filt(GREEN, 2.0, 2.3, moving=(2.0, 0.8)), bucket(CYAN, -2.0, -0.6, 1, moving=(0.0, -0.6)),
@@ -595,13 +609,13 @@ level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        bucket(GREEN, -0.9, -3.6, 1), bucket(ORANGE, 0.6, -3.6, 2), bucket(RED, 2.2, -3.6, 3)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
 
-# Four buckets: red and blue fill straight down, then each stream is sent on through one more filter.
-level(1, 28, [spawner(BASIC, 0, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, -2.0, 2.4), filt(BLUE, 2.0, 2.4),
-       filt(YELLOW, -0.7, 0.3), filt(GREEN, 0.7, 0.3),
-       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3),
-       bucket(BLUE, 2.2, -3.6, 4)],
-      [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
+# The red filter sweeps the stream; the red balls go through blue for magenta, through the entry
+# pipe and yellow for orange, and at last straight into the red bucket. Lowest line first.
+level(1, 28, [spawner(BASIC, 1, 3)],
+      [pipe(1, 3.2), filt(RED, -0.6, 2.5, moving=(1.6, 2.5)), filt(BLUE, -0.5, -1.75),
+       *entry(-0.6, -0.2, (-2.3, 2.6)), filt(YELLOW, -2.3, 1.5),
+       bucket(MAGENTA, -1.0, -3.6, 1), bucket(ORANGE, -2.25, -1.0, 2), bucket(RED, 2.2, 0.4, 3)],
+      [(160, [(1.3, -0.9), (0.1, -1.2)]), (1140, [(1.3, 0.8), (-0.4, 0.35)]), (1960, [(0.7, 1.8), (1.5, 1.5)])])
 
 level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, 2.0, 1.8), obj(MOVING_BAR, -2.0, -1.9, moving=(-0.6, -1.9)),
@@ -609,13 +623,13 @@ level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [(160, [(-2.6, 1.3), (-0.8, -0.3)]), (160, [(2.6, 1.0), (0.8, -0.3)])])
 
 
-# Yellow and green fill straight down; yellow then goes on through red, green through blue.
+# The finale: the yellow filter sweeps the stream, so half the balls come down yellow and half
+# plain, and each bucket wants the yellow ones through one more filter. Lowest line first.
 level(1, 29, [spawner(BASIC, 0, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(YELLOW, -2.0, 2.4), filt(GREEN, 2.0, 2.4), gear(BASIC, 0, 2.4, 1),
-       filt(RED, -0.7, 0.3), filt(BLUE, 0.7, 0.3),
-       bucket(YELLOW, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3),
-       bucket(GREEN, 2.2, -3.6, 4)],
-      [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
+      [pipe(0, 3.2), filt(YELLOW, -1.4, 2.4, moving=(1.4, 2.4)),
+       filt(GREEN, 1.7, -1.4), filt(RED, -1.5, -0.6), filt(BLUE, 1.6, 0.9),
+       bucket(CYAN, 1.9, -3.6, 1), bucket(ORANGE, -1.8, -3.6, 2), bucket(GREEN, 2.2, -0.2, 3)],
+      [(160, [(-0.3, -0.6), (1.0, -1.1)]), (1120, [(0.3, 0.3), (-0.9, 0.05)]), (2200, [(-0.3, 1.8), (0.9, 1.3)])])
 
 # The yellow filter sweeps both streams and both buckets move.
 level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
