@@ -177,10 +177,11 @@ level(1, 6, [spawner(BLUE, -1, 3), spawner(YELLOW, 1, 3)],
        bucket(CYAN, -2.15, -3.6, 1), bucket(GREEN, 2.15, -3.6, 2)],
       [(160, [(-0.6, -1.7), (-2.0, -2.4)]), (160, [(0.6, -1.7), (2.0, -2.4)])])
 
+# The filter sits across the screen from the pipe, and the bar sweeps the low road.
 level(2, 5, [spawner(BLUE, -2, 3)],
-      [pipe(-2, 3.2), obj(MOVING_BAR, -1.0, 0.0, moving=(1.5, 0.0)), filt(GREEN, -2.2, 1.9),
-       bucket(CYAN, -1.5, -3.6, 1, moving=(1.5, -3.6))],
-      [(160, [(-2.6, 1.3), (-0.9, 1.05)])])
+      [pipe(-2, 3.2), filt(GREEN, 1.9, 0.9), obj(MOVING_BAR, -2.0, -0.8, moving=(0.6, -0.8)),
+       bucket(CYAN, 1.0, -3.6, 1, moving=(2.2, -3.6))],
+      [(160, [(-2.6, 2.4), (1.5, 1.35)])])
 
 level(2, 6, [spawner(RED, 0, 3)],
       [pipe(0, 3.2), *entry(0, 1.2, (2.3, 2.9)),
@@ -366,10 +367,11 @@ level(1, 16, [spawner(BASIC, 0, 3)],
        bucket(YELLOW, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
       [(160, [(-0.3, 1.6), (1.1, 1.1)]), (720, [(0.3, 2.0), (-1.1, 1.5)])])
 
+# The red bucket hangs off to the left; the yellow one slides along the floor under the sweeping bar.
 level(2, 15, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-0.35, 3.4), pipe(0.35, 3.4), bucket(RED, -2.2, -3.6, 1, moving=(-0.9, -3.6)),
-       bucket(YELLOW, 0.9, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, 0, -1.2, moving=(0, 0.6))],
-      [(160, [(-0.05, 2.0), (-1.4, 1.4)]), (160, [(0.05, 2.0), (1.4, 1.4)])])
+      [pipe(-0.3, 3.4), pipe(0.3, 3.4), bucket(RED, -1.6, -1.0, 1),
+       bucket(YELLOW, 1.0, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, -1.0, -2.0, moving=(1.0, -2.0))],
+      [(160, [(-0.1, 2.75), (-0.75, 2.5)]), (160, [(0.1, 2.75), (1.0, 2.4)])])
 
 # Two gears hand the balls on to each other.
 level(2, 16, [spawner(BLUE, 2, 3)],
@@ -469,10 +471,11 @@ level(1, 21, [spawner(BLUE, 2, 3)],
        bucket(GREEN, 2.1, -3.6, 1), bucket(YELLOW, -0.2, -3.6, 2)],
       [(720, [(2.6, 0.2), (1.0, -0.3)])])
 
+# Each bucket waits under the other stream: red crosses in the pipe, blue is led under it.
 level(2, 21, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-0.5, 3.4), pipe(0.5, 3.4), obj(MOVING_BAR, 0, 1.0, moving=(0, -1.0)),
-       bucket(RED, -2.2, -3.6, 1, moving=(-0.7, -3.6)), bucket(BLUE, 2.2, -3.6, 2, moving=(0.7, -3.6))],
-      [(160, [(-0.2, 2.6), (-1.9, 1.9)]), (160, [(0.2, 2.6), (1.9, 1.9)])])
+      [pipe(-1.6, 3.4), pipe(1.2, 3.4), *entry(-0.3, 1.0, (2.3, -1.2)),
+       bucket(RED, 2.3, -3.6, 1), bucket(BLUE, -2.2, -3.6, 2, moving=(-0.8, -3.6))],
+      [(160, [(-2.2, 2.6), (-0.7, 1.75)]), (160, [(1.6, 0.9), (-1.6, -0.6)])])
 
 # The bar rolls the red balls onto the orange gear, where the plain ones turn small and orange:
 # a plain ball that a red one touches first stays red.
@@ -488,10 +491,11 @@ level(1, 22, [spawner(RED, 0, 3)],
        bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0, -3.6, 2), bucket(BLACK, 2.1, -3.6, 3)],
       [(900, [(0.3, 1.8), (-1.3, 1.2)]), (1420, [(-0.3, 2.1), (1.1, 1.65)])])
 
+# The pipe waits in the middle; its far end drops the balls down the moving filter's track.
 level(2, 22, [spawner(YELLOW, -2, 3)],
-      [pipe(-2, 3.2), *entry(-2.0, 1.5, (2.3, 0.5)),
-       filt(BLUE, 2.3, 0.0, moving=(2.3, -1.8)), bucket(GREEN, 0.0, -3.6, 1, moving=(2.0, -3.6))],
-      [(160, [(2.75, -2.1), (1.3, -2.6)])])
+      [pipe(-2, 3.2), *entry(0.0, 0.8, (2.3, 2.2)),
+       filt(BLUE, 2.3, 1.2, moving=(2.3, -1.0)), bucket(GREEN, 0.0, -3.6, 1, moving=(2.0, -3.6))],
+      [(160, [(-2.6, 2.3), (-0.4, 1.3)]), (160, [(2.75, -2.1), (1.3, -2.6)])])
 
 # Small green balls turn blue where they touch yellow ones.
 level(3, 22, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
@@ -603,10 +607,12 @@ level(1, 28, [spawner(BASIC, 0, 3)],
        bucket(BLUE, 2.2, -3.6, 4)],
       [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
 
+# Both streams are orange only after the other one's filter: red is led across to the sweeping
+# yellow filter, yellow out to the red one, and both to the bucket that slides along the left.
 level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, 2.0, 1.8), obj(MOVING_BAR, -2.0, -1.9, moving=(-0.6, -1.9)),
-       filt(YELLOW, -2.0, 2.4, moving=(-0.6, 2.4)), bucket(ORANGE, -0.7, -3.6, 1, moving=(0.7, -3.6))],
-      [(160, [(-2.6, 1.3), (-0.8, -0.3)]), (160, [(2.6, 1.0), (0.8, -0.3)])])
+      [pipe(-2.0, 3.4), pipe(1.0, 3.4), filt(YELLOW, -0.6, 1.0, moving=(0.6, 1.0)), filt(RED, 2.3, 0.6),
+       bucket(ORANGE, -2.2, -2.4, 1, moving=(-0.4, -2.4))],
+      [(160, [(-2.6, 2.7), (-1.4, 2.2)]), (160, [(0.8, 2.6), (1.9, 2.0)]), (160, [(2.75, -0.4), (-1.6, -1.6)])])
 
 
 # Yellow and green fill straight down; yellow then goes on through red, green through blue.
