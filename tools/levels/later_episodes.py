@@ -137,12 +137,12 @@ level(3, 0, [spawner(BASIC, -2, 3)],
       [pipe(-2, 3.2), gear(GREEN, -2, 1.2, 0), bucket(GREEN, 1.9, -3.4, 1)],
       [(170, [(-2.6, 0.2), (1.2, -1.8)])], instruction=GEAR_COLOUR)
 
-# The two streams meet in the funnel: a plain ball that touches a red one turns red, so the plain
-# stream has to be kept apart.
+# The funnel brings the two streams together and turns every plain ball red: the plain stream has
+# to be led out before it meets the red one.
 level(3, 1, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-1.5, 3.4), pipe(1.5, 3.4), bar(-0.9, 1.5, -30), bar(0.9, 1.5, 30),
-       bucket(BASIC, -1.9, -3.4, 1), bucket(RED, 1.9, -3.4, 2)],
-      [(170, [(-0.9, 2.7), (-2.6, 2.0)]), (170, [(-0.4, 0.2), (1.3, -1.6)])], instruction=BALLS_BUMP)
+      [pipe(-1.5, 3.4), pipe(1.5, 3.4), bar(-1.1, 1.5, -30), bar(1.1, 1.5, 30),
+       bucket(BASIC, -2.2, -3.6, 1), bucket(RED, 0, -3.6, 2)],
+      [(170, [(-1.0, 2.7), (-2.6, 2.0)])], instruction=BALLS_BUMP)
 
 # Red and blue meet in the middle and leave magenta.
 level(3, 2, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
@@ -195,11 +195,12 @@ level(3, 5, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
        bucket(MAGENTA, 0.3, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
       [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (0.9, -2.0)])])
 
-# The funnel would bring the streams together and turn every plain ball red: part them at once.
+# In the funnel every plain ball would turn red: the plain stream is led out to the cyan gear, and
+# its small cyan balls, which no red ball changes, are carried back under the red stream.
 level(3, 6, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-0.6, 3.4), pipe(0.6, 3.4), bar(-0.75, 1.5, -25), bar(0.75, 1.5, 25), gear(CYAN, -2.4, 0.9, -1),
-       bucket(CYAN, -2.1, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
-      [(160, [(-0.2, 2.7), (-1.9, 2.1)]), (160, [(0.2, 2.7), (1.9, 2.1)])])
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), bar(-0.8, 1.5, -25), bar(0.8, 1.5, 25), gear(CYAN, -2.4, 0.9, -1),
+       bucket(CYAN, 0.5, -3.6, 1), bucket(RED, 2.2, -3.6, 2)],
+      [(160, [(-1.0, 2.8), (-1.9, 2.3)]), (160, [(1.0, 2.8), (1.9, 2.3)]), (160, [(-2.8, -0.8), (-0.2, -2.2)])])
 
 # Orange through blue is black.
 level(1, 7, [spawner(RED, 0, 3)],
@@ -253,12 +254,13 @@ level(2, 9, [spawner(GREEN, 2, 3)],
        bucket(CYAN, -2.0, -3.6, 1, moving=(-0.5, -3.6))],
       [(160, [(1.6, -0.6), (-0.9, -2.0)])])
 
-# Through the funnel the plain balls meet the red ones and turn red: the black gear needs them plain.
-level(3, 9, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-0.5, 3.4), pipe(0.5, 3.4), bar(-0.95, 1.4, -25), bar(0.95, 1.4, 25), gear(BLACK, -2.4, 0.9, 1),
-       filt(YELLOW, 2.3, 0.0),
-       bucket(BLACK, -2.25, -3.6, 1), bucket(RED, -0.65, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
-      [(160, [(-0.15, 2.7), (-1.9, 2.1)]), (720, [(0.15, 2.7), (1.95, 2.1)])])
+# Red fills the middle bucket through the funnel first; then the plain stream goes out to the black
+# gear, and red out through yellow, which turns it orange.
+level(3, 9, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), bar(-1.05, 1.5, -25), bar(1.05, 1.5, 25), gear(BLACK, 2.4, 0.9, 1),
+       filt(YELLOW, -2.3, 0.3),
+       bucket(ORANGE, -2.2, -3.6, 1), bucket(RED, 0, -3.6, 2), bucket(BLACK, 2.2, -3.6, 3)],
+      [(720, [(1.0, 2.8), (1.9, 2.3)]), (720, [(-1.0, 2.8), (-1.9, 2.3)])])
 
 # Green through red is yellow; yellow through blue is green again.
 level(1, 10, [spawner(GREEN, 0, 3)],
@@ -386,11 +388,13 @@ level(3, 15, [spawner(YELLOW, -1, 3), spawner(GREEN, 1, 3)],
        bucket(CYAN, -0.75, -3.6, 1), bucket(GREEN, 0.75, -3.6, 2)],
       [(160, [(-2.6, 2.4), (-0.35, 1.3)]), (160, [(2.6, 2.4), (0.35, 1.3)])])
 
-# Blue and small yellow turn each other green; blue and yellow have their own buckets first.
+# Small red balls and blue ones turn each other magenta, and magenta stays: red and blue fill their
+# own buckets first, then both streams are led into the narrow funnel, where every ball touches
+# the others.
 level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(YELLOW, -1.95, 2.2, -2),
-       bucket(YELLOW, -0.9, -3.6, 1), bucket(GREEN, 0.6, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
-      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(RED, -1.95, 2.2, -2), bar(-0.78, -1.2, -30), bar(0.78, -1.2, 30),
+       bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 0, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+      [(900, [(-2.75, 1.4), (-0.9, 0.2)]), (900, [(2.6, 2.3), (0.9, 0.2)])])
 
 # Orange balls: through blue they turn black, through green cyan.
 level(1, 17, [spawner(ORANGE, 0, 3)],
@@ -530,12 +534,12 @@ level(1, 24, [spawner(BASIC, 0, 3)],
        bucket(GREEN, -1.6, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
       [(720, [(2.75, 1.2), (0.6, 0.4)])])
 
-# One yellow gear for both streams: plain balls leave it small and yellow, green ones blue;
-# where the two meet afterwards they change again.
+# The plain stream is led out to the yellow gear and the green one to the yellow filter, on either
+# side of the wall that keeps them apart.
 level(3, 24, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
-      [pipe(-0.3, 3.4), pipe(0.3, 3.4), gear(YELLOW, 0, 2.2, 0), vbar(0, -2.9),
-       bucket(YELLOW, -2.2, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
-      [(160, [(-0.6, 1.4), (-1.3, 1.05)]), (160, [(0.6, 1.4), (1.3, 1.05)])])
+      [pipe(-0.5, 3.4), pipe(0.5, 3.4), vbar(0, 1.6), gear(YELLOW, -1.7, 0.4, 1), filt(YELLOW, 1.7, 0.4),
+       bucket(YELLOW, -1.9, -3.6, 1), bucket(BLUE, 1.9, -3.6, 2)],
+      [(160, [(-0.3, 2.8), (-1.0, 2.35)]), (160, [(0.3, 2.8), (1.0, 2.35)])])
 
 
 # Pipe, moving filter, moving bar and moving bucket, one after the other.
