@@ -139,10 +139,10 @@ level(3, 0, [spawner(BASIC, -2, 3)],
 
 # The funnel brings the two streams together and turns every plain ball red: the plain stream has
 # to be led out before it meets the red one.
-level(3, 1, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-1.5, 3.4), pipe(1.5, 3.4), bar(-1.1, 1.5, -30), bar(1.1, 1.5, 30),
-       bucket(BASIC, -2.2, -3.6, 1), bucket(RED, 0, -3.6, 2)],
-      [(170, [(-1.0, 2.7), (-2.6, 2.0)])], instruction=BALLS_BUMP)
+level(3, 1, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-0.8, 3.4), pipe(0.8, 3.4), bar(-1.1, 1.5, -30), bar(1.1, 1.5, 30),
+       bucket(BASIC, 2.2, -1.0, 1), bucket(RED, 0.6, -3.6, 2)],
+      [(170, [(0.5, 2.8), (2.4, 2.1)])], instruction=BALLS_BUMP)
 
 # Red and blue meet in the middle and leave magenta.
 level(3, 2, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
@@ -189,11 +189,12 @@ level(2, 6, [spawner(RED, 0, 3)],
        bucket(ORANGE, -2.1, -3.6, 1)],
       [(160, [(2.75, -0.9), (-1.3, -1.7)])])
 
-# Small blue balls that touch red ones turn magenta; the red ones stay red.
+# Small blue balls that touch red ones turn magenta; red ones stay red. Red fills its bucket first;
+# then a cup under the red stream holds the balls together so that every small blue one meets red.
 level(3, 5, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(BLUE, -1.95, 2.2, -2),
        bucket(MAGENTA, 0.3, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
-      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (0.9, -2.0)])])
+      [(700, [(-1.4, 1.0), (1.5, 0.2)]), (900, [(1.2, -0.9), (1.9, -1.5), (2.8, -0.5)])])
 
 # In the funnel every plain ball would turn red: the plain stream is led out to the cyan gear, and
 # its small cyan balls, which no red ball changes, are carried back under the red stream.
@@ -388,13 +389,13 @@ level(3, 15, [spawner(YELLOW, -1, 3), spawner(GREEN, 1, 3)],
        bucket(CYAN, -0.75, -3.6, 1), bucket(GREEN, 0.75, -3.6, 2)],
       [(160, [(-2.6, 2.4), (-0.35, 1.3)]), (160, [(2.6, 2.4), (0.35, 1.3)])])
 
-# Small red balls and blue ones turn each other magenta, and magenta stays: red and blue fill their
-# own buckets first, then both streams are led into the narrow funnel, where every ball touches
-# the others.
+# Small red balls and blue ones turn each other magenta, and magenta stays. Red and blue fill their
+# own buckets; then blue is led into the narrow funnel, where every ball touches the others, and
+# what leaves it is carried to the magenta bucket.
 level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(RED, -1.95, 2.2, -2), bar(-0.78, -1.2, -30), bar(0.78, -1.2, 30),
-       bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 0, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
-      [(900, [(-2.75, 1.4), (-0.9, 0.2)]), (900, [(2.6, 2.3), (0.9, 0.2)])])
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(RED, -1.95, 2.2, -2), bar(-1.0, -1.2, -30), bar(1.0, -1.2, 30),
+       bucket(MAGENTA, -2.2, -3.6, 1), bucket(RED, 0.8, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+      [(900, [(2.6, 2.3), (0.6, 0.6)]), (900, [(1.0, -1.9), (-1.4, -2.7)])])
 
 # Orange balls: through blue they turn black, through green cyan.
 level(1, 17, [spawner(ORANGE, 0, 3)],
@@ -538,7 +539,7 @@ level(1, 24, [spawner(BASIC, 0, 3)],
 # side of the wall that keeps them apart.
 level(3, 24, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
       [pipe(-0.5, 3.4), pipe(0.5, 3.4), vbar(0, 1.6), gear(YELLOW, -1.7, 0.4, 1), filt(YELLOW, 1.7, 0.4),
-       bucket(YELLOW, -1.9, -3.6, 1), bucket(BLUE, 1.9, -3.6, 2)],
+       bucket(YELLOW, -2.2, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
       [(160, [(-0.3, 2.8), (-1.0, 2.35)]), (160, [(0.3, 2.8), (1.0, 2.35)])])
 
 
@@ -633,11 +634,13 @@ level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
        bucket(ORANGE, -2.2, -3.6, 1, moving=(-1.6, -3.6)), bucket(GREEN, 1.6, -3.6, 2, moving=(2.2, -3.6))],
       [(160, [(-0.6, 1.2), (-1.9, 0.5)]), (160, [(0.6, 1.2), (1.9, 0.5)])])
 
-# Red and yellow turn each other orange, and orange stays orange.
+# Red and yellow turn each other orange, and orange stays orange. Each fills its own bucket; then
+# both streams are led into a cup, where every ball meets the other colour, and the cup spills orange.
 level(3, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(BLOCK, 0, -1.5),
-       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, 0.4, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(BLOCK, 0, 2.2),
+       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.5, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
+      [(1000, [(-2.4, 2.6), (-0.2, 1.3)]), (1000, [(2.4, 2.6), (1.6, 1.4)]),
+       (1000, [(0.1, 0.3), (1.0, -0.4), (2.0, 0.6)])])
 
 # Blue and yellow turn each other green.
 level(3, 29, [spawner(BLUE, -1, 3), spawner(YELLOW, 1, 3)],
