@@ -639,7 +639,7 @@ level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
 level(3, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(BLOCK, 0, 2.2),
        bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.5, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(1000, [(-2.4, 2.6), (-0.2, 1.3)]), (1000, [(2.4, 2.6), (1.6, 1.4)]),
+      [(1000, [(-2.4, 2.3), (-0.6, 1.0)]), (1000, [(2.4, 2.6), (1.6, 1.4)]),
        (1000, [(0.1, 0.3), (1.0, -0.4), (2.0, 0.6)])])
 
 # Blue and yellow turn each other green.
