@@ -486,7 +486,7 @@ level(2, 21, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
 # a plain ball that a red one touches first stays red.
 level(3, 21, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
       [pipe(0.1, 3.4), pipe(1.8, 3.4), bar(1.3, 2.3, 25), gear(ORANGE, 0.3, 1.1, 1),
-       bucket(ORANGE, -1.9, -3.6, 1), bucket(RED, 2.2, -3.6, 2)],
+       bucket(ORANGE, -1.9, -3.6, 1, moving=(-0.4, -3.6)), bucket(RED, 2.2, -3.6, 2, moving=(0.9, -3.6))],
       [(160, [(1.5, 2.95), (2.6, 2.6)])])
 
 # Orange falls straight in; then orange through green is cyan, and through blue black.
@@ -496,11 +496,12 @@ level(1, 22, [spawner(RED, 0, 3)],
        bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0, -3.6, 2), bucket(BLACK, 2.1, -3.6, 3)],
       [(900, [(0.3, 1.8), (-1.3, 1.2)]), (1420, [(-0.3, 2.1), (1.1, 1.65)])])
 
-# The pipe waits in the middle; its far end drops the balls down the moving filter's track.
+# The yellow bucket first; then the pipe in the middle, whose far end drops the balls down the
+# moving filter's track to the green one.
 level(2, 22, [spawner(YELLOW, -2, 3)],
-      [pipe(-2, 3.2), *entry(0.0, 0.8, (2.3, 2.2)),
-       filt(BLUE, 2.3, 1.2, moving=(2.3, -1.0)), bucket(GREEN, 0.0, -3.6, 1, moving=(2.0, -3.6))],
-      [(160, [(-2.6, 2.3), (-0.4, 1.3)]), (160, [(2.75, -2.1), (1.3, -2.6)])])
+      [pipe(-2, 3.2), *entry(0.0, 0.8, (2.3, 2.2)), filt(BLUE, 2.3, 1.2, moving=(2.3, -1.0)),
+       bucket(YELLOW, 0.6, -3.6, 1), bucket(GREEN, 2.2, -3.6, 2)],
+      [(160, [(-2.6, 1.0), (-1.6, 0.5)]), (1000, [(-2.6, 2.3), (-0.4, 1.3)])])
 
 # Small green balls turn blue where they touch yellow ones.
 level(3, 22, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
@@ -515,17 +516,18 @@ level(1, 23, [spawner(BLUE, -2, 3)],
        bucket(GREEN, -0.3, -3.6, 1), bucket(YELLOW, 1.4, -3.6, 2)],
       [(720, [(-1.7, 0.2), (-0.3, -0.2)])])
 
-# Two bars close the middle and open it again; the bucket waits off to the side.
+# Three red buckets for one stream and three lines: each line has to go in above the one before,
+# so the lowest bucket is served first.
 level(2, 23, [spawner(RED, 0, 3)],
-      [pipe(0, 3.2), obj(MOVING_BAR, -2.2, 0.6, moving=(-0.75, 0.6)), obj(MOVING_BAR, 2.2, 0.6, moving=(0.75, 0.6)),
-       bucket(RED, 2.2, -3.6, 1)],
-      [(160, [(-0.3, -0.5), (1.3, -1.3)])])
+      [pipe(0, 3.2), obj(MOVING_BAR, -2.2, 0.9, moving=(-0.7, 0.9)),
+       bucket(RED, 2.2, -3.6, 1), bucket(RED, -2.2, -3.6, 2, moving=(-1.4, -3.6)), bucket(RED, 2.2, -0.4, 3)],
+      [(160, [(-0.3, -1.0), (1.3, -1.8)]), (1000, [(0.3, -0.3), (-0.9, -0.8)]), (3100, [(-0.3, 2.4), (1.4, 1.7)])])
 
 # In the funnel the plain balls would meet the red ones; the black gear wants them plain.
 level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25),
        *entry(0, 1.1, (-2.3, -0.5)), gear(BLACK, 2.2, 1.0, 0),
-       bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
+       bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2, moving=(1.5, -3.6))],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
 # The pipe lifts the plain balls to the blue filter; blue through yellow is green.
@@ -584,7 +586,7 @@ level(2, 26, [spawner(BLUE, -2, 3)],
 # them plain.
 level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25), filt(BLUE, 0, 0.8),
-       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
+       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1, moving=(-0.3, -3.6)), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
 # Red through blue and blue through red are both magenta; one bucket hangs on the wall.
