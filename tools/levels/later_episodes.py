@@ -214,11 +214,12 @@ level(2, 7, [spawner(BLUE, -2, 3)],
        filt(YELLOW, 0.9, 0.5), bucket(GREEN, -0.6, -3.6, 1, moving=(-2.1, -3.6))],
       [(160, [(1.7, -0.2), (-0.5, -1.5)])])
 
-# Small green balls and blue ones turn each other cyan; the bar sweeps under the meeting point.
+# Small green balls and blue ones turn each other cyan, and cyan stays. Blue fills its bucket; then
+# both streams are led into a small cup over the cyan bucket, where every ball meets the other colour.
 level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -1.8, -2.3, moving=(0.3, -2.3)),
        bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)]), (700, [(-0.5, -0.1), (0.0, -0.6), (0.5, 0.0)])])
 
 # Three buckets from two streams: red fills its own bucket first, then goes through blue.
 level(1, 8, [spawner(BASIC, 0, 3)],
@@ -235,12 +236,13 @@ level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
        bucket(ORANGE, 2.1, -3.6, 1), bucket(CYAN, -2.1, -3.6, 2)],
       [(160, [(2.5, -0.1), (-1.4, -1.2)]), (160, [(-0.6, -2.4), (1.6, -2.9)])])
 
-# Small red balls that touch yellow ones turn orange; the yellow bucket slides under its stream.
+# Small red balls that touch yellow ones turn orange; yellow ones stay yellow. The yellow bucket
+# slides under its stream; the cup over the orange bucket makes every small red ball meet yellow.
 level(3, 8, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(RED, -2.0, 2.2, -1),
        bucket(ORANGE, 0, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2, moving=(1.3, -3.6)),
        obj(MOVING_BAR, -1.5, -2.1, moving=(1.5, -2.1))],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)]), (700, [(-0.5, -0.1), (0.0, -0.6), (0.5, 0.0)])])
 
 # Orange fills its bucket first and is then sent through blue, which turns it black.
 level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
@@ -503,11 +505,12 @@ level(2, 22, [spawner(YELLOW, -2, 3)],
        bucket(YELLOW, 0.6, -3.6, 1), bucket(GREEN, 2.2, -3.6, 2)],
       [(160, [(-2.6, 1.0), (-1.6, 0.5)]), (1000, [(-2.6, 2.3), (-0.4, 1.3)])])
 
-# Small green balls turn blue where they touch yellow ones.
-level(3, 22, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(GREEN, -1.95, 2.2, -2), bar(0.4, -1.0, -15),
-       bucket(GREEN, -0.9, -3.6, 1), bucket(BLUE, 0.6, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+# Small blue balls and green ones turn each other cyan. Green fills its bucket first; then the small
+# blue ones are carried over to a cup under the green stream, which spills cyan.
+level(3, 22, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(BLUE, -1.95, 2.2, -2),
+       bucket(BLUE, -0.9, -3.6, 1), bucket(CYAN, 0.6, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
+      [(700, [(-1.4, 1.0), (1.5, 0.2)]), (700, [(1.2, -0.9), (1.9, -1.5), (2.8, -0.5)])])
 
 # Blue through yellow is green; the gear drops it into its bucket until the line takes it on
 # through red, which turns green yellow.
@@ -595,10 +598,12 @@ level(1, 27, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
        bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
       [(160, [(-0.7, 0.9), (-1.7, 0.4)]), (160, [(0.7, 1.5), (1.9, 0.8)])])
 
+# The cyan bucket slides along high on the left: the line has to catch the balls under the part of
+# the filter's track they pass, and the bar sweeps the low road.
 level(2, 27, [spawner(YELLOW, 2, 3)],
-      [pipe(2, 3.2), filt(GREEN, 2.0, 2.3, moving=(2.0, 0.8)), bucket(CYAN, -2.0, -0.6, 1, moving=(0.0, -0.6)),
-       obj(MOVING_BAR, 0.0, -2.0, moving=(-2.0, -2.0))],
-      [(160, [(2.6, 0.4), (0.9, 0.1)])])
+      [pipe(2, 3.2), filt(GREEN, 2.0, 2.3, moving=(2.0, 0.8)), bucket(CYAN, -2.0, 0.4, 1, moving=(0.0, 0.4)),
+       obj(MOVING_BAR, 0.0, -1.0, moving=(-2.0, -1.0))],
+      [(160, [(2.6, 1.5), (0.9, 1.2)])])
 
 # A small green ball that touches a red one turns yellow, and at the next red one orange.
 level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
