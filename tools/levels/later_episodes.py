@@ -214,12 +214,11 @@ level(2, 7, [spawner(BLUE, -2, 3)],
        filt(YELLOW, 0.9, 0.5), bucket(GREEN, -0.6, -3.6, 1, moving=(-2.1, -3.6))],
       [(160, [(1.7, -0.2), (-0.5, -1.5)])])
 
-# Small green balls and blue ones turn each other cyan, and cyan stays. Blue fills its bucket; then
-# both streams are led into a small cup over the cyan bucket, where every ball meets the other colour.
+# Small green balls and blue ones turn each other cyan; the bar sweeps under the meeting point.
 level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -1.8, -2.3, moving=(0.3, -2.3)),
        bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)]), (700, [(-0.5, -0.1), (0.0, -0.6), (0.5, 0.0)])])
+      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
 # Three buckets from two streams: red fills its own bucket first, then goes through blue.
 level(1, 8, [spawner(BASIC, 0, 3)],
@@ -236,13 +235,12 @@ level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
        bucket(ORANGE, 2.1, -3.6, 1), bucket(CYAN, -2.1, -3.6, 2)],
       [(160, [(2.5, -0.1), (-1.4, -1.2)]), (160, [(-0.6, -2.4), (1.6, -2.9)])])
 
-# Small red balls that touch yellow ones turn orange; yellow ones stay yellow. The yellow bucket
-# slides under its stream; the cup over the orange bucket makes every small red ball meet yellow.
+# Small red balls that touch yellow ones turn orange; the yellow bucket slides under its stream.
 level(3, 8, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(RED, -2.0, 2.2, -1),
        bucket(ORANGE, 0, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2, moving=(1.3, -3.6)),
        obj(MOVING_BAR, -1.5, -2.1, moving=(1.5, -2.1))],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)]), (700, [(-0.5, -0.1), (0.0, -0.6), (0.5, 0.0)])])
+      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
 # Orange fills its bucket first and is then sent through blue, which turns it black.
 level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
@@ -598,12 +596,12 @@ level(1, 27, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
        bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
       [(160, [(-0.7, 0.9), (-1.7, 0.4)]), (160, [(0.7, 1.5), (1.9, 0.8)])])
 
-# The cyan bucket slides along high on the left: the line has to catch the balls under the part of
-# the filter's track they pass, and the bar sweeps the low road.
+# The cyan bucket slides along on the left: the line has to pass under the filter's track, the bar
+# sweeps the high road and the wall stops balls that bounce up from below.
 level(2, 27, [spawner(YELLOW, 2, 3)],
-      [pipe(2, 3.2), filt(GREEN, 2.0, 2.3, moving=(2.0, 0.8)), bucket(CYAN, -2.0, 0.4, 1, moving=(0.0, 0.4)),
-       obj(MOVING_BAR, 0.0, -1.0, moving=(-2.0, -1.0))],
-      [(160, [(2.6, 1.5), (0.9, 1.2)])])
+      [pipe(2, 3.2), filt(GREEN, 2.0, 2.6, moving=(2.0, 1.6)), bucket(CYAN, -2.0, 0.4, 1, moving=(0.0, 0.4)),
+       obj(MOVING_BAR, 0.0, 2.2, moving=(-2.0, 2.2)), vbar(1.0, -1.6)],
+      [(160, [(2.6, 1.3), (0.9, 1.0)])])
 
 # A small green ball that touches a red one turns yellow, and at the next red one orange.
 level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
