@@ -538,19 +538,20 @@ level(1, 24, [spawner(BASIC, 0, 3)],
        bucket(GREEN, -1.6, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
       [(720, [(2.75, 1.2), (0.6, 0.4)])])
 
-# The plain stream is led out to the yellow gear and the green one to the yellow filter, on either
-# side of the wall that keeps them apart.
-level(3, 24, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
-      [pipe(-0.5, 3.4), pipe(0.5, 3.4), vbar(0, 1.6), gear(YELLOW, -1.7, 0.4, 1), filt(YELLOW, 1.7, 0.4),
-       bucket(YELLOW, -2.2, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
-      [(160, [(-0.3, 2.8), (-1.0, 2.35)]), (160, [(0.3, 2.8), (1.0, 2.35)])])
+# One green stream and three buckets, one line each: every line goes in above the one before, so
+# the lowest bucket is served first. Green through the yellow gear is blue, through blue cyan; blue
+# balls that touch green ones turn cyan too, so the gear's balls are kept off the stream.
+level(3, 24, [spawner(GREEN, 0, 3)],
+      [pipe(0, 3.2), gear(YELLOW, -2.2, -1.2, -1), filt(BLUE, 2.2, 1.6),
+       bucket(GREEN, 2.2, -3.6, 1), bucket(BLUE, -2.2, -3.6, 2), bucket(CYAN, 2.2, -0.2, 3)],
+      [(160, [(-0.3, -1.0), (0.6, -1.5)]), (900, [(0.3, 0.2), (-1.3, -0.5)]), (2100, [(-0.3, 2.7), (1.2, 2.3)])])
 
 
 # Pipe, moving filter, moving bar and moving bucket, one after the other.
 level(2, 24, [spawner(RED, 2, 3)],
       [pipe(2, 3.2), *entry(2.0, 1.5, (-2.3, 2.6)),
        filt(YELLOW, -2.3, 1.8, moving=(-2.3, 0.0)), obj(MOVING_BAR, 1.8, -2.3, moving=(-0.4, -2.3)),
-       bucket(ORANGE, -0.4, -3.6, 1, moving=(1.6, -3.6))],
+       bucket(ORANGE, -1.6, -3.6, 1, moving=(2.2, -3.6))],
       [(160, [(-2.7, -0.4), (-0.6, -1.2)])])
 
 # Yellow through blue is green, through red orange; orange through blue is black.
@@ -603,11 +604,12 @@ level(2, 27, [spawner(YELLOW, 2, 3)],
        obj(MOVING_BAR, 0.0, 2.2, moving=(-2.0, 2.2)), vbar(1.0, -1.6)],
       [(160, [(2.6, 1.3), (0.9, 1.0)])])
 
-# A small green ball that touches a red one turns yellow, and at the next red one orange.
+# A small green ball that touches a red one turns yellow, and at the next red one orange; red ones
+# stay red. The cup under the red stream holds the balls together until every small one is orange.
 level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(GREEN, -1.95, 2.2, -2), obj(CROSS, -2.2, -1.6),
        bucket(GREEN, -0.9, -3.6, 1), bucket(ORANGE, 0.6, -3.6, 2), bucket(RED, 2.2, -3.6, 3)],
-      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+      [(700, [(-1.4, 1.0), (1.5, 0.2)]), (700, [(1.2, -0.9), (1.9, -1.5), (2.8, -0.5)])])
 
 # Four buckets: red and blue fill straight down, then each stream is sent on through one more filter.
 level(1, 28, [spawner(BASIC, 0, 3)],
@@ -621,7 +623,7 @@ level(1, 28, [spawner(BASIC, 0, 3)],
 # yellow filter, yellow out to the red one, and both to the bucket that slides along the left.
 level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-2.0, 3.4), pipe(1.0, 3.4), filt(YELLOW, -0.6, 1.0, moving=(0.6, 1.0)), filt(RED, 2.3, 0.6),
-       bucket(ORANGE, -2.2, -2.4, 1, moving=(-0.4, -2.4))],
+       bucket(ORANGE, -2.2, -2.4, 1, moving=(0.8, -2.4))],
       [(160, [(-2.6, 2.7), (-1.4, 2.2)]), (160, [(0.8, 2.6), (1.9, 2.0)]), (160, [(2.75, -0.4), (-1.6, -1.6)])])
 
 
