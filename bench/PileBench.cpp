@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "BareWorld.h"
-#include "app/LevelScreen.h"
-#include "data/GameConstants.h"
+#include "launch/LevelScreen.h"
+#include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
@@ -30,12 +30,12 @@
 #include "scenes/FrameTemplates.h"
 #include "scenes/GearTemplates.h"
 #include "scenes/LineTemplate.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Colour = huefall::GameConstants::SpriteColorType;
+using Colour = huefall::GameEnums::SpriteColorType;
 using engine::Vector2;
 using engine::Vector3;
 

@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "app/SdlFrontEnd.h"
-#include "app/VideoDriver.h"
+#include "frontend/SdlFrontEnd.h"
+#include "frontend/VideoDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorController.h"
 #include "editor/EditorError.h"
@@ -29,7 +29,7 @@ Level StartRecord(const GameDataModel& catalogue, LevelId slot) {
         Level fresh;
         fresh.LevelNumber = slot.level;
         fresh.Boosters = std::make_shared<Booster>();
-        fresh.Boosters->BoosterUpdated = GameConstants::BoosterUpdated::NotUpdated;
+        fresh.Boosters->BoosterUpdated = GameEnums::BoosterUpdated::NotUpdated;
         return fresh;
     }
 }

@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 
 #include "ads/GameAdManager.h"
+#include "data/GameConstants.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -56,6 +57,7 @@ void GameManager::Awake() {
         return;
     }
     instance_ = this;
+    Register();
     engine::DontDestroyOnLoad(&gameObject());
     // The advertisement front knows nothing of the flow; its outcomes come back through here.
     GameAdManager::SetResultSink([](AdsStatus status) {
@@ -71,7 +73,9 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (IsInstance()) instance_.Reset();
+    if (!IsInstance()) return;
+    instance_.Reset();
+    Withdraw();
 }
 
 void GameManager::AdStatusCallback(AdsStatus adsStatus) { AdCalling.Invoke(adsStatus); }

@@ -5,13 +5,15 @@
 
 #include "data/Booster.h"
 #include "data/CatalogueLookup.h"
+#include "data/GameConstants.h"
 #include "data/SaturatingAdd.h"
+#include "engine/Debug.h"
 #include "engine/ui/Button.h"
 #include "level/GamePlayScreenManager.h"
 
 namespace huefall {
 namespace {
-using ProgressStatus = GameConstants::ProgressStatus;
+using ProgressStatus = GameEnums::ProgressStatus;
 
 // Adds the source's counts; a source that was won (Active) also passes its trophies on.
 void AddCounts(Booster& to, const Booster& from, bool withTrophies) {
@@ -63,8 +65,9 @@ std::shared_ptr<Booster> GamePlayScreenManager::UpdatingBooster(GameDataModel& g
             source->LevelStatus = ProgressStatus::Completed;
             return level.Boosters;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The walk ends where it is; the record keeps what was added so far.
+        engine::Debug::LogError(std::string("The level's boosters were not all counted: ") + e.what());
     }
     return level.Boosters;
 }

@@ -4,8 +4,10 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
+#include "engine/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -16,8 +18,8 @@
 
 namespace huefall {
 namespace {
-using Status = GameConstants::ProgressStatus;
-using BoosterType = GameConstants::BoosterType;
+using Status = GameEnums::ProgressStatus;
+using BoosterType = GameEnums::BoosterType;
 
 UserDataModel* Player() {
     GameManager* manager = GameManager::Instance();
@@ -31,11 +33,11 @@ GameTheme* ThemeRecord(UserDataModel& player, int type) {
     return (*player.Theme)[static_cast<size_t>(type)].get();
 }
 
-const char* ThemeName(GameConstants::ThemeType type) {
+const char* ThemeName(GameEnums::ThemeType type) {
     switch (type) {
-        case GameConstants::ThemeType::Basic: return GameConstants::BasicTheme;
-        case GameConstants::ThemeType::Space: return GameConstants::SpaceTheme;
-        case GameConstants::ThemeType::Beach: return GameConstants::BeachTheme;
+        case GameEnums::ThemeType::Basic: return GameConstants::BasicTheme;
+        case GameEnums::ThemeType::Space: return GameConstants::SpaceTheme;
+        case GameEnums::ThemeType::Beach: return GameConstants::BeachTheme;
     }
     return nullptr;
 }
@@ -265,7 +267,8 @@ void MainScreenManager::BuyBoosters(int boosterType) {
             }
         }
         SetShopGoldLabels();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("A booster could not be bought: ") + e.what());
         if (capsule && Hub()) Hub()->EventBuyTimeCapsule("TimerCapsuleError");
     }
 }
@@ -275,8 +278,9 @@ void MainScreenManager::InventoryUpdate() {
     Booster* boosters = nullptr;
     try {
         boosters = LastPlayedBoosters();
-    } catch (const std::exception&) {
-        return;  // no last played level: the counts stay as they were
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("The inventory has no last played level: ") + e.what());
+        return;  // the counts stay as they were
     }
     if (!boosters) return;
     const int32_t counts[] = {boosters->BarCoaters, boosters->ColorChangers, boosters->Glue, boosters->TimeCapsules};

@@ -6,11 +6,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/GearRotation.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 engine::Template GearTemplate(Colour colour, bool plain) {
     const Hue& hue = HueOf(colour);

@@ -13,7 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FlowFixture.h"
+#include "data/GameConstants.h"
+#include "data/UserUpdation.h"
+#include "support/FlowFixture.h"
 #include "data/DataLoadSaveManager.h"
 #include "engine/Prefs.h"
 #include "level/LevelMarkers.h"
@@ -22,7 +24,7 @@ extern char** environ;
 
 namespace huefall::test {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 // Runs the game with the arguments; kills it after `killAfter` (none: lets it end). Returns
 // what it printed on stdout.

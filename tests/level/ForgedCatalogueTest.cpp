@@ -216,10 +216,10 @@ const ForgedCase kCases[] = {
                  for (auto& [key, value] : level["Boosters"].items()) {
                      if (key != "BoosterUpdated") value = INT_MAX;
                  }
-                 level["LevelStatus"] = static_cast<int>(GameConstants::ProgressStatus::Inprogress);
+                 level["LevelStatus"] = static_cast<int>(GameEnums::ProgressStatus::Inprogress);
              }
          }
-         c["EpisodeList"][0]["EpisodeStatus"] = static_cast<int>(GameConstants::ProgressStatus::Inprogress);
+         c["EpisodeList"][0]["EpisodeStatus"] = static_cast<int>(GameEnums::ProgressStatus::Inprogress);
      }, Expect::Won},
     {"BoostersNegative", [](Json& c) {
          for (auto& [key, value] : Level00(c)["Boosters"].items()) value = INT_MIN;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "MainScreenFixture.h"
-#include "app/OffscreenCanvas.h"
-#include "app/PictureChecks.h"
-#include "app/SceneRenderer.h"
-#include "app/SvgRaster.h"
+#include "data/GameConstants.h"
+#include "render/OffscreenCanvas.h"
+#include "support/PictureChecks.h"
+#include "render/SceneRenderer.h"
+#include "render/SvgRaster.h"
 #include "flow/ThemeSetting.h"
 #include "data/EnumNames.h"
 #include "level/LevelMarkers.h"
@@ -27,8 +28,8 @@
 namespace huefall::test {
 namespace {
 namespace check = picture_check;
-using Language = GameConstants::Language;
-using Theme = GameConstants::ThemeType;
+using Language = GameEnums::Language;
+using Theme = GameEnums::ThemeType;
 
 // Draws the main screen with the packed pictures and keeps each PNG.
 class MainScreenLookTest : public ::testing::Test {

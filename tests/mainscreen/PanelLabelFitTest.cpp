@@ -4,7 +4,7 @@
 #include <string>
 
 #include "MainScreenFixture.h"
-#include "app/PictureChecks.h"
+#include "support/PictureChecks.h"
 #include "data/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,7 +14,7 @@
 
 namespace huefall::test {
 namespace {
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 namespace check = picture_check;
 
 std::string PathOf(const engine::GameObject& object) {

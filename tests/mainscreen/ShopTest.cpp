@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "MainScreenFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "data/Booster.h"
@@ -16,7 +19,7 @@
 namespace huefall::test {
 namespace {
 using K = ButtonAndPanelText;
-using Theme = GameConstants::ThemeType;
+using Theme = GameEnums::ThemeType;
 
 std::string Localised(const std::string& key) { return LocalisationSystem::GetLocalisedValue(key).value_or("?"); }
 
@@ -98,7 +101,7 @@ TEST_F(ShopTest, NotEnoughGoldChangesNothing) {
     EXPECT_EQ(game.AlertText(), Localised(K::NoenoughCoinsText));
     EXPECT_EQ(game.EpisodeAt(1).EpisodeStatus, Status::Locked);
     screen.BuyTheme(1);
-    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::BoosterGlue));
+    screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::BoosterGlue));
     EXPECT_EQ(game.Player().GoldCoins, gold);
 }
 
@@ -165,7 +168,7 @@ TEST_F(ShopTest, ATimeCapsuleGoesToTheLastPlayedLevel) {
     ASSERT_EQ(screen.levelActiveNo, 3);
     const int before = game.LevelAt(0, 3).Boosters->TimeCapsules;
     const int price = game.Player().BoosterShopping->at(0)->Price;
-    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::TimeCapsules));
+    screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::TimeCapsules));
     EXPECT_EQ(game.Player().GoldCoins, 120 - price);
     EXPECT_EQ(game.LevelAt(0, 3).Boosters->TimeCapsules, before + 1);
     EXPECT_EQ(screen.parts.dialogPicture->sprite, screen.boosterSprite[9]);
@@ -174,17 +177,52 @@ TEST_F(ShopTest, ATimeCapsuleGoesToTheLastPlayedLevel) {
     EXPECT_EQ(screen.parts.inventoryCounts[3]->text, std::to_string(before + 1));
 }
 
+// Gold of exactly the price buys a booster, of every kind the shop sells, and leaves none.
+struct ExactPriceCase {
+    const char* name;
+    GameEnums::BoosterType type;
+    int32_t Booster::*count;
+};
+void PrintTo(const ExactPriceCase& c, std::ostream* out) { *out << c.name; }
+
+class ExactPriceTest : public ShopTest, public ::testing::WithParamInterface<ExactPriceCase> {};
+
+TEST_P(ExactPriceTest, GoldOfExactlyThePriceBuysTheBooster) {
+    game.EpisodeAt(0).EpisodeStatus = Status::Inprogress;
+    game.LevelAt(0, 3).LevelStatus = Status::Inprogress;
+    MainScreenManager& screen = game.Open();
+    const int price = game.Player().BoosterShopping->at(static_cast<size_t>(screen.boosterTypeSelected))->Price;
+    ASSERT_GT(price, 0);
+    game.Player().GoldCoins = price;
+    const int before = game.LevelAt(0, 3).Boosters.get()->*GetParam().count;
+    screen.BuyBoosters(static_cast<int>(GetParam().type));
+    EXPECT_EQ(game.Player().GoldCoins, 0);
+    EXPECT_EQ(game.LevelAt(0, 3).Boosters.get()->*GetParam().count, before + 1);
+    EXPECT_TRUE(game.Showing(screen.parts.successFullPanel));
+}
+
+using Type = GameEnums::BoosterType;
+INSTANTIATE_TEST_SUITE_P(EverySoldBooster, ExactPriceTest,
+                         ::testing::Values(ExactPriceCase{"BarCoaters", Type::BoosterBarCoaters, &Booster::BarCoaters},
+                                           ExactPriceCase{"ColorChangers", Type::BoosterColorChangers, &Booster::ColorChangers},
+                                           ExactPriceCase{"Glue", Type::BoosterGlue, &Booster::Glue},
+                                           ExactPriceCase{"DoubleTarget", Type::DoubleTarget, &Booster::DoubleTarget},
+                                           ExactPriceCase{"DisableNBalls", Type::DisableNBalls, &Booster::DisableNegativeBall},
+                                           ExactPriceCase{"Hints", Type::Hints, &Booster::Hints},
+                                           ExactPriceCase{"TimeCapsules", Type::TimeCapsules, &Booster::TimeCapsules}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ShopTest, ABoosterThatIsNotSoldStillRefreshesTheGold) {
     game.Player().GoldCoins = 200;
     MainScreenManager& screen = game.Open();
     screen.parts.shopGoldLabels[0]->text = "stale";
-    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::Shileds));
+    screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::Shileds));
     EXPECT_EQ(game.Player().GoldCoins, 200);
     EXPECT_EQ(screen.parts.shopGoldLabels[0]->text, "200");
     EXPECT_FALSE(game.Showing(screen.parts.successFullPanel));
 
     game.Player().GoldCoins = 1;
-    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::Shileds));
+    screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::Shileds));
     EXPECT_EQ(game.AlertText(), Localised(K::NoenoughCoinsText));
 }
 

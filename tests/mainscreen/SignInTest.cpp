@@ -10,8 +10,10 @@
 #include <tuple>
 
 #include "MainScreenFixture.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
+#include "data/GameConstants.h"
+#include "data/Json.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "engine/render/DisplayList.h"
 #include "text/GameFonts.h"
 #include "engine/Settings.h"
@@ -96,7 +98,7 @@ TEST(SignInTest, ASignedInPlayerSeesItOnEveryMainScreenAndInTheirLanguage) {
     screen.h->Step();
     EXPECT_EQ(screen.Label(), "You are signed in.");
     EXPECT_FALSE(screen.Pressable());
-    screen.Screen().SetUserLanguage(static_cast<int>(GameConstants::Language::Spanish));
+    screen.Screen().SetUserLanguage(static_cast<int>(GameEnums::Language::Spanish));
     EXPECT_EQ(screen.Label(), "Iniciaste sesión.") << "the offer came back after a language change";
     screen.services->SignOut();
     screen.h->engine().LoadSceneNow(GameConstants::MainScreen);

@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "../app/PictureChecks.h"
+#include "data/GameConstants.h"
+#include "support/PictureChecks.h"
 #include "MainScreenFixture.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "engine/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/DisplayList.h"
@@ -22,7 +23,7 @@
 
 namespace huefall::test {
 namespace {
-using Mode = GameConstants::CheckStatus;
+using Mode = GameEnums::CheckStatus;
 namespace check = picture_check;
 
 engine::Rect RectOf(engine::GameObject& object) { return engine::RectTransform::Of(object).WorldRect(); }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/InputRecording.h"
-#include "app/LevelId.h"
+#include "replay/InputRecording.h"
+#include "replay/LevelId.h"
 
 namespace huefall {
 

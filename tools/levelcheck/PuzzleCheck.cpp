@@ -1,6 +1,6 @@
 #include "PuzzleCheck.h"
 
-#include "app/InputRecordingError.h"
+#include "replay/InputRecordingError.h"
 #include "data/Level.h"
 #include "ObviousStrokes.h"
 #include "RecordingEdit.h"

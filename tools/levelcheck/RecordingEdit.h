@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/InputRecording.h"
+#include "replay/InputRecording.h"
 #include "engine/Vector.h"
 
 namespace huefall {

@@ -7,7 +7,7 @@
 #include "LevelCheck.h"
 #include "PuzzleCheck.h"
 #include "WorkerPool.h"
-#include "data/cli/ProgramOptions.h"
+#include "cli/ProgramOptions.h"
 #include "engine/Debug.h"
 
 using huefall::ProgramOptions;
