@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ArtTestSupport.h"
+#include "data/GameConstants.h"
+#include "support/ArtTestSupport.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Objects.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/Json.h"
-#include "tools/ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace huefall::test {
 namespace {
