@@ -649,11 +649,12 @@ level(3, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [(1000, [(-2.4, 2.3), (-0.6, 1.0)]), (1000, [(2.4, 2.6), (1.6, 1.4)]),
        (1000, [(0.1, 0.3), (1.0, -0.4), (2.0, 0.6)])])
 
-# Blue and yellow turn each other green.
-level(3, 29, [spawner(BLUE, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(MOVING_BAR, 1.6, -2.2, moving=(-1.6, -2.2)),
-       bucket(BLUE, -2.2, -3.6, 1), bucket(GREEN, 0, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+# One blue stream and three buckets, one line each, every line above the one before: blue first,
+# then cyan from the green gear, then magenta through red. The bar sweeps the low road.
+level(3, 29, [spawner(BLUE, 0, 3)],
+      [pipe(0, 3.2), gear(GREEN, 2.2, -1.2, 1), filt(RED, -2.2, 1.6), obj(MOVING_BAR, 1.6, -2.2, moving=(-1.6, -2.2)),
+       bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 2.2, -3.6, 2), bucket(MAGENTA, -2.2, -0.2, 3)],
+      [(160, [(0.3, -1.0), (-0.6, -1.5)]), (900, [(-0.3, 0.2), (1.3, -0.5)]), (2100, [(0.3, 2.7), (-1.2, 2.3)])])
 
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:
