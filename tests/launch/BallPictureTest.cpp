@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "data/GameConstants.h"
 #include "support/ArtTestSupport.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
@@ -18,6 +17,7 @@
 #include "level/Ball.h"
 #include "level/Bucket.h"
 #include "render/OffscreenCanvas.h"
+#include "data/GameEnums.h"
 #include "render/SceneRenderer.h"
 #include "scenes/BallTemplates.h"
 #include "text/GameFonts.h"
@@ -25,7 +25,7 @@
 namespace huefall {
 namespace {
 
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 // Level 3:0 drawn with the real renderer and art: a green gear above a green bucket.
 class BallPicture : public ::testing::Test {
