@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 // Levels still being reworked on their own branches. Each must still fail the check, so the
 // list only shrinks: a level that now holds is taken off it.
 const std::set<std::string> kStillBeingReworked = {
-    "1:4", "1:14", "1:15", "1:17", "1:19", "1:22", "2:5", "2:15", "2:21", "2:22",
-    "2:28", "3:1", "3:5", "3:6", "3:9", "3:16", "3:22", "3:24", "3:28",
+    "1:4", "1:14", "1:15", "1:17", "1:19", "1:22",
 };
 
 struct PuzzleRun {
