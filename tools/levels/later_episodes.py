@@ -538,12 +538,11 @@ level(1, 24, [spawner(BASIC, 0, 3)],
        bucket(GREEN, -1.6, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
       [(720, [(2.75, 1.2), (0.6, 0.4)])])
 
-# One green stream and three buckets, one line each: every line goes in above the one before, so
-# the lowest bucket is served first. Green through the yellow gear is blue, through blue cyan; blue
-# balls that touch green ones turn cyan too, so the gear's balls are kept off the stream.
-level(3, 24, [spawner(GREEN, 0, 3)],
+# One plain stream and three buckets, one line each: every line goes in above the one before, so
+# the lowest bucket is served first. The yellow gear makes small yellow balls, the blue filter blue.
+level(3, 24, [spawner(BASIC, 0, 3)],
       [pipe(0, 3.2), gear(YELLOW, -2.2, -1.2, -1), filt(BLUE, 2.2, 1.6),
-       bucket(GREEN, 2.2, -3.6, 1), bucket(BLUE, -2.2, -3.6, 2), bucket(CYAN, 2.2, -0.2, 3)],
+       bucket(BASIC, 2.2, -3.6, 1), bucket(YELLOW, -2.2, -3.6, 2), bucket(BLUE, 2.2, -0.2, 3)],
       [(160, [(-0.3, -1.0), (0.6, -1.5)]), (900, [(0.3, 0.2), (-1.3, -0.5)]), (2100, [(-0.3, 2.7), (1.2, 2.3)])])
 
 
@@ -649,11 +648,11 @@ level(3, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [(1000, [(-2.4, 2.3), (-0.6, 1.0)]), (1000, [(2.4, 2.6), (1.6, 1.4)]),
        (1000, [(0.1, 0.3), (1.0, -0.4), (2.0, 0.6)])])
 
-# One blue stream and three buckets, one line each, every line above the one before: blue first,
-# then cyan from the green gear, then magenta through red. The bar sweeps the low road.
-level(3, 29, [spawner(BLUE, 0, 3)],
+# One plain stream served bucket by bucket, every line above the one before: plain first, then small
+# green from the green gear, then red through the red filter. The bar sweeps the low road.
+level(3, 29, [spawner(BASIC, 0, 3)],
       [pipe(0, 3.2), gear(GREEN, 2.2, -1.2, 1), filt(RED, -2.2, 1.6), obj(MOVING_BAR, 1.6, -2.2, moving=(-1.6, -2.2)),
-       bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 2.2, -3.6, 2), bucket(MAGENTA, -2.2, -0.2, 3)],
+       bucket(BASIC, -2.2, -3.6, 1), bucket(GREEN, 2.2, -3.6, 2), bucket(RED, -2.2, -0.2, 3)],
       [(160, [(0.3, -1.0), (-0.6, -1.5)]), (900, [(-0.3, 0.2), (1.3, -0.5)]), (2100, [(0.3, 2.7), (-1.2, 2.3)])])
 
 def write_levels(keys):
