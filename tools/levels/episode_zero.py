@@ -36,7 +36,7 @@ def level(number, spawners, objects, strokes):
 # The time capsule's lesson: the bucket hangs high on the right, above where any line across the
 # screen would pool the balls.
 level(2, [spawner(YELLOW, -2, 3)],
-      [pipe(-2, 3.2), bucket(YELLOW, 1.6, 1.4, 1), vbar(0.0, 0.0), vbar(2.35, -0.9)],
+      [pipe(-2, 3.2), bucket(YELLOW, 1.6, 1.4, 1), vbar(0.0, 0.0), vbar(0.0, -1.5)],
       [(FIRST_AFTER_GUIDE, [(-2.6, 2.7), (0.4, 2.3)])])
 
 # The moving filter's lesson: it rides up and down under the pipe, so every ball that falls
