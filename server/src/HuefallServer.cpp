@@ -77,8 +77,17 @@ int HuefallServer::Bind() {
 }
 
 void HuefallServer::Run() {
+    runEntered_ = true;
     maintenance_ = std::thread(&HuefallServer::Maintain, this);
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) {
+            runEnded_ = true;
+            return;
+        }
+    }
     http_->listen_after_bind();
+    runEnded_ = true;
 }
 
 void HuefallServer::Stop() {
@@ -87,8 +96,14 @@ void HuefallServer::Stop() {
         stopping_ = true;
     }
     wake_.notify_all();
-    if (http_) http_->stop();
+    if (!http_) return;
+    // A stop that comes before the listening loop has started would be lost: wait for it.
+    for (int i = 0; i < 2000 && runEntered_ && !runEnded_ && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    http_->stop();
 }
+
+bool HuefallServer::Running() const { return http_ && http_->is_running(); }
 
 // The coming days' event partitions, made ahead once an hour.
 void HuefallServer::Maintain() {

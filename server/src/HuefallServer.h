@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ public:
     int Bind();
     void Run();
     void Stop();
+    bool Running() const;
     ServerCore& core() { return *core_; }
 
 private:
@@ -43,6 +45,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    std::atomic<bool> runEntered_{false}, runEnded_{false};
 };
 
 }  // namespace huefall::server
