@@ -80,6 +80,16 @@ bool EventSink::Flush(std::chrono::milliseconds limit) {
     return stored_.wait_for(lock, limit, [&] { return written_ >= target; });
 }
 
+void EventSink::SetAuthorization(std::string header) {
+    std::lock_guard lock(mutex_);
+    authorization_ = std::move(header);
+}
+
+void EventSink::SetArms(nlohmann::json arms) {
+    std::lock_guard lock(mutex_);
+    arms_ = std::move(arms);
+}
+
 std::size_t EventSink::Logged() const {
     std::lock_guard lock(mutex_);
     return logged_;
@@ -184,8 +194,17 @@ bool EventSink::UploadBatch() {
         events.push_back({{"id", row.id}, {"name", row.name}, {"parameters", std::move(parameters)}, {"time", row.time}});
         ids.push_back(row.id);
     }
-    const nlohmann::json body = {{"service", config_.service}, {"events", std::move(events)}};
-    const HttpPost::Result result = post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+    // The batch is named by the rows it holds, so a retry of the same rows is known as a repeat.
+    nlohmann::json body = {{"batch", config_.service + "-" + std::to_string(ids.front()) + "-" + std::to_string(ids.back())},
+                           {"service", config_.service}, {"events", std::move(events)}};
+    std::string authorization;
+    {
+        std::lock_guard lock(mutex_);
+        if (!arms_.empty()) body["arms"] = arms_;
+        authorization = authorization_;
+    }
+    const HttpPost::Result result =
+        post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json", authorization);
     if (!result.accepted) {
         SetProblem("The analytics collector " + config_.collectorUrl + " did not take " + std::to_string(rows.size()) +
                    " events (" + result.error + "); they are kept and sent later.");

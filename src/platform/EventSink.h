@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/AnalyticsRecord.h"
 
 namespace huefall {
@@ -47,6 +49,10 @@ public:
 
     void Log(std::string name, Parameters parameters = {});
     void SetCollectionEnabled(bool enabled);
+    // What every later batch carries besides its events: the Authorization header a collector
+    // wants ("Bearer <token>"), and the experiment arms this run is in ({"name": "arm"}).
+    void SetAuthorization(std::string header);
+    void SetArms(nlohmann::json arms);
 
     // Waits (at most `limit`) until everything logged so far is in the store; true when it is.
     bool Flush(std::chrono::milliseconds limit);
@@ -86,6 +92,8 @@ private:
     std::chrono::steady_clock::time_point nextUpload_{};
     std::chrono::milliseconds retry_{0};
     std::string problem_;
+    std::string authorization_;
+    nlohmann::json arms_ = nlohmann::json::object();
     std::thread writer_;
     std::thread uploader_;
 };
