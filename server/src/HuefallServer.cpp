@@ -48,6 +48,8 @@ HuefallServer::HuefallServer(const ServerSettings& settings, Log log) : settings
     http_->set_read_timeout(std::chrono::seconds(10));
     http_->set_write_timeout(std::chrono::seconds(10));
     http_->set_keep_alive_timeout(30);
+    http_->set_keep_alive_max_count(100000);  // a game or a proxy keeps one connection for many requests
+    http_->set_tcp_nodelay(true);  // an answer's headers and body go in two writes
     Http::SetLogErrors(log_);
     if (settings_.accessLog) {
         // Method, path and status only: tokens, cookies and bodies never reach the log.
