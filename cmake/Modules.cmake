@@ -1,25 +1,29 @@
-# huefall_module(NAME DEPS ...): a static library of every .cpp under src/NAME, public include root src/.
+# huefall_module(NAME DEPS ...): a static library of every .cpp under src/NAME. Its include root is
+# a folder of the build tree holding only a link NAME -> src/NAME, so a module sees its own headers
+# and those of the modules it depends on (through their PUBLIC roots) and nothing else: an include
+# against the module order fails to compile.
 function(huefall_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
-  if(name STREQUAL "app")
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  endif()
+  set(root ${PROJECT_BINARY_DIR}/modules/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${root}/${name} SYMBOLIC)
   if(sources)
     add_library(huefall_${name} STATIC ${sources})
-    target_include_directories(huefall_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(huefall_${name} PUBLIC ${root})
     target_link_libraries(huefall_${name} PUBLIC ${ARG_DEPS})
     target_compile_definitions(huefall_${name} PUBLIC HUEFALL_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
   else()
     add_library(huefall_${name} INTERFACE)
-    target_include_directories(huefall_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(huefall_${name} INTERFACE ${root})
     target_link_libraries(huefall_${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()
 
-# huefall_tests(FOLDER LIBS ... LABEL l): one GoogleTest program of every .cpp under tests/FOLDER.
+# huefall_tests(FOLDER LIBS ... LABEL l [FIXTURE name FIXTURE_TESTS filter]): one GoogleTest
+# program of every .cpp under tests/FOLDER; the tests matching the filter need the CTest fixture.
 function(huefall_tests folder)
-  cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;FIXTURE;FIXTURE_TESTS" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -32,8 +36,15 @@ function(huefall_tests folder)
     HUEFALL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     HUEFALL_VECTORS="${PROJECT_SOURCE_DIR}/tests/vectors"
     HUEFALL_TOOLS_DIR="${PROJECT_BINARY_DIR}/tools")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL}
-    ENVIRONMENT "HUEFALL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  set(environment "HUEFALL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  if(ARG_FIXTURE)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_FIXTURE_TESTS}"
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_FIXTURE_TESTS}"
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment} FIXTURES_REQUIRED ${ARG_FIXTURE})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment})
+  endif()
 endfunction()
 
 # huefall_tool(NAME SOURCES...): a command-line tool in the build's tools/ folder (where the tool

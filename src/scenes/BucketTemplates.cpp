@@ -8,7 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "level/Bucket.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/ColorFilters.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/GearRotation.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -1,7 +1,7 @@
 // Buckets on real physics: counting balls of their colour down from 10, and what they refuse.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "DrawLineSteps.h"
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "engine/Handle.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "level/Bucket.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall::test {
 namespace {
