@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "data/cli/ProgramOptions.h"
+#include "cli/ProgramOptions.h"
 #include "engine/Resources.h"
 
 namespace huefall::server {

@@ -6,7 +6,7 @@
 #include "HuefallServer.h"
 #include "OperatorAuth.h"
 #include "ServerOptions.h"
-#include "data/cli/ProgramOptions.h"
+#include "cli/ProgramOptions.h"
 
 namespace {
 huefall::server::HuefallServer* running = nullptr;

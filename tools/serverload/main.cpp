@@ -4,7 +4,7 @@
 
 #include "LoadOptions.h"
 #include "LoadRun.h"
-#include "data/cli/ProgramOptions.h"
+#include "cli/ProgramOptions.h"
 
 int main(int argc, char** argv) {
     using huefall::ProgramOptions;
