@@ -80,14 +80,9 @@ bool EventSink::Flush(std::chrono::milliseconds limit) {
     return stored_.wait_for(lock, limit, [&] { return written_ >= target; });
 }
 
-void EventSink::SetAuthorization(std::string header) {
+void EventSink::SetBatchFields(std::function<BatchFields()> provider) {
     std::lock_guard lock(mutex_);
-    authorization_ = std::move(header);
-}
-
-void EventSink::SetArms(nlohmann::json arms) {
-    std::lock_guard lock(mutex_);
-    arms_ = std::move(arms);
+    batchFields_ = std::move(provider);
 }
 
 std::size_t EventSink::Logged() const {
@@ -197,14 +192,15 @@ bool EventSink::UploadBatch() {
     // The batch is named by the rows it holds, so a retry of the same rows is known as a repeat.
     nlohmann::json body = {{"batch", config_.service + "-" + std::to_string(ids.front()) + "-" + std::to_string(ids.back())},
                            {"service", config_.service}, {"events", std::move(events)}};
-    std::string authorization;
+    std::function<BatchFields()> provider;
     {
         std::lock_guard lock(mutex_);
-        if (!arms_.empty()) body["arms"] = arms_;
-        authorization = authorization_;
+        provider = batchFields_;
     }
+    const BatchFields fields = provider ? provider() : BatchFields{};
+    if (!fields.arms.empty()) body["arms"] = fields.arms;
     const HttpPost::Result result =
-        post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json", authorization);
+        post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json", fields.authorization);
     if (!result.accepted) {
         SetProblem("The analytics collector " + config_.collectorUrl + " did not take " + std::to_string(rows.size()) +
                    " events (" + result.error + "); they are kept and sent later.");

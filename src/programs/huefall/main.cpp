@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
+#include "platform/ServerAccount.h"
 #include "services/PlayGameScript.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         }
         for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
+    if (!options.server.empty()) engine::Settings::Set(huefall::ServerAccount::kUrlSetting, options.server);
+    huefall::ServerAccount::ApplyServerSetting();
     if (options.seed) engine::Random::InitState(*options.seed);
     // The editor and shared levels never touch the player's progress.
     if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     huefall::PlayGameScript::UseLocalServices(store.dataDir);
+    if (const std::string server = engine::Settings::GetString(huefall::ServerAccount::kUrlSetting, ""); !server.empty()) {
+        huefall::ServerAccount::Use(std::make_shared<huefall::ServerAccount>(
+            server, store.dataDir, engine::Settings::GetNumber(huefall::ServerAccount::kSecondsSetting, 5)));
+    }
     if (options.report) {
         std::cout << huefall::StartupReport::Describe(store.dataDir);
         if (auto failure = engine::Prefs::Failure()) {
