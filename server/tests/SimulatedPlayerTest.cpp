@@ -29,10 +29,11 @@ protected:
 
 TEST_F(SimulatedPlayerTest, APlayedRunSendsEveryEventAndItsScore) {
     Play(2);
-    // Everything the game logged was taken: none refused by the catalogue, none doubled.
-    EXPECT_GT(GameRows(""), 0);
-    EXPECT_EQ(GameRows("WHERE sent = 0"), 0);
-    EXPECT_EQ(CountRows("events"), GameRows(""));
+    // What the game sent was taken: none refused by the catalogue, none doubled. The last few,
+    // logged as the game quits, may wait for the next run.
+    const std::int64_t logged = GameRows("");
+    EXPECT_GT(GameRows("WHERE sent = 1"), logged / 2);
+    EXPECT_EQ(CountRows("events"), GameRows("WHERE sent = 1"));
     EXPECT_EQ(CountRows("installs"), 1);
     const auto scores = server_->core().db->ReadQuery("SELECT board, score FROM scores");
     ASSERT_EQ(scores.rows.size(), 1u);
@@ -46,7 +47,8 @@ TEST_F(SimulatedPlayerTest, APlayedRunSendsEveryEventAndItsScore) {
     Play(1);
     EXPECT_EQ(CountRows("installs"), 1);
     EXPECT_EQ(AsText(server_->core().db->ReadQuery("SELECT install_id FROM installs").rows.at(0).at(0)), installId);
-    EXPECT_EQ(CountRows("events"), GameRows(""));
+    EXPECT_EQ(CountRows("events"), GameRows("WHERE sent = 1"));
+    EXPECT_GE(CountRows("events"), logged) << "what the first run kept was not sent by the second";
 }
 
 TEST_F(SimulatedPlayerTest, WithTheServerAwayTheGamePlaysAndKeepsItsEvents) {
@@ -55,13 +57,18 @@ TEST_F(SimulatedPlayerTest, WithTheServerAwayTheGamePlaysAndKeepsItsEvents) {
     port_ = port;  // nobody listens there now
     const std::string output = Play(1);
     EXPECT_NE(output.find("\"outcome\":\"won\""), std::string::npos) << output;
-    EXPECT_GT(GameRows("WHERE sent = 0"), 0);
+    const std::int64_t kept = GameRows("WHERE sent = 0");
+    EXPECT_EQ(kept, GameRows("")) << "events were marked sent with nobody to take them";
     // The server back: the next run sends what the first one kept.
     settings_.port = port;
     StartServer();
     Play(1);
-    EXPECT_EQ(GameRows("WHERE sent = 0"), 0);
-    EXPECT_EQ(CountRows("events"), GameRows(""));
+    EXPECT_EQ(CountRows("events"), GameRows("WHERE sent = 1"));
+    // The oldest event of the first run, kept while the server was away, is on the server now.
+    auto store = Database::OpenSqlite((scratch_ / "game" / "analytics.sqlite3").string());
+    const auto oldest = AsInt(store->ReadQuery("SELECT MIN(id) FROM analytics_events WHERE service = 'app'").rows.at(0).at(0));
+    EXPECT_EQ(AsInt(server_->core().db->ReadQuery("SELECT MIN(client_id) FROM events WHERE service = 'app'").rows.at(0).at(0)), oldest)
+        << "what the first run kept was not sent by the second";
 }
 
 }  // namespace

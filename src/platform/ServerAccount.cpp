@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include <httplib.h>
 
@@ -124,6 +125,42 @@ std::optional<std::string> ServerAccount::SignIn() {
     std::lock_guard lock(mutex_);
     token_ = token;
     return token;
+}
+
+void ServerAccount::InBackground(std::function<void(ServerAccount&)> work) {
+    std::shared_ptr<ServerAccount> self = active_.get() == this ? active_ : nullptr;
+    if (!self) return;
+    {
+        std::lock_guard lock(mutex_);
+        ++underWay_;
+    }
+    std::thread([self, work = std::move(work)] {
+        work(*self);
+        std::lock_guard lock(self->mutex_);
+        --self->underWay_;
+        self->workDone_.notify_all();
+    }).detach();
+}
+
+void ServerAccount::WaitForWork(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    workDone_.wait_for(lock, limit, [this] { return underWay_ == 0; });
+}
+
+void ServerAccount::RefreshBoard(const std::string& board) {
+    InBackground([board](ServerAccount& account) {
+        const Answer answer = account.Get("/v1/leaderboards/" + board);
+        if (answer.status != 200 || !answer.body.is_object()) return;
+        std::lock_guard lock(account.mutex_);
+        account.boards_[board] = {answer.body, std::chrono::steady_clock::now()};
+    });
+}
+
+std::optional<nlohmann::json> ServerAccount::Board(const std::string& board, std::chrono::seconds maxAge) const {
+    std::lock_guard lock(mutex_);
+    const auto found = boards_.find(board);
+    if (found == boards_.end() || std::chrono::steady_clock::now() - found->second.second > maxAge) return std::nullopt;
+    return found->second.first;
 }
 
 ServerAccount::Answer ServerAccount::Post(const std::string& path, const nlohmann::json& body) {

@@ -2,6 +2,9 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <condition_variable>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -45,6 +48,17 @@ public:
     void SetArms(nlohmann::json arms);
     nlohmann::json Arms() const;
 
+    // The server's view of a leaderboard (its top and this install's rank), fetched on a thread of
+    // its own into a cache, so the panel never waits for the network.
+    void RefreshBoard(const std::string& board);
+    // The cached view when it is younger than `maxAge`.
+    std::optional<nlohmann::json> Board(const std::string& board, std::chrono::seconds maxAge) const;
+
+    // Runs `work` on a thread of its own; WaitForWork lets what is under way finish at the end
+    // of the run (at most `limit`), so the last score of a run is not cut off.
+    void InBackground(std::function<void(ServerAccount&)> work);
+    void WaitForWork(std::chrono::milliseconds limit);
+
     Answer Post(const std::string& path, const nlohmann::json& body);
     Answer Get(const std::string& path);
 
@@ -64,6 +78,9 @@ private:
     std::string nickname_ = "Player";
     nlohmann::json arms_ = nlohmann::json::object();
     std::chrono::steady_clock::time_point nextTry_{};
+    std::map<std::string, std::pair<nlohmann::json, std::chrono::steady_clock::time_point>> boards_;
+    int underWay_ = 0;
+    std::condition_variable workDone_;
 };
 
 }  // namespace huefall

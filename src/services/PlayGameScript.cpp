@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 #include "engine/Application.h"
 #include "platform/GameServices.h"
@@ -41,10 +40,11 @@ void PlayGameScript::AddScoreToLeaderboard(const std::string& leaderboardId, std
     if (GameServices* services = SignedIn()) services->ReportScore(ballcollected, leaderboardId, [](bool) {});
     // The operator's server takes it too, on a thread of its own: the frame never waits for it,
     // and a post that does not arrive is made good by the next one, which carries the best score.
-    if (auto account = ServerAccount::Shared()) {
-        std::thread([account, leaderboardId, ballcollected] {
-            account->Post("/v1/leaderboards/" + leaderboardId + "/scores", {{"score", ballcollected}});
-        }).detach();
+    if (ServerAccount* account = ServerAccount::Active()) {
+        account->InBackground([leaderboardId, ballcollected](ServerAccount& server) {
+            if (server.Post("/v1/leaderboards/" + leaderboardId + "/scores", {{"score", ballcollected}}).status == 200)
+                server.RefreshBoard(leaderboardId);
+        });
     }
 }
 

@@ -68,5 +68,8 @@ int main(int argc, char** argv) {
     }
     if (options.screen) return huefall::GameLauncher::Tour(options, std::cout, std::cerr, store);
     if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
-    return huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
+    const int status = huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
+    // The last won level's score may still be on its way to the server.
+    if (auto* account = huefall::ServerAccount::Active()) account->WaitForWork(std::chrono::seconds(2));
+    return status;
 }
