@@ -40,7 +40,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Colour = huefall::GameConstants::SpriteColorType;
+using Colour = huefall::GameEnums::SpriteColorType;
 using engine::Vector2;
 using engine::Vector3;
 

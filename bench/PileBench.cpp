@@ -13,7 +13,7 @@
 
 #include "BareWorld.h"
 #include "launch/LevelScreen.h"
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
@@ -35,7 +35,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Colour = huefall::GameConstants::SpriteColorType;
+using Colour = huefall::GameEnums::SpriteColorType;
 using engine::Vector2;
 using engine::Vector3;
 

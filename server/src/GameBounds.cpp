@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall::server {
 namespace {
@@ -20,7 +20,7 @@ int Buckets(const nlohmann::json& level) {
     if (layout == level.end() || !layout->is_object()) return 0;
     const auto objects = layout->find("NonBoosters");
     if (objects == layout->end() || !objects->is_array()) return 0;
-    using Type = huefall::GameConstants::NonBoosterType;
+    using Type = huefall::GameEnums::NonBoosterType;
     int count = 0;
     for (const auto& object : *objects) {
         const int type = object.is_object() ? object.value("Type", -1) : -1;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/AdvertisementWait.h"
+#include "data/GameConstants.h"
+#include "data/UserDataModel.h"
 #include "replay/InputRecording.h"
 #include "replay/InputRecordingError.h"
 #include "replay/ReplayDriver.h"

@@ -29,7 +29,7 @@ Level StartRecord(const GameDataModel& catalogue, LevelId slot) {
         Level fresh;
         fresh.LevelNumber = slot.level;
         fresh.Boosters = std::make_shared<Booster>();
-        fresh.Boosters->BoosterUpdated = GameConstants::BoosterUpdated::NotUpdated;
+        fresh.Boosters->BoosterUpdated = GameEnums::BoosterUpdated::NotUpdated;
         return fresh;
     }
 }

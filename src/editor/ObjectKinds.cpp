@@ -5,7 +5,7 @@
 namespace huefall {
 namespace {
 
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 // Colours in the order of the coloured kinds' runs (buckets 11-18, gears 26-33).
 constexpr Colour kRunColours[] = {Colour::Red,     Colour::Blue,  Colour::Yellow, Colour::Green,
@@ -14,16 +14,16 @@ constexpr Colour kRunColours[] = {Colour::Red,     Colour::Blue,  Colour::Yellow
 }  // namespace
 
 std::string ObjectKinds::Name(int type) {
-    return std::string(EnumName(static_cast<GameConstants::NonBoosterType>(type)));
+    return std::string(EnumName(static_cast<GameEnums::NonBoosterType>(type)));
 }
 
 std::optional<int> ObjectKinds::FromText(std::string_view text) {
-    auto kind = EnumFromText<GameConstants::NonBoosterType>(text);
+    auto kind = EnumFromText<GameEnums::NonBoosterType>(text);
     if (!kind || !IsKnown(static_cast<int>(*kind))) return std::nullopt;
     return static_cast<int>(*kind);
 }
 
-GameConstants::SpriteColorType ObjectKinds::ColourOf(int type) {
+GameEnums::SpriteColorType ObjectKinds::ColourOf(int type) {
     if (type >= 11 && type <= 18) return kRunColours[type - 11];
     if (type >= 26 && type <= 33) return kRunColours[type - 26];
     switch (type) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -26,7 +26,7 @@ public:
     // A kind by its name (any letter case) or its number.
     static std::optional<int> FromText(std::string_view text);
     // The colour the kind's own name gives it (RedFilter: Red), else Basic.
-    static GameConstants::SpriteColorType ColourOf(int type);
+    static GameEnums::SpriteColorType ColourOf(int type);
 };
 
 }  // namespace huefall

@@ -19,7 +19,7 @@ bool WholeNumber(const std::string& text, T& value) {
 
 std::string LanguageList() {
     std::string list;
-    for (std::string_view name : EnumNames<GameConstants::Language>::names) list += (list.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : EnumNames<GameEnums::Language>::names) list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
 }
 

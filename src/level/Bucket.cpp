@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GameConstants.h"
 #include "data/Level.h"
 #include "engine/Objects.h"
 #include "engine/physics/Collider2D.h"
@@ -60,7 +61,7 @@ void Bucket::Start() {
 void Bucket::Update() {
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
     if (!screen || !screen->isTimerRunning || screen->BucketToBeFilled > 0) return;
-    screen->LevelLoss(GameConstants::GameLoseReason::TargetNotReached);
+    screen->LevelLoss(GameEnums::GameLoseReason::TargetNotReached);
     screen->isTimerRunning = false;
 }
 
@@ -73,11 +74,14 @@ bool Bucket::HasCollected(const engine::GameObject& ball) const {
 
 void Bucket::ObjectEntered(engine::GameObject& entering) {
     if (!gameObject().CompareTag(GameConstants::HiddenBucketTag)) return;
-    if (entering.CompareTag(filterObjectName) && targetBall >= 1 && !HasCollected(entering)) {
+    // A counted ball jostled over the rim and back in is still this bucket's: it neither counts
+    // again nor goes, or the bucket would show fewer balls than it counted.
+    if (HasCollected(entering)) return;
+    if (entering.CompareTag(filterObjectName) && targetBall >= 1) {
         CountBall(entering);
         return;
     }
-    // Wrong colour, a full bucket or a ball counted before: it goes. Drawn lines stay.
+    // Wrong colour or a full bucket: it goes. Drawn lines stay.
     if (entering.CompareTag(GameConstants::LineDrawTag)) return;
     // Under the negative-ball guard a wrong-coloured ball goes at once, before it can settle.
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
@@ -95,7 +99,7 @@ void Bucket::CountBall(engine::GameObject& ball) {
         DrawLineRenderer* drawing = DrawLineRenderer::Instance();
         engine::Animator* guide = drawing && drawing->userHelperText ? drawing->userHelperText->animator.Get() : nullptr;
         if (guide) guide->gameObject().SetActive(false);
-        if (screen && screen->currentLevelData) screen->currentLevelData->InstructionMode = GameConstants::CheckStatus::Disable;
+        if (screen && screen->currentLevelData) screen->currentLevelData->InstructionMode = GameEnums::CheckStatus::Disable;
     }
     // Under the double target a ball counts twice, never past the bucket's target.
     const int32_t counted = std::clamp(screen ? screen->ScoreMultiplier : 1, 1, targetBall);
@@ -114,7 +118,7 @@ void Bucket::BecomeFilled() {
     if (screen) {
         const engine::Vector3 at = transform().position() - engine::Vector3{0, kEffectDrop, 0};
         engine::Instantiate(screen->particleEffects, at, screen->particleEffects.eulerAngles);
-        screen->SetStatus(*this, GameConstants::BucketStatus::Filled);
+        screen->SetStatus(*this, GameEnums::BucketStatus::Filled);
     }
     if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) drawing->HintShowing();
 }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/GameDataModel.h"
 #include "data/Level.h"
 #include "level/ScreenCaption.h"
@@ -31,6 +31,7 @@ class AudioManager;
 class Ball;
 class Bucket;
 class OutLoaderPipe;
+class StartCountdown;
 class ColorFilters;
 struct UIManager;
 struct Booster;
@@ -50,7 +51,7 @@ struct Booster;
 //   winPanel/0/0 star animator, /0/1/0 gold earned, /0/2/0 player's gold; lossPanel/0/2/0 gold.
 class GamePlayScreenManager : public engine::Singleton<GamePlayScreenManager> {
 public:
-    using BucketStatus = GameConstants::BucketStatus;
+    using BucketStatus = GameEnums::BucketStatus;
     using BucketStatusList = std::vector<std::pair<engine::Handle<Bucket>, BucketStatus>>;
 
     std::vector<std::string> objectSprite;
@@ -65,6 +66,7 @@ public:
     std::vector<ScreenCaption> captions;  // labels beyond the numbered list, filled with them
     engine::Template particleEffects;
     engine::Handle<engine::GameObject> fadeInFadeOut;
+    engine::Handle<StartCountdown> startCountdown;  // shown on the play area during the start wait
     std::shared_ptr<GameDataModel> loadedGameData;
     std::shared_ptr<Level> currentLevelData;
     std::vector<engine::Template> ballPrefab;
@@ -93,6 +95,8 @@ public:
     int32_t ScoreMultiplier = 0;
 
     bool IsTimerRunning() const { return isTimerRunning; }
+    // Between the start press and the end of the start wait: strokes are refused.
+    bool IsStartWaiting() const { return startWaiting_; }
     void IsTimerRunning(bool value) { isTimerRunning = value; }
     int32_t CurrentScore() const { return currentScore; }
     // The balls the buckets have counted so far; setting it also writes the bar's score text,
@@ -117,7 +121,7 @@ public:
     void PlaceNonBooster(const std::shared_ptr<GameNonBoosters>& nonBooster);
 
     // ---- Spawning ----
-    void InstantiateColorBall(GameConstants::SpriteColorType colorType);
+    void InstantiateColorBall(GameEnums::SpriteColorType colorType);
     void StartGame();
     engine::Task RunTheGame();
     void StartSpawningBall();
@@ -140,8 +144,8 @@ public:
     void GiveGoldStarPoints();
     // Stars a win with this many seconds left earns: 3 above 135 s, 2 above 90 s, 1 above 0, else 0.
     static int StarsFor(float secondsLeft);
-    void LevelLoss(GameConstants::GameLoseReason reason);
-    void AssignLossText(GameConstants::GameLoseReason reason);
+    void LevelLoss(GameEnums::GameLoseReason reason);
+    void AssignLossText(GameEnums::GameLoseReason reason);
     void ShowFeebackRatingPanel();
     void RatingOurGame(bool isRated);
     void ResumePanel(bool openPanel);
@@ -156,7 +160,7 @@ public:
     // ---- Advertisements ----
     void ShowAds();
     void ShowAdForLevelStart();
-    void ShownLevelAdsStatus(GameConstants::AdsStatus status);
+    void ShownLevelAdsStatus(GameEnums::AdsStatus status);
 
     // ---- Boosters ----
     std::shared_ptr<Booster> UpdatingBooster(GameDataModel& gameDataModel, Level& level);
@@ -229,6 +233,7 @@ private:
     int32_t currentScore = 0;
     int32_t scoreWanted_ = 0;
     bool startRequested_ = false;
+    bool startWaiting_ = false;
     int adListener_ = 0;
     // Filters the glue has stopped: they no longer move, so they are no target.
     std::vector<engine::Handle<ColorFilters>> gluedFilters_;

@@ -3,12 +3,14 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/GameConstants.h"
 #include "engine/Debug.h"
 #include "engine/Objects.h"
 #include "level/Ball.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/OutLoaderPipe.h"
+#include "level/StartCountdown.h"
 
 namespace huefall {
 namespace {
@@ -17,7 +19,7 @@ constexpr float kStartDelaySeconds = 2.0f;
 }  // namespace
 
 // The list runs basic, red, blue, yellow, green, magenta, cyan, black, orange.
-void GamePlayScreenManager::InstantiateColorBall(GameConstants::SpriteColorType colorType) {
+void GamePlayScreenManager::InstantiateColorBall(GameEnums::SpriteColorType colorType) {
     constexpr int kEntryOfColour[] = {0, 1, 3, 4, 2, 5, 6, 7, 8};  // by SpriteColorType value
     const auto colour = static_cast<int32_t>(colorType);
     if (colour < 0 || colour > 8) return;
@@ -30,13 +32,19 @@ void GamePlayScreenManager::StartGame() {
     // set-up found no level has nothing to start.
     if (isTimerRunning || startRequested_ || !currentLevelData) return;
     startRequested_ = true;
+    startWaiting_ = true;
+    // The panel goes at once so the play area shows how long until drawing is on.
+    if (engine::GameObject* panel = shieldPanel.Get()) panel->SetActive(false);
+    if (StartCountdown* countdown = startCountdown.Get()) countdown->Begin(kStartDelaySeconds);
     StartCoroutine(RunTheGame());
 }
 
 engine::Task GamePlayScreenManager::RunTheGame() {
     co_await engine::WaitForSeconds{kStartDelaySeconds};
     if (engine::GameObject* panel = shieldPanel.Get()) panel->SetActive(false);
-    if (currentLevelData->InstructionMode == GameConstants::CheckStatus::Disable) {
+    startWaiting_ = false;
+    if (StartCountdown* countdown = startCountdown.Get()) countdown->End();
+    if (currentLevelData->InstructionMode == GameEnums::CheckStatus::Disable) {
         isTimerRunning = true;
         if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) drawing->HintShowing();
         StartSpawningBall();

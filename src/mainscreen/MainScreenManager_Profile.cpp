@@ -1,4 +1,5 @@
 // The profile, the avatar, the nickname, the rank and the walk-through taps.
+#include "data/GameConstants.h"
 #include "data/UserDataModel.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
@@ -14,8 +15,8 @@
 
 namespace huefall {
 namespace {
-using Avatar = GameConstants::UserAvatar;
-using Instruction = GameConstants::InstructionType;
+using Avatar = GameEnums::UserAvatar;
+using Instruction = GameEnums::InstructionType;
 constexpr int kAvatarCount = 8;
 constexpr int kWalkThroughSteps = 5;
 
@@ -26,7 +27,7 @@ UserDataModel* Player() {
 
 bool WalkThroughRuns() {
     UserDataModel* player = Player();
-    return player && player->MainScreenInstructionMode == GameConstants::CheckStatus::Enable;
+    return player && player->MainScreenInstructionMode == GameEnums::CheckStatus::Enable;
 }
 
 struct WalkThroughStep {

@@ -1,5 +1,6 @@
 #include "scenes/BallTemplates.h"
 
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -10,7 +11,7 @@
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 const engine::Color kSmallBallColour(0.3f, 0.3f, 0.35f);
 

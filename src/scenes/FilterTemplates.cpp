@@ -1,5 +1,6 @@
 #include "scenes/FilterTemplates.h"
 
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,7 +10,7 @@
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 constexpr float kFilterAlpha = 0.55f;
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 engine::Template GearTemplate(Colour colour, bool plain) {
     const Hue& hue = HueOf(colour);

@@ -1,6 +1,7 @@
 // The profile, the avatar choice, the two nickname editors and the walk-through overlay.
 #include <string>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,7 @@
 // The settings panel with its volume sliders, the language pickers and the how-to-play pages.
 #include <string>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

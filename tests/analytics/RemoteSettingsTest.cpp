@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "data/UserDataModel.h"
 #include "support/LocalServer.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Application.h"
@@ -13,8 +14,8 @@
 
 namespace huefall::test {
 namespace {
-using AdEngine = GameConstants::AdEngine;
-using ThemeType = GameConstants::ThemeType;
+using AdEngine = GameEnums::AdEngine;
+using ThemeType = GameEnums::ThemeType;
 using Status = RemoteConfigService::LastFetchStatus;
 
 class RemoteSettingsTest : public FlowFixture {

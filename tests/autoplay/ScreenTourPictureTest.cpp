@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameConstants.h"
 #include "support/FlowFixture.h"
 #include "render/OffscreenCanvas.h"
 #include "support/PictureChecks.h"
@@ -20,7 +21,7 @@
 namespace huefall::test {
 namespace {
 namespace check = picture_check;
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 
 // Walks a fresh game to a screen with the real tour, draws it and keeps the PNG.
 class ScreenTourPictureTest : public FlowFixture {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/GameConstants.h"
 #include "support/FlowFixture.h"
 #include "autoplay/AutoPlay.h"
 #include "replay/InputRecording.h"
@@ -15,7 +16,7 @@
 
 namespace huefall::test {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 std::shared_ptr<GameDataModel> StoredCatalogue() {
     return DataLoadSaveManager<GameDataModel>().LoadJsonGameDataObject(GameConstants::GameObjectState);
@@ -68,7 +69,7 @@ TEST_F(WholeLoopTest, FromANewDataDirToProgressKeptAtTheNextStart) {
     EXPECT_EQ(engine::Prefs::GetString(LevelMarkerKey(GameConstants::UserAlreadyWonLevel, 0, 0)), GameConstants::UserAlreadyWonLevel);
     EXPECT_FALSE(engine::Prefs::HasKey(LevelMarkerKey(GameConstants::UserAlreadyWonLevel, 0, 1)));
     EXPECT_EQ(StoredProfile()->GoldCoins, gold);
-    EXPECT_EQ(StoredProfile()->PrivacyInstructionMode, GameConstants::CheckStatus::Disable);
+    EXPECT_EQ(StoredProfile()->PrivacyInstructionMode, GameEnums::CheckStatus::Disable);
 
     Start();
     ToMainScreen();
@@ -159,7 +160,7 @@ TEST_F(WholeLoopTest, AnAdvertisementResultAfterTheLevelScreenIsGoneTouchesNothi
     EXPECT_GT(Manager().AdCalling.listenerCount(), 0);
     GamePlayScreenManager::Instance()->ExitLevel();
     StepUntilScene(GameConstants::MainScreen, 1);
-    Manager().AdStatusCallback(GameConstants::AdsStatus::Finished);
+    Manager().AdStatusCallback(GameEnums::AdsStatus::Finished);
     EXPECT_EQ(Manager().AdCalling.listenerCount(), 0);
     EXPECT_EQ(engine::Prefs::GetInt(LevelMarkerKey(GameConstants::StartedLevel, 0, 0)), 6);
 }

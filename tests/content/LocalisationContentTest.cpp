@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "data/Json.h"
 #include "engine/Resources.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/CSVFileLoader.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/Json.h"
 #include "replay/InputRecording.h"
 #include "launch/LevelScreen.h"
 #include "replay/ReplayDriver.h"

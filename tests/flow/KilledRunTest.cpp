@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/GameConstants.h"
+#include "data/UserUpdation.h"
 #include "support/FlowFixture.h"
 #include "data/DataLoadSaveManager.h"
 #include "engine/Prefs.h"
@@ -22,7 +24,7 @@ extern char** environ;
 
 namespace huefall::test {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 // Runs the game with the arguments; kills it after `killAfter` (none: lets it end). Returns
 // what it printed on stdout.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "data/GameConstants.h"
 #include "support/ArtTestSupport.h"
 #include "replay/InputRecording.h"
 #include "launch/LevelScreen.h"
@@ -162,7 +163,7 @@ TEST_F(LevelPicture, TheOpeningTargetsCarryTheirSymbolsWithTheAid) {
 
 // The opening and pause panels in languages whose words run long or are drawn in other scripts:
 // every caption is drawn, inside its button or card.
-class LevelPictureInLanguage : public LevelPicture, public ::testing::WithParamInterface<GameConstants::Language> {};
+class LevelPictureInLanguage : public LevelPicture, public ::testing::WithParamInterface<GameEnums::Language> {};
 
 TEST_P(LevelPictureInLanguage, CaptionsAreDrawnInsideTheirPlaces) {
     auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
@@ -211,15 +212,15 @@ TEST_P(LevelPictureInLanguage, TheGuidesBubbleAndSignKeepTheirWordsInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LevelPictureInLanguage,
-                         ::testing::Values(GameConstants::Language::Spanish, GameConstants::Language::Hindi,
-                                           GameConstants::Language::Tamil, GameConstants::Language::Malayalam));
+                         ::testing::Values(GameEnums::Language::Spanish, GameEnums::Language::Hindi,
+                                           GameEnums::Language::Tamil, GameEnums::Language::Malayalam));
 
 // In Hindi the level screen's captions are set smaller, but none below the readable minimum;
 // the large ones keep the whole lowering.
 TEST_F(LevelPicture, HindiCaptionsAreSmallerButStayReadable) {
     auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
     ASSERT_TRUE(profile);
-    profile->UserLanguage = GameConstants::Language::Hindi;
+    profile->UserLanguage = GameEnums::Language::Hindi;
     ASSERT_EQ(DataLoadSaveManager<UserDataModel>().Save(*profile, GameConstants::UserDataModelState), std::nullopt);
     GamePlayScreenManager& screen = Open(0, 5);
     Draw("level-opening-hindi-sizes");

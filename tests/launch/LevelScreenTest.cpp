@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/GameConstants.h"
 #include "launch/LevelScreen.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameDataModel.h"

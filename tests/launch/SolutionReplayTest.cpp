@@ -94,7 +94,7 @@ TEST(SolutionReplay, ALevelsSolutionWinsAgainOnceItsLessonHasBeenShown) {
         engine::EngineHarness h(solution.seed, prefs);
         ASSERT_EQ(LevelScreen::Open(h.engine(), level), std::nullopt);
         const auto& shown = GameManager::DataModelInstance->EpisodeList->at(0)->LevelList->at(1)->InstructionMode;
-        EXPECT_EQ(shown, run == 1 ? GameConstants::CheckStatus::Enable : GameConstants::CheckStatus::Disable);
+        EXPECT_EQ(shown, run == 1 ? GameEnums::CheckStatus::Enable : GameEnums::CheckStatus::Disable);
         ReplayDriver replay(h.engine(), solution);
         ASSERT_TRUE(replay.Play(h, [&] { return LevelScreen::Outcome(h.engine()).has_value(); }, 200));
         EXPECT_EQ(LevelScreen::Outcome(h.engine()).value_or("").rfind("0:1 won", 0), 0u) << *LevelScreen::Outcome(h.engine());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/GameConstants.h"
 #include "support/ArtTestSupport.h"
 #include "launch/LevelScreen.h"
 #include "render/OffscreenCanvas.h"
@@ -20,7 +21,7 @@
 
 namespace huefall {
 namespace {
-using Theme = GameConstants::ThemeType;
+using Theme = GameEnums::ThemeType;
 
 struct ThemeCase {
     Theme theme;

@@ -1,6 +1,9 @@
 // Buckets on real physics: counting balls of their colour down from 10, and what they refuse.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "data/GameConstants.h"
 #include "support/LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Objects.h"
@@ -64,7 +67,7 @@ TEST_F(BucketTest, CountsTenBallsThenIsFilledAndRemovesTheEleventhTwoSecondsLate
     EXPECT_TRUE(effect->GetComponent<engine::Animator>()->enabled());
     EXPECT_FALSE(bucket->remainingVantor->gameObject().activeSelf());
     EXPECT_EQ(level.Screen().BucketToBeFilled, 0);
-    EXPECT_EQ(level.Screen().StatusOf(*bucket), GameConstants::BucketStatus::Filled);
+    EXPECT_EQ(level.Screen().StatusOf(*bucket), GameEnums::BucketStatus::Filled);
     EXPECT_EQ(level.Named("BucketFilledEffect").size(), 1u);
     EXPECT_EQ(bucket->ballCollectedInBucket.size(), 10u);
 
@@ -109,17 +112,27 @@ TEST_F(BucketTest, ABallOfTheWrongColourIsRemovedTwoSecondsAfterItEnters) {
     EXPECT_EQ(bucket->remainingVantor->text, "10");
 }
 
-TEST_F(BucketTest, ABallCountedBeforeIsNotCountedAgainAndGoes) {
+// A counted ball jostled over the rim and back in is the bucket's: it counts once and stays,
+// in an open bucket and in a filled one.
+TEST_F(BucketTest, ABallCountedBeforeIsNotCountedAgainAndStays) {
     OpenWithBucket();
-    engine::GameObject* ball = engine::CreateGameObject("Red");
-    ball->tag = "Red";
-    engine::Handle<engine::GameObject> watched(ball);
-    bucket->ObjectEntered(*ball);
-    bucket->ObjectEntered(*ball);
-    EXPECT_EQ(bucket->reducedBall, 1);
-    EXPECT_EQ(bucket->remainingVantor->text, "9");
+    std::vector<engine::Handle<engine::GameObject>> balls;
+    for (int i = 0; i < Bucket::kBallsWanted; ++i) {
+        engine::GameObject* ball = engine::CreateGameObject("Red");
+        ball->tag = "Red";
+        balls.emplace_back(ball);
+        bucket->ObjectEntered(*ball);
+        bucket->ObjectEntered(*ball);
+        if (i == 0) {
+            EXPECT_EQ(bucket->remainingVantor->text, "9");
+        }
+    }
+    EXPECT_EQ(bucket->reducedBall, Bucket::kBallsWanted);
+    EXPECT_TRUE(bucket->IsFilled());
+    bucket->ObjectEntered(*balls.back());
     level.h.StepSeconds(2.1);
-    EXPECT_FALSE(watched.Alive());
+    for (const auto& ball : balls) EXPECT_TRUE(ball.Alive());
+    EXPECT_EQ(bucket->reducedBall, Bucket::kBallsWanted);
 }
 
 TEST_F(BucketTest, ADrawnLineInTheTriggerStays) {
@@ -193,8 +206,8 @@ TEST_F(BucketTest, RunningOutOfBucketsToFillWithTheReferenceBucketShortIsALoss) 
 
 TEST_F(BucketTest, TheFirstCountedBallOfTheFirstLevelEndsItsDrawingLesson) {
     Level& first = LevelAt(*level.catalogue, 0, 0);
-    first.InstructionMode = GameConstants::CheckStatus::Enable;
-    first.InstructionType = GameConstants::InstructionType::FirstDrawLine;
+    first.InstructionMode = GameEnums::CheckStatus::Enable;
+    first.InstructionType = GameEnums::InstructionType::FirstDrawLine;
     OpenWithBucket(0, 0);
     engine::GameObject* guide = level.h.Find("Canvas/Guide", true);
     ASSERT_NE(guide, nullptr);
@@ -203,7 +216,7 @@ TEST_F(BucketTest, TheFirstCountedBallOfTheFirstLevelEndsItsDrawingLesson) {
     ball->tag = "Red";
     bucket->ObjectEntered(*ball);
     EXPECT_FALSE(guide->activeSelf());
-    EXPECT_EQ(first.InstructionMode, GameConstants::CheckStatus::Disable);
+    EXPECT_EQ(first.InstructionMode, GameEnums::CheckStatus::Disable);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DrawLineSteps.h"
+#include "data/GameConstants.h"
 #include "support/LevelFixture.h"
 #include "engine/Handle.h"
 #include "engine/Prefs.h"

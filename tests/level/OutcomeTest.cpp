@@ -1,6 +1,7 @@
 // The countdown, the win and its rewards, progression, and the loss.
 #include <gtest/gtest.h>
 
+#include "data/GameConstants.h"
 #include "support/LevelFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
@@ -260,7 +261,7 @@ TEST(BoosterSharingTest, LevelsPassedOnHoldTheCurrentBoosterRecordAfterEveryEnd)
     Level& locked = LevelAt(*level.catalogue, 1, 4);
     locked.LevelStatus = Status::Completed;  // in a locked episode: not shared
     GamePlayScreenManager& screen = level.Open(0, 7);
-    screen.LevelLoss(GameConstants::GameLoseReason::DueToTime);
+    screen.LevelLoss(GameEnums::GameLoseReason::DueToTime);
     EXPECT_EQ(passed.Boosters, screen.currentLevelData->Boosters);
     EXPECT_NE(locked.Boosters, screen.currentLevelData->Boosters);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MainScreenFixture.h"
+#include "data/GameConstants.h"
 #include "render/OffscreenCanvas.h"
 #include "support/PictureChecks.h"
 #include "render/SceneRenderer.h"
@@ -27,8 +28,8 @@
 namespace huefall::test {
 namespace {
 namespace check = picture_check;
-using Language = GameConstants::Language;
-using Theme = GameConstants::ThemeType;
+using Language = GameEnums::Language;
+using Theme = GameEnums::ThemeType;
 
 // Draws the main screen with the packed pictures and keeps each PNG.
 class MainScreenLookTest : public ::testing::Test {

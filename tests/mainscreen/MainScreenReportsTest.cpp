@@ -10,6 +10,7 @@
 #include "MainScreenFixture.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/AnalyticsManager.h"
+#include "data/GameConstants.h"
 #include "support/AnalyticsTable.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Prefs.h"

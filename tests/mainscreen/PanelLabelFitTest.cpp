@@ -14,7 +14,7 @@
 
 namespace huefall::test {
 namespace {
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 namespace check = picture_check;
 
 std::string PathOf(const engine::GameObject& object) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MainScreenFixture.h"
+#include "data/GameConstants.h"
 #include "render/OffscreenCanvas.h"
 #include "render/SceneRenderer.h"
 #include "engine/Prefs.h"
@@ -322,7 +323,7 @@ TEST(PanelPictureTest, ARefusedColourSymbolChoiceStaysOffAndSaysSo) {
 
 TEST(PanelPictureTest, TheProfileAndTheAvatarChooserShowTheCharacters) {
     MainScreenHarness game;
-    game.Player().Avatar = GameConstants::UserAvatar::Legend;
+    game.Player().Avatar = GameEnums::UserAvatar::Legend;
     game.Player().UserNickName = "Asha";
     game.Player().UserGamePoints = 100;
     game.Open();

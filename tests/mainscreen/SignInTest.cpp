@@ -10,6 +10,8 @@
 #include <tuple>
 
 #include "MainScreenFixture.h"
+#include "data/GameConstants.h"
+#include "data/Json.h"
 #include "render/OffscreenCanvas.h"
 #include "render/SceneRenderer.h"
 #include "engine/render/DisplayList.h"
@@ -96,7 +98,7 @@ TEST(SignInTest, ASignedInPlayerSeesItOnEveryMainScreenAndInTheirLanguage) {
     screen.h->Step();
     EXPECT_EQ(screen.Label(), "Leaderboards");
     EXPECT_TRUE(screen.Pressable());
-    screen.Screen().SetUserLanguage(static_cast<int>(GameConstants::Language::Spanish));
+    screen.Screen().SetUserLanguage(static_cast<int>(GameEnums::Language::Spanish));
     EXPECT_EQ(screen.Label(), "Clasificaciones") << "the offer came back after a language change";
     screen.services->SignOut();
     screen.h->engine().LoadSceneNow(GameConstants::MainScreen);

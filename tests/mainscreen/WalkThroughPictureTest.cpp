@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/GameConstants.h"
 #include "support/PictureChecks.h"
 #include "MainScreenFixture.h"
 #include "render/OffscreenCanvas.h"
@@ -22,7 +23,7 @@
 
 namespace huefall::test {
 namespace {
-using Mode = GameConstants::CheckStatus;
+using Mode = GameEnums::CheckStatus;
 namespace check = picture_check;
 
 engine::Rect RectOf(engine::GameObject& object) { return engine::RectTransform::Of(object).WorldRect(); }

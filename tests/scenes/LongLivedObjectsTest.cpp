@@ -14,7 +14,7 @@
 
 namespace huefall::test {
 namespace {
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 
 TEST(LongLivedObjectsTest, ASecondGameManagerDestroysItselfAndTheFirstKeepsItsState) {
     engine::EngineHarness h;
@@ -59,7 +59,7 @@ TEST(LongLivedObjectsTest, DefaultsOfTheAdvertisementSettings) {
     EXPECT_EQ(m.RetryAdCounterValue, 3);
     EXPECT_EQ(m.FeedbackToBeShown, 0);
     EXPECT_EQ(m.RatingPanelShownLevelValue, 14);
-    EXPECT_EQ(m.DefaultBannerAdEngine, GameConstants::AdEngine::Facebook);
+    EXPECT_EQ(m.DefaultBannerAdEngine, GameEnums::AdEngine::Facebook);
     EXPECT_EQ(m.LoadAdFrequencyTime, 9999);
 }
 
