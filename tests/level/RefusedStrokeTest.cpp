@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "data/GameConstants.h"
 #include "DrawLineSteps.h"
+#include "data/GameConstants.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "level/PlayFeel.h"
 #include "level/StartCountdown.h"
 #include "level/StrokeMark.h"
-#include "level/PlayFeel.h"
 #include "services/AudioManager.h"
 
 namespace huefall::test {
