@@ -2,13 +2,9 @@
 
 #include <fstream>
 #include <random>
-#include <thread>
-
-#include <httplib.h>
 
 #include "engine/Debug.h"
 #include "engine/Settings.h"
-#include "platform/HttpAddress.h"
 
 namespace huefall {
 namespace {
@@ -127,26 +123,6 @@ std::optional<std::string> ServerAccount::SignIn() {
     return token;
 }
 
-void ServerAccount::InBackground(std::function<void(ServerAccount&)> work) {
-    std::shared_ptr<ServerAccount> self = active_.get() == this ? active_ : nullptr;
-    if (!self) return;
-    {
-        std::lock_guard lock(mutex_);
-        ++underWay_;
-    }
-    std::thread([self, work = std::move(work)] {
-        work(*self);
-        std::lock_guard lock(self->mutex_);
-        --self->underWay_;
-        self->workDone_.notify_all();
-    }).detach();
-}
-
-void ServerAccount::WaitForWork(std::chrono::milliseconds limit) {
-    std::unique_lock lock(mutex_);
-    workDone_.wait_for(lock, limit, [this] { return underWay_ == 0; });
-}
-
 void ServerAccount::RefreshBoard(const std::string& board) {
     InBackground([board](ServerAccount& account) {
         const Answer answer = account.Get("/v1/leaderboards/" + board);
@@ -183,25 +159,6 @@ ServerAccount::Answer ServerAccount::Forgotten(Answer answer) {
     token_.clear();
     std::error_code error;
     std::filesystem::remove(dataDir_ / kTokenFile, error);
-    return answer;
-}
-
-ServerAccount::Answer ServerAccount::Send(const std::string& method, const std::string& path, const std::string& body,
-                                          const std::string& authorization) {
-    const auto address = HttpAddress::Split(url_ + path);
-    if (!address) return {};
-    httplib::Client client(address->origin);
-    const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double>(seconds_));
-    client.set_connection_timeout(timeout);
-    client.set_read_timeout(timeout);
-    client.set_write_timeout(timeout);
-    client.set_follow_location(false);
-    httplib::Headers headers;
-    if (!authorization.empty()) headers.emplace("Authorization", authorization);
-    const auto result = method == "POST" ? client.Post(address->path, headers, body, "application/json") : client.Get(address->path, headers);
-    if (!result) return {};
-    Answer answer{result->status, nlohmann::json::parse(result->body, nullptr, false)};
-    if (answer.body.is_discarded()) answer.body = nullptr;
     return answer;
 }
 
