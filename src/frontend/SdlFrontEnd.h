@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "render/SceneRenderer.h"
 #include "frontend/SdlEventRouter.h"
+#include "render/SceneRenderer.h"
 #include "render/SdlHandles.h"
 
 namespace engine {

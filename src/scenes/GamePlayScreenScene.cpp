@@ -12,13 +12,13 @@
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelKeys.h"
+#include "level/PlayFeel.h"
 #include "level/UIManager.h"
 #include "scenes/EffectTemplate.h"
 #include "scenes/GamePlayScreenUi.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/LineTemplate.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -13,12 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/UserUpdation.h"
-#include "support/FlowFixture.h"
-#include "data/DataLoadSaveManager.h"
 #include "engine/Prefs.h"
 #include "level/LevelMarkers.h"
+#include "support/FlowFixture.h"
 
 extern char** environ;
 

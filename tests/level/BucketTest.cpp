@@ -1,9 +1,8 @@
 // Buckets on real physics: counting balls of their colour down from 10, and what they refuse.
 #include <gtest/gtest.h>
 
-#include "data/GameConstants.h"
-#include "support/LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -11,6 +10,7 @@
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
 #include "scenes/BallTemplates.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {
