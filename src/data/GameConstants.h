@@ -199,6 +199,7 @@ struct GameConstants : GameEnums {
     static constexpr const char* WonSound = "Won";
     static constexpr const char* LoseSound = "Lose";
     static constexpr const char* BallSound = "Ball";
+    static constexpr const char* RefusedSound = "Refused";
 
     // ---- Themes and episodes ----
 

@@ -47,7 +47,7 @@ void EditorSession::Try(bool record, const GameFonts& fonts) {
     world.MakeCurrent();
     engine::InstallStandardSystems(world);
     engine::Random::InitState(plan.seed);
-    GameSession session(world, fonts, {[this](engine::Engine& e, LevelId) { return OpenDocument(e, document_); }, LevelScreen::Outcome});
+    GameSession session(world, fonts, {[this](engine::Engine& e, LevelId) { return OpenDocument(e, document_); }, LevelScreen::Outcome, LevelScreen::Won});
     std::ostringstream out, err;
     const int code = session.Run(plan, out, err);
     message_ = code == 0 ? "Played " + document_.slot().ToString() + "." : err.str();

@@ -103,7 +103,7 @@ int LevelTools::PlayCode(const CommandLine& options, std::ostream& out, std::ost
     plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
 
     return GameLauncher::RunSession(
-        plan, {[&decoded](engine::Engine& e, LevelId) { return CodePlay::Open(e, decoded); }, LevelScreen::Outcome}, out, err);
+        plan, {[&decoded](engine::Engine& e, LevelId) { return CodePlay::Open(e, decoded); }, LevelScreen::Outcome, LevelScreen::Won}, out, err);
 }
 
 }  // namespace huefall

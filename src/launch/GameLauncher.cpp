@@ -178,7 +178,7 @@ int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostre
     // A window without a seed gets a fresh game each time; a headless run is the same each time.
     plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
 
-    return RunSession(plan, {LevelScreen::Open, LevelScreen::Outcome}, out, err);
+    return RunSession(plan, {LevelScreen::Open, LevelScreen::Outcome, LevelScreen::Won}, out, err);
 }
 
 int GameLauncher::RunSession(const GameSession::Plan& plan, GameSession::LevelScreen level, std::ostream& out, std::ostream& err) {

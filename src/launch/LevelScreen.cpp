@@ -95,6 +95,12 @@ std::optional<std::string> LevelScreen::OpenWith(engine::Engine& engine, LevelId
     return std::nullopt;
 }
 
+bool LevelScreen::Won(engine::Engine& engine) {
+    engine.MakeCurrent();
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    return screen && Showing(screen->winPanel);
+}
+
 std::optional<std::string> LevelScreen::Outcome(engine::Engine& engine) {
     engine.MakeCurrent();
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();

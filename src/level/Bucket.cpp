@@ -74,11 +74,14 @@ bool Bucket::HasCollected(const engine::GameObject& ball) const {
 
 void Bucket::ObjectEntered(engine::GameObject& entering) {
     if (!gameObject().CompareTag(GameConstants::HiddenBucketTag)) return;
-    if (entering.CompareTag(filterObjectName) && targetBall >= 1 && !HasCollected(entering)) {
+    // A counted ball jostled over the rim and back in is still this bucket's: it neither counts
+    // again nor goes, or the bucket would show fewer balls than it counted.
+    if (HasCollected(entering)) return;
+    if (entering.CompareTag(filterObjectName) && targetBall >= 1) {
         CountBall(entering);
         return;
     }
-    // Wrong colour, a full bucket or a ball counted before: it goes. Drawn lines stay.
+    // Wrong colour or a full bucket: it goes. Drawn lines stay.
     if (entering.CompareTag(GameConstants::LineDrawTag)) return;
     // Under the negative-ball guard a wrong-coloured ball goes at once, before it can settle.
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();

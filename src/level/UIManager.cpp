@@ -20,6 +20,7 @@ using T = GameEnums::InstructionType;
 using K = ButtonAndPanelText;
 
 constexpr float kStandardSeconds = 3.0f;
+constexpr int kShieldPicture = 20;  // the shield lesson's entry of the screen's pictures
 
 GamePlayScreenManager* LevelScreen() { return GamePlayScreenManager::Instance(); }
 
@@ -125,6 +126,7 @@ engine::Task UIManager::PlayInstructionAnimation(T type) {
         case T::DrawingWaitProcess: SetStep(2); break;
         case T::SecondDrawLine: co_await SecondDrawLine(); break;
         case T::ShieldInstruction: {
+            if (!ShowPicture(kShieldPicture)) break;
             // Named first: g++ 12 frees a temporary built inside a co_await operand twice.
             std::optional<std::string> text = UiTexts() ? UiTexts()->ShieldInstruction : std::nullopt;
             co_await ShowHeldText(std::move(text), 4.0f);

@@ -23,6 +23,10 @@ constexpr float kHalfHeight = F::kBucketHeight / 2;
 constexpr Vector2 kBubbleSize{1.4f, 0.6f};
 constexpr float kBubbleSlide = 0.45f;
 constexpr float kBubbleOpenSeconds = 0.3f;
+// The bucket's picture and its filled glow lie under the balls (order 2): the glow lights the
+// bucket and leaves the colours of the balls in it as they are.
+constexpr int kPictureOrder = 1;
+constexpr int kGlowOrder = kPictureOrder;
 
 void AddFilledEffect(GameObject& root, const std::string& theme) {
     GameObject* holder = engine::CreateGameObject("Filled", &root);
@@ -30,7 +34,7 @@ void AddFilledEffect(GameObject& root, const std::string& theme) {
     auto* glow = effect->AddComponent<engine::SpriteRenderer>();
     glow->sprite = "bucket_" + theme + "_filled";
     glow->size = {2 * kHalfWidth, F::kBucketHeight};
-    glow->sortingOrder = 3;
+    glow->sortingOrder = kGlowOrder;
     glow->SetEnabled(false);
     auto* pulse = effect->AddComponent<engine::Animator>();
     pulse->AddClip(engine::AnimatorCondition::IntEquals("Filled", 0), engine::AnimationClip::Pulse("FilledPulse", 1.1f, 0.8f));
@@ -96,16 +100,17 @@ engine::Template BucketTemplate(GameEnums::ThemeType theme, Colour colour) {
     return engine::Template(name, [themeWord, colour](GameObject& root) {
         const Hue& hue = HueOf(colour);
         root.tag = GameConstants::HiddenBucketTag;
-        AddFilledEffect(root, themeWord);
-        AddCounter(root);
-        AddFillMeBubble(root);
-        AddWalls(root);
+        // Made before the filled effect, which is drawn at the same order after it.
         auto* picture = root.AddComponent<engine::SpriteRenderer>();
         picture->sprite = "bucket_" + themeWord + "_" + hue.word;
         picture->color = hue.color;
         picture->color.a = F::kBucketPictureAlpha;  // balls of its own colour stay visible inside
         picture->size = {2 * kHalfWidth, F::kBucketHeight};
-        picture->sortingOrder = 1;
+        picture->sortingOrder = kPictureOrder;
+        AddFilledEffect(root, themeWord);
+        AddCounter(root);
+        AddFillMeBubble(root);
+        AddWalls(root);
         // The inside, above the floor: a ball counts once it is in.
         auto* inside = root.AddComponent<engine::BoxCollider2D>();
         inside->SetIsTrigger(true);

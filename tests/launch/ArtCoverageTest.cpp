@@ -121,7 +121,7 @@ TEST(ArtCoverage, EveryGuidePictureExistsAndDraws) {
     ASSERT_EQ(LevelScreen::Open(h.engine(), {0, 0}), std::nullopt);
     const GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
     ASSERT_NE(screen, nullptr);
-    ASSERT_GE(screen->objectSprite.size(), 20u);
+    ASSERT_GE(screen->objectSprite.size(), 21u);
     for (const std::string& name : screen->objectSprite) ExpectDrawable(name);
 }
 

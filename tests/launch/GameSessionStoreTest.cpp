@@ -49,7 +49,7 @@ GameSession::LevelScreen MarkerLevel() {
                 e.LoadSceneNow("Marker");
                 return std::nullopt;
             },
-            [](engine::Engine&) -> std::optional<std::string> { return std::nullopt; }};
+            [](engine::Engine&) -> std::optional<std::string> { return std::nullopt; }, nullptr};
 }
 
 class SessionStore : public ::testing::Test {
@@ -89,7 +89,7 @@ protected:
 TEST_F(SessionStore, AWinTheStoreWillNotKeepIsSaidOnStandardErrorAndExitsOne) {
     engine::test::SqliteFile other(dir_ / "prefs.sqlite3");
     other.Exec("BEGIN EXCLUSIVE");
-    EXPECT_EQ(Run(FirstLevelSolved(), {LevelScreen::Open, LevelScreen::Outcome}), 1);
+    EXPECT_EQ(Run(FirstLevelSolved(), {LevelScreen::Open, LevelScreen::Outcome, LevelScreen::Won}), 1);
     EXPECT_EQ(out_.str().rfind("0:0 won with ", 0), 0u) << out_.str();
     const std::string said = err_.str();
     EXPECT_EQ(said.rfind("Your progress could not be saved in " + dir_.string() + " (", 0), 0u) << said;
@@ -101,7 +101,7 @@ TEST_F(SessionStore, AWinTheStoreWillNotKeepIsSaidOnStandardErrorAndExitsOne) {
 }
 
 TEST_F(SessionStore, AWinTheStoreKeepsEndsWellAndIsStored) {
-    EXPECT_EQ(Run(FirstLevelSolved(), {LevelScreen::Open, LevelScreen::Outcome}), 0) << err_.str();
+    EXPECT_EQ(Run(FirstLevelSolved(), {LevelScreen::Open, LevelScreen::Outcome, LevelScreen::Won}), 0) << err_.str();
     EXPECT_EQ(err_.str(), "");
     EXPECT_EQ(engine::Prefs::GetString("UserWonLevel_0_0"), "UserWonLevel_");
 }

@@ -88,6 +88,16 @@ TEST_F(TutorialTest, AStandardStepShowsItsPictureAndTextAndIsMarkedShownThreeSec
     EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Disable);
 }
 
+TEST_F(TutorialTest, TheShieldStepShowsItsPictureAndIsMarkedShownFourSecondsLater) {
+    GamePlayScreenManager& screen = OpenPending(0, 4, Type::ShieldInstruction);
+    screen.StartGame();
+    level.h.StepSeconds(2.05);
+    EXPECT_EQ(PictureSlot().sprite, "tutorial_shield");
+    EXPECT_TRUE(Guide().activeSelf());
+    level.h.StepSeconds(4.05);
+    EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Disable);
+}
+
 TEST_F(TutorialTest, TheUndoStepIsMarkedShownAtItsStart) {
     GamePlayScreenManager& screen = OpenPending(0, 7, Type::UndoInstruction);
     screen.StartGame();
