@@ -17,6 +17,7 @@
 #include "level/Ball.h"
 #include "level/Bucket.h"
 #include "render/OffscreenCanvas.h"
+#include "data/GameEnums.h"
 #include "render/SceneRenderer.h"
 #include "scenes/BallTemplates.h"
 #include "text/GameFonts.h"
