@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "support/ArtTestSupport.h"
+#include "data/GameEnums.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Objects.h"
@@ -17,9 +17,9 @@
 #include "level/Ball.h"
 #include "level/Bucket.h"
 #include "render/OffscreenCanvas.h"
-#include "data/GameEnums.h"
 #include "render/SceneRenderer.h"
 #include "scenes/BallTemplates.h"
+#include "support/ArtTestSupport.h"
 #include "text/GameFonts.h"
 
 namespace huefall {

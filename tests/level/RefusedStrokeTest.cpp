@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "data/GameConstants.h"
 #include "DrawLineSteps.h"
 #include "data/GameConstants.h"
 #include "engine/physics/Collider2D.h"
