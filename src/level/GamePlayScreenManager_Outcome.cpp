@@ -17,6 +17,7 @@
 #include "level/Bucket.h"
 #include "level/CountdownText.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/LevelScores.h"
 #include "level/LevelMarkers.h"
 #include "level/LevelReports.h"
 #include "text/ButtonAndPanelText.h"
@@ -81,6 +82,8 @@ engine::Task GamePlayScreenManager::DelayInLevelWon() {
 void GamePlayScreenManager::LevelWon() {
     CancelInvoke(kSpawnTick);
     PlaySound(GameConstants::WonSound, 1);
+    // The markers wait for the records of this win and are stored with them in one transaction.
+    engine::PrefsHold hold;
     try {
         engine::Prefs::SetString(LevelKey(GameConstants::UserAlreadyWonLevel), GameConstants::UserAlreadyWonLevel);
         if (engine::Prefs::HasKey(LevelKey(GameConstants::UserLossLevel))) engine::Prefs::DeleteKey(LevelKey(GameConstants::UserLossLevel));
@@ -89,6 +92,7 @@ void GamePlayScreenManager::LevelWon() {
         SetCountdownText("0");
         ShareBoosters();
         AdvanceProgress();
+        if (loadedGameData) LevelScores::PostAfterWin(*loadedGameData);
         GameManager* manager = GameManager::Instance();
         if (manager && LevelActiveNumber + 1 == manager->RatingPanelShownLevelValue) {
             ShowFeebackRatingPanel();
@@ -205,6 +209,7 @@ void GamePlayScreenManager::LevelLoss(GameEnums::GameLoseReason reason) {
     CancelInvoke(kSpawnTick);
     ShowAds();
     PlaySound(GameConstants::LoseSound, 2);
+    engine::PrefsHold hold;
     engine::Prefs::SetString(LevelKey(GameConstants::UserLossLevel), GameConstants::UserLossLevel);
     ReportLevel("levelFailed");
     timeRemaining = 0;

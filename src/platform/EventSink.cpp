@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AnalyticsEventStore.h"
+#include "platform/HttpAddress.h"
 #include "platform/HttpPost.h"
 
 namespace huefall {
@@ -20,7 +21,8 @@ EventSink::EventSink(Config config) : config_(std::move(config)) {
     if (store_ && !config_.collectorUrl.empty()) {
         post_ = std::make_unique<HttpPost>(config_.collectorUrl, config_.requestSeconds);
         if (!post_->Valid()) {
-            problem_ = "The analytics collector \"" + config_.collectorUrl + "\" is not an http or https address; events are kept, not sent.";
+            problem_ = "The analytics collector is not used: " + HttpAddress::WhyNot(config_.collectorUrl) +
+                       "; events are kept, not sent.";
             post_.reset();
         } else {
             try {
@@ -78,6 +80,11 @@ bool EventSink::Flush(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
     const std::size_t target = logged_;
     return stored_.wait_for(lock, limit, [&] { return written_ >= target; });
+}
+
+void EventSink::SetBatchFields(std::function<BatchFields()> provider) {
+    std::lock_guard lock(mutex_);
+    batchFields_ = std::move(provider);
 }
 
 std::size_t EventSink::Logged() const {
@@ -184,8 +191,18 @@ bool EventSink::UploadBatch() {
         events.push_back({{"id", row.id}, {"name", row.name}, {"parameters", std::move(parameters)}, {"time", row.time}});
         ids.push_back(row.id);
     }
-    const nlohmann::json body = {{"service", config_.service}, {"events", std::move(events)}};
-    const HttpPost::Result result = post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+    // The batch is named by the rows it holds, so a retry of the same rows is known as a repeat.
+    nlohmann::json body = {{"batch", config_.service + "-" + std::to_string(ids.front()) + "-" + std::to_string(ids.back())},
+                           {"service", config_.service}, {"events", std::move(events)}};
+    std::function<BatchFields()> provider;
+    {
+        std::lock_guard lock(mutex_);
+        provider = batchFields_;
+    }
+    const BatchFields fields = provider ? provider() : BatchFields{};
+    if (!fields.arms.empty()) body["arms"] = fields.arms;
+    const HttpPost::Result result =
+        post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json", fields.authorization);
     if (!result.accepted) {
         SetProblem("The analytics collector " + config_.collectorUrl + " did not take " + std::to_string(rows.size()) +
                    " events (" + result.error + "); they are kept and sent later.");
