@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "autoplay/ScreenTour.h"
-#include "data/EnumNames.h"
 #include "cli/ProgramOptions.h"
+#include "data/EnumNames.h"
 
 namespace huefall {
 namespace {

@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/GameEnums.h"
 #include "data/GameDataModel.h"
+#include "data/GameEnums.h"
 #include "data/Level.h"
-#include "level/ScreenCaption.h"
 #include "data/SpawneeBall.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -19,6 +18,7 @@
 #include "engine/Template.h"
 #include "engine/Vector.h"
 #include "level/PrefabLoading.h"
+#include "level/ScreenCaption.h"
 #include "text/ButtonAndPanel.h"
 
 namespace engine {

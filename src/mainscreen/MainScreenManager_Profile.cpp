@@ -1,6 +1,7 @@
 // The profile, the avatar, the nickname, the rank and the walk-through taps.
 #include "data/GameConstants.h"
 #include "data/UserDataModel.h"
+#include "data/store/Utf8.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
 #include "text/SystemAlertMessage.h"
-#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {

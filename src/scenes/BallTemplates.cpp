@@ -6,8 +6,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Ball.h"
-#include "scenes/Palette.h"
 #include "level/PlayFeel.h"
+#include "scenes/Palette.h"
 
 namespace huefall {
 namespace {

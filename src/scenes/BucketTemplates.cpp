@@ -8,8 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "level/Bucket.h"
-#include "scenes/Palette.h"
 #include "level/PlayFeel.h"
+#include "scenes/Palette.h"
 
 namespace huefall {
 namespace {

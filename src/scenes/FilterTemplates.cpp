@@ -5,8 +5,8 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/ColorFilters.h"
-#include "scenes/Palette.h"
 #include "level/PlayFeel.h"
+#include "scenes/Palette.h"
 
 namespace huefall {
 namespace {

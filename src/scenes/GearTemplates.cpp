@@ -5,8 +5,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/GearRotation.h"
-#include "scenes/Palette.h"
 #include "level/PlayFeel.h"
+#include "scenes/Palette.h"
 
 namespace huefall {
 namespace {

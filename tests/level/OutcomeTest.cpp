@@ -1,21 +1,21 @@
 // The countdown, the win and its rewards, progression, and the loss.
 #include <gtest/gtest.h>
 
-#include "data/GameConstants.h"
-#include "support/LevelFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
-#include "engine/ui/Text.h"
-#include "level/Bucket.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "level/Bucket.h"
 #include "level/CountdownText.h"
 #include "level/DrawLineRenderer.h"
 #include "level/LevelMarkers.h"
 #include "services/AudioManager.h"
+#include "support/LevelFixture.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 

@@ -12,17 +12,17 @@
 #include "MainScreenFixture.h"
 #include "data/GameConstants.h"
 #include "data/Json.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "engine/render/DisplayList.h"
-#include "text/GameFonts.h"
 #include "engine/Settings.h"
+#include "engine/render/DisplayList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/GameServices.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Reachability.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "services/AudioManager.h"
+#include "text/GameFonts.h"
 
 namespace huefall::test {
 namespace {

@@ -3,10 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "launch/CommandLine.h"
-#include "launch/GameLauncher.h"
-#include "launch/StartupReport.h"
-#include "launch/StoreProblem.h"
 #include "cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
@@ -16,6 +12,10 @@
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/StopSignals.h"
+#include "launch/CommandLine.h"
+#include "launch/GameLauncher.h"
+#include "launch/StartupReport.h"
+#include "launch/StoreProblem.h"
 #include "platform/ServerAccount.h"
 #include "platform/SettingBounds.h"
 #include "services/PlayGameScript.h"
