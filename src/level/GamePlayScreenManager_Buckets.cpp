@@ -4,12 +4,10 @@
 #include "level/Bucket.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/TemplateSample.h"
+#include "level/kinds/KindRegistry.h"
 
 namespace huefall {
 namespace {
-// Bucket list entry by SpriteColorType value: the bucket lists put green before yellow.
-constexpr int kBucketEntryOfColour[] = {0, 1, 4, 3, 2, 5, 6, 7, 8};
-
 // A bucket's picture: the sprite renderer on the object tagged "Bucket" or above it.
 engine::SpriteRenderer* PictureOf(engine::GameObject& tapped) { return tapped.GetComponentInParent<engine::SpriteRenderer>(); }
 
@@ -43,9 +41,9 @@ void GamePlayScreenManager::ChangetheBucketColour(engine::GameObject& bucketObje
     Bucket* bucket = bucketObject.GetComponentInParent<Bucket>();
     if (list && bucket && !spawneeBall.empty()) {
         const size_t pick = spawneeBall.size() == 2 ? static_cast<size_t>(engine::Random::Range(0, 2)) : 0;
-        const auto colour = static_cast<int32_t>(spawneeBall[pick]->SpawnBallColor());
-        if (colour >= 0 && colour <= 8 && static_cast<size_t>(kBucketEntryOfColour[colour]) < list->size()) {
-            TemplateSample sample((*list)[static_cast<size_t>(kBucketEntryOfColour[colour])]);
+        const auto entry = KindRegistry::Game().EntryOf(KindFamily::Bucket, spawneeBall[pick]->SpawnBallColor());
+        if (entry && static_cast<size_t>(*entry) < list->size()) {
+            TemplateSample sample((*list)[static_cast<size_t>(*entry)]);
             const Bucket* model = sample.root().GetComponent<Bucket>();
             engine::GameObject* modelPart = TaggedBucketPart(sample.root());
             engine::SpriteRenderer* modelPicture = modelPart ? PictureOf(*modelPart) : nullptr;

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "level/Bucket.h"
+#include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
 #include "scenes/PlayFeel.h"
 
@@ -118,8 +119,7 @@ engine::Template BucketTemplate(GameConstants::ThemeType theme, Colour colour) {
 
 std::vector<engine::Template> BucketTemplates(GameConstants::ThemeType theme) {
     std::vector<engine::Template> list;
-    for (Colour c : {Colour::Basic, Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Magenta, Colour::Cyan,
-                     Colour::Black, Colour::Orange}) {
+    for (Colour c : KindRegistry::Game().ListColours(KindFamily::Bucket)) {
         list.push_back(BucketTemplate(theme, c));
     }
     return list;

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/ColorFilters.h"
+#include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
 #include "scenes/PlayFeel.h"
 
@@ -31,8 +32,7 @@ engine::Template FilterTemplate(Colour colour) {
 
 std::vector<engine::Template> FilterTemplates() {
     std::vector<engine::Template> list;
-    for (Colour c : {Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Cyan, Colour::Magenta, Colour::Black,
-                     Colour::Orange}) {
+    for (Colour c : KindRegistry::Game().ListColours(KindFamily::Filter)) {
         list.push_back(FilterTemplate(c));
     }
     return list;
