@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/rules/LineBudget.h"
 
 namespace huefall {
 
@@ -21,12 +22,10 @@ namespace {
 constexpr float kBandLow = -GameConstants::PointFourConstant;
 constexpr float kBandHigh = GameConstants::PointFourConstant;
 constexpr float kIdleHintSeconds = 15.0f;
-constexpr int32_t kLinesPerLevel = 3;
-constexpr int32_t kFreeLevelsInFirstEpisode = 20;
 }  // namespace
 
 bool DrawLineRenderer::IsLineLimited(int32_t episodeIndex, int32_t levelIndex) {
-    return episodeIndex > 0 || levelIndex >= kFreeLevelsInFirstEpisode;
+    return LineBudget::IsLimited(episodeIndex, levelIndex);
 }
 
 bool DrawLineRenderer::IsLineLimited() const { return IsLineLimited(EpisodeIndex(), LevelIndex()); }
@@ -51,7 +50,7 @@ void DrawLineRenderer::Start() {
     Level* level = CurrentLevel();
     UndoUsageCount(level && level->Boosters ? level->Boosters->Undo : 0);
     if (IsLineLimited()) {
-        RestrictPlayer(kLinesPerLevel);
+        RestrictPlayer(LineBudget::kLinesPerLevel);
     } else {
         HideLineCounter();
     }
@@ -89,7 +88,7 @@ void DrawLineRenderer::HandleTouch() {
 
 void DrawLineRenderer::TouchBegan(Vector2 world) {
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
-    if (IsLineLimited() && restrictPlayer <= 0) {
+    if (IsLineLimited() && !LineBudget::MayStartStroke(restrictPlayer)) {
         if (!screen->IsResumePanelEnabled) StartCoroutine(ExtraBrush());
         return;
     }

@@ -1,9 +1,14 @@
 // The buckets' statuses and the colour changer's effect on a bucket.
 #include "engine/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/Objects.h"
+#include "engine/render/Animator.h"
+#include "flow/GameManager.h"
 #include "level/Bucket.h"
+#include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/TemplateSample.h"
+#include "level/UIManager.h"
 #include "level/kinds/KindRegistry.h"
 
 namespace huefall {
@@ -31,6 +36,27 @@ void GamePlayScreenManager::SetStatus(const Bucket& bucket, BucketStatus status)
     for (auto& [placed, current] : DialogBoxtobeShown) {
         if (placed.Get() == &bucket) current = status;
     }
+}
+
+void GamePlayScreenManager::BallCounted(const Bucket&, int32_t counted) {
+    GameManager* manager = GameManager::Instance();
+    if (manager && manager->EpisodeActiveNumber == 0 && manager->LevelActiveNumber == 0) {
+        // The first counted ball of the first level ends its drawing lesson.
+        DrawLineRenderer* drawing = DrawLineRenderer::Instance();
+        engine::Animator* guide = drawing && drawing->userHelperText ? drawing->userHelperText->animator.Get() : nullptr;
+        if (guide) guide->gameObject().SetActive(false);
+        if (currentLevelData) currentLevelData->InstructionMode = GameConstants::CheckStatus::Disable;
+    }
+    CurrentScore(CurrentScore() + counted);
+}
+
+void GamePlayScreenManager::BucketFilled(const Bucket& bucket) {
+    --BucketToBeFilled;
+    constexpr float kEffectDrop = 0.5f;
+    const engine::Vector3 at = bucket.transform().position() - engine::Vector3{0, kEffectDrop, 0};
+    engine::Instantiate(particleEffects, at, particleEffects.eulerAngles);
+    SetStatus(bucket, BucketStatus::Filled);
+    if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) drawing->HintShowing();
 }
 
 // Re-skins the tapped bucket for the colour of one of the level's spawn records; its count and
