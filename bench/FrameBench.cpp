@@ -16,11 +16,11 @@
 #include <functional>
 #include <vector>
 
-#include "app/LevelScreen.h"
-#include "app/SceneRenderer.h"
-#include "app/SdlFrontEnd.h"
-#include "app/SdlHandles.h"
-#include "app/WindowFrame.h"
+#include "launch/LevelScreen.h"
+#include "render/SceneRenderer.h"
+#include "frontend/SdlFrontEnd.h"
+#include "render/SdlHandles.h"
+#include "frontend/WindowFrame.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "BareWorld.h"
-#include "app/InputRecording.h"
-#include "app/LevelScreen.h"
-#include "app/ReplayDriver.h"
+#include "replay/InputRecording.h"
+#include "launch/LevelScreen.h"
+#include "replay/ReplayDriver.h"
 #include "data/GameConstants.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"

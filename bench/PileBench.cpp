@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "BareWorld.h"
-#include "app/LevelScreen.h"
+#include "launch/LevelScreen.h"
 #include "data/GameConstants.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
@@ -30,7 +30,7 @@
 #include "scenes/FrameTemplates.h"
 #include "scenes/GearTemplates.h"
 #include "scenes/LineTemplate.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameStart.h"
+#include "launch/GameStart.h"
 #include "data/GameConstants.h"
 #include "engine/EngineHarness.h"
 #include "engine/Prefs.h"

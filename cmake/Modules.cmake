@@ -1,18 +1,21 @@
-# huefall_module(NAME DEPS ...): a static library of every .cpp under src/NAME, public include root src/.
+# huefall_module(NAME DEPS ...): a static library of every .cpp under src/NAME. Its include root is
+# a folder of the build tree holding only a link NAME -> src/NAME, so a module sees its own headers
+# and those of the modules it depends on (through their PUBLIC roots) and nothing else: an include
+# against the module order fails to compile.
 function(huefall_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
-  if(name STREQUAL "app")
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  endif()
+  set(root ${PROJECT_BINARY_DIR}/modules/${name})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${root}/${name} SYMBOLIC)
   if(sources)
     add_library(huefall_${name} STATIC ${sources})
-    target_include_directories(huefall_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(huefall_${name} PUBLIC ${root})
     target_link_libraries(huefall_${name} PUBLIC ${ARG_DEPS})
     target_compile_definitions(huefall_${name} PUBLIC HUEFALL_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
   else()
     add_library(huefall_${name} INTERFACE)
-    target_include_directories(huefall_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(huefall_${name} INTERFACE ${root})
     target_link_libraries(huefall_${name} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()

@@ -1,5 +1,5 @@
 // A level as written on the command line and in recordings ("0:3").
-#include "app/LevelId.h"
+#include "replay/LevelId.h"
 #include "../support/FuzzCheck.h"
 #include "../support/FuzzTargets.h"
 

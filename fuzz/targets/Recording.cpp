@@ -1,8 +1,8 @@
 // A recording file (--replay, the recorded solutions): read, written, read again.
 #include "../support/FuzzCheck.h"
 #include "../support/FuzzTargets.h"
-#include "app/InputRecording.h"
-#include "app/InputRecordingError.h"
+#include "replay/InputRecording.h"
+#include "replay/InputRecordingError.h"
 
 using huefall::InputRecording;
 using huefall::InputRecordingError;

@@ -1,12 +1,12 @@
 #include "ads/AdSettings.h"
 
-#include "flow/GameManager.h"
+#include "data/ServiceSettings.h"
 
 namespace huefall {
 
 AdSettings AdSettings::Current() {
     AdSettings s;
-    const GameManager* m = GameManager::Instance();
+    const ServiceSettings* m = ServiceSettings::Current();
     if (!m) return s;
     s.adMobEnabled = m->AdMobAdEngineEnabled;
     s.facebookEnabled = m->FacebookAdEngineEnabled;

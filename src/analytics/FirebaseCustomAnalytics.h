@@ -18,7 +18,7 @@ namespace huefall {
 // forms one event (episode and level numbers counted from 1 in names and parameters), hands it
 // to the service (which keeps and sends it in the background) and appends it to the log of
 // recent reports, in order. Once started it checks the service's dependencies, registers the
-// 31 remote defaults, fetches once and copies the values into GameManager's settings. The
+// 31 remote defaults, fetches once and copies the values into the run's ServiceSettings. The
 // first instance survives scene changes; a later copy destroys itself.
 //
 // Split by concern: FirebaseCustomAnalytics.cpp (life cycle and events),

@@ -5,9 +5,9 @@
 #include "analytics/FeatureListConfigurableParameter.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "analytics/RemoteConfigDefaults.h"
+#include "data/ServiceSettings.h"
 #include "data/TextParse.h"
 #include "engine/Debug.h"
-#include "flow/GameManager.h"
 #include "platform/AnalyticsEventStore.h"
 
 namespace huefall {
@@ -27,10 +27,10 @@ std::optional<AdEngine> ParseValue(const std::string& text, AdEngine*) {
 }
 
 // The key's current value read as the target's type; the target keeps its value when there is
-// no game manager, no value, or the text does not parse. True when it was assigned.
+// no settings, no value, or the text does not parse. True when it was assigned.
 template <class T>
-bool Apply(RemoteConfigService& service, const char* key, T GameManager::*target) {
-    GameManager* manager = GameManager::Instance();
+bool Apply(RemoteConfigService& service, const char* key, T ServiceSettings::*target) {
+    ServiceSettings* manager = ServiceSettings::Current();
     std::optional<std::string> text = service.GetValue(key);
     if (!manager || !text) return false;
     std::optional<T> value = ParseValue(*text, static_cast<T*>(nullptr));
@@ -127,7 +127,7 @@ void FirebaseCustomAnalytics::ApplyFetchedSettings() {
 }
 
 bool FirebaseCustomAnalytics::SettingThemeFromFireBase() {
-    GameManager* manager = GameManager::Instance();
+    ServiceSettings* manager = ServiceSettings::Current();
     std::optional<std::string> text = remoteConfig_.GetValue(K::ActiveThemeValue);
     std::optional<int32_t> theme = text ? ParseInt32Text(*text) : std::nullopt;
     if (!manager || !theme) return false;
@@ -138,40 +138,40 @@ bool FirebaseCustomAnalytics::SettingThemeFromFireBase() {
 }
 
 void FirebaseCustomAnalytics::SettingRetryAdCounterFromFirebase() {
-    if (Apply(remoteConfig_, K::LevelStartedCounter, &GameManager::RetryAdCounterValue)) return;
-    if (GameManager* manager = GameManager::Instance()) manager->RetryAdCounterValue = 3;
+    if (Apply(remoteConfig_, K::LevelStartedCounter, &ServiceSettings::RetryAdCounterValue)) return;
+    if (ServiceSettings* manager = ServiceSettings::Current()) manager->RetryAdCounterValue = 3;
 }
 
 // clang-format off
-void FirebaseCustomAnalytics::SettingDefaultAdEngine() { Apply(remoteConfig_, K::DefaultAdEngine, &GameManager::DefaultAdEngine); }
-void FirebaseCustomAnalytics::SettingDelayedMinimumAdForLatamFromFireBase() { Apply(remoteConfig_, K::DelayedMinimumAdPlayingForLatam, &GameManager::DelayedAdMinimumPlayingLevel); }
-void FirebaseCustomAnalytics::SettingMinimumAdPlayingValueFromFireBase() { Apply(remoteConfig_, K::ThresholdAdPlayingValue, &GameManager::MinimumAdPlayingLevel); }
-void FirebaseCustomAnalytics::SettingBannerAdIsPlayable() { Apply(remoteConfig_, K::BannerAdConfigurable, &GameManager::IsBannerAdPlayable); }
-void FirebaseCustomAnalytics::SettingVideoInterLeaveFromFireBase() { Apply(remoteConfig_, K::VideoAdLevelInterleave, &GameManager::VideoAdInterLeaveValue); }
-void FirebaseCustomAnalytics::SettingRewardAdFallbackValue() { Apply(remoteConfig_, K::RewardAdFallbackEnabled, &GameManager::RewardAdFallbackValue); }
-void FirebaseCustomAnalytics::SettingDisplayAdFallBackMultiplesLevel() { Apply(remoteConfig_, K::DisplayAdFallBackMultiplesLevel, &GameManager::DisplayAdFallBackMultiplesLevel); }
-void FirebaseCustomAnalytics::SettingDisplayAdFallBackEnabled() { Apply(remoteConfig_, K::DisplayAdFallBackEnabled, &GameManager::DisplayAdFallBackEnabled); }
-void FirebaseCustomAnalytics::SettingDisplayAdLevelInterleave() { Apply(remoteConfig_, K::DisplayAdLevelInterleave, &GameManager::DisplayAdLevelInterleave); }
-void FirebaseCustomAnalytics::SettingRewardAdSkippedRewardtoBeGiven() { Apply(remoteConfig_, K::RewardAdSkippedRewardToBeGiven, &GameManager::RewardAdSkippedRewardToBeGiven); }
-void FirebaseCustomAnalytics::SettingFallbackAdEngine() { Apply(remoteConfig_, K::FallbackAdEngine, &GameManager::FallbackAdEngine); }
-void FirebaseCustomAnalytics::SettingRewardAdDefaultEngine() { Apply(remoteConfig_, K::RewardAdDefaultEngine, &GameManager::RewardDefaultEngine); }
-void FirebaseCustomAnalytics::SettingVideoAdDefaultEngine() { Apply(remoteConfig_, K::VideoAdDefaultEngine, &GameManager::VideoDefaultEngine); }
-void FirebaseCustomAnalytics::SettingFeebackShownValue() { Apply(remoteConfig_, K::FeedbackLevel, &GameManager::FeedbackToBeShown); }
-void FirebaseCustomAnalytics::SettingDisplayAdIsPlayable() { Apply(remoteConfig_, K::DisplayAdConfigurable, &GameManager::IsDisplayAdPlayable); }
-void FirebaseCustomAnalytics::SettingAdErrorConfigurable() { Apply(remoteConfig_, K::FacebookErrorConfigurable, &GameManager::AdErrorConfigurable); }
-void FirebaseCustomAnalytics::SettingUnityAdEngineEnabledValue() { Apply(remoteConfig_, K::FirebaseUnityEngineEnabled, &GameManager::UnityAdEngineEnabled); }
-void FirebaseCustomAnalytics::SettingFacebookAdEngineEnabledValue() { Apply(remoteConfig_, K::FirebaseFacebookEngineEnabled, &GameManager::FacebookAdEngineEnabled); }
-void FirebaseCustomAnalytics::SettingAdMobAdEngineEnabledValue() { Apply(remoteConfig_, K::FirebaseAdMobEngineEnabled, &GameManager::AdMobAdEngineEnabled); }
-void FirebaseCustomAnalytics::SettingLoadAdFrequencyTimeValue() { Apply(remoteConfig_, K::LoadAdFrequencyTimeConfig, &GameManager::LoadAdFrequencyTime); }
-void FirebaseCustomAnalytics::SettingAdLoadErrorThresholdValue() { Apply(remoteConfig_, K::AdLoadErrorCountLimit, &GameManager::AdLoadErrorThreshold); }
-void FirebaseCustomAnalytics::SettingDefaultBannerAdEngine() { Apply(remoteConfig_, K::BannerAdEngine, &GameManager::DefaultBannerAdEngine); }
-void FirebaseCustomAnalytics::SettingRatingPanelShownLevel() { Apply(remoteConfig_, K::RatingPanelShownLevel, &GameManager::RatingPanelShownLevelValue); }
-void FirebaseCustomAnalytics::SettingLevelChangeOn() { Apply(remoteConfig_, K::LevelABTestingOn, &GameManager::GameLayoutLevelChangeConfigOn); }
-void FirebaseCustomAnalytics::SettingLevelChangeValueA() { Apply(remoteConfig_, K::LevelAVal, &GameManager::GameLayoutLevelChangeValA); }
-void FirebaseCustomAnalytics::SettingLevelChangeValueB() { Apply(remoteConfig_, K::LevelBVal, &GameManager::GameLayoutLevelChangeValB); }
-void FirebaseCustomAnalytics::SettingGameLayoutConfigVersion() { Apply(remoteConfig_, K::GameLayoutLevelConfigChangeVersion, &GameManager::GameLayoutLevelConfigChangeForVersion); }
-void FirebaseCustomAnalytics::SettingEpisodeLevelsSwap() { Apply(remoteConfig_, K::EpisodeLevelsSwap, &GameManager::GameLayoutEpisodeNumber); }
-void FirebaseCustomAnalytics::SettingForceRewardAdToVideoAd() { Apply(remoteConfig_, K::ForceAdsRewardToVideoAd, &GameManager::ForceRewardAdToVideoAd); }
+void FirebaseCustomAnalytics::SettingDefaultAdEngine() { Apply(remoteConfig_, K::DefaultAdEngine, &ServiceSettings::DefaultAdEngine); }
+void FirebaseCustomAnalytics::SettingDelayedMinimumAdForLatamFromFireBase() { Apply(remoteConfig_, K::DelayedMinimumAdPlayingForLatam, &ServiceSettings::DelayedAdMinimumPlayingLevel); }
+void FirebaseCustomAnalytics::SettingMinimumAdPlayingValueFromFireBase() { Apply(remoteConfig_, K::ThresholdAdPlayingValue, &ServiceSettings::MinimumAdPlayingLevel); }
+void FirebaseCustomAnalytics::SettingBannerAdIsPlayable() { Apply(remoteConfig_, K::BannerAdConfigurable, &ServiceSettings::IsBannerAdPlayable); }
+void FirebaseCustomAnalytics::SettingVideoInterLeaveFromFireBase() { Apply(remoteConfig_, K::VideoAdLevelInterleave, &ServiceSettings::VideoAdInterLeaveValue); }
+void FirebaseCustomAnalytics::SettingRewardAdFallbackValue() { Apply(remoteConfig_, K::RewardAdFallbackEnabled, &ServiceSettings::RewardAdFallbackValue); }
+void FirebaseCustomAnalytics::SettingDisplayAdFallBackMultiplesLevel() { Apply(remoteConfig_, K::DisplayAdFallBackMultiplesLevel, &ServiceSettings::DisplayAdFallBackMultiplesLevel); }
+void FirebaseCustomAnalytics::SettingDisplayAdFallBackEnabled() { Apply(remoteConfig_, K::DisplayAdFallBackEnabled, &ServiceSettings::DisplayAdFallBackEnabled); }
+void FirebaseCustomAnalytics::SettingDisplayAdLevelInterleave() { Apply(remoteConfig_, K::DisplayAdLevelInterleave, &ServiceSettings::DisplayAdLevelInterleave); }
+void FirebaseCustomAnalytics::SettingRewardAdSkippedRewardtoBeGiven() { Apply(remoteConfig_, K::RewardAdSkippedRewardToBeGiven, &ServiceSettings::RewardAdSkippedRewardToBeGiven); }
+void FirebaseCustomAnalytics::SettingFallbackAdEngine() { Apply(remoteConfig_, K::FallbackAdEngine, &ServiceSettings::FallbackAdEngine); }
+void FirebaseCustomAnalytics::SettingRewardAdDefaultEngine() { Apply(remoteConfig_, K::RewardAdDefaultEngine, &ServiceSettings::RewardDefaultEngine); }
+void FirebaseCustomAnalytics::SettingVideoAdDefaultEngine() { Apply(remoteConfig_, K::VideoAdDefaultEngine, &ServiceSettings::VideoDefaultEngine); }
+void FirebaseCustomAnalytics::SettingFeebackShownValue() { Apply(remoteConfig_, K::FeedbackLevel, &ServiceSettings::FeedbackToBeShown); }
+void FirebaseCustomAnalytics::SettingDisplayAdIsPlayable() { Apply(remoteConfig_, K::DisplayAdConfigurable, &ServiceSettings::IsDisplayAdPlayable); }
+void FirebaseCustomAnalytics::SettingAdErrorConfigurable() { Apply(remoteConfig_, K::FacebookErrorConfigurable, &ServiceSettings::AdErrorConfigurable); }
+void FirebaseCustomAnalytics::SettingUnityAdEngineEnabledValue() { Apply(remoteConfig_, K::FirebaseUnityEngineEnabled, &ServiceSettings::UnityAdEngineEnabled); }
+void FirebaseCustomAnalytics::SettingFacebookAdEngineEnabledValue() { Apply(remoteConfig_, K::FirebaseFacebookEngineEnabled, &ServiceSettings::FacebookAdEngineEnabled); }
+void FirebaseCustomAnalytics::SettingAdMobAdEngineEnabledValue() { Apply(remoteConfig_, K::FirebaseAdMobEngineEnabled, &ServiceSettings::AdMobAdEngineEnabled); }
+void FirebaseCustomAnalytics::SettingLoadAdFrequencyTimeValue() { Apply(remoteConfig_, K::LoadAdFrequencyTimeConfig, &ServiceSettings::LoadAdFrequencyTime); }
+void FirebaseCustomAnalytics::SettingAdLoadErrorThresholdValue() { Apply(remoteConfig_, K::AdLoadErrorCountLimit, &ServiceSettings::AdLoadErrorThreshold); }
+void FirebaseCustomAnalytics::SettingDefaultBannerAdEngine() { Apply(remoteConfig_, K::BannerAdEngine, &ServiceSettings::DefaultBannerAdEngine); }
+void FirebaseCustomAnalytics::SettingRatingPanelShownLevel() { Apply(remoteConfig_, K::RatingPanelShownLevel, &ServiceSettings::RatingPanelShownLevelValue); }
+void FirebaseCustomAnalytics::SettingLevelChangeOn() { Apply(remoteConfig_, K::LevelABTestingOn, &ServiceSettings::GameLayoutLevelChangeConfigOn); }
+void FirebaseCustomAnalytics::SettingLevelChangeValueA() { Apply(remoteConfig_, K::LevelAVal, &ServiceSettings::GameLayoutLevelChangeValA); }
+void FirebaseCustomAnalytics::SettingLevelChangeValueB() { Apply(remoteConfig_, K::LevelBVal, &ServiceSettings::GameLayoutLevelChangeValB); }
+void FirebaseCustomAnalytics::SettingGameLayoutConfigVersion() { Apply(remoteConfig_, K::GameLayoutLevelConfigChangeVersion, &ServiceSettings::GameLayoutLevelConfigChangeForVersion); }
+void FirebaseCustomAnalytics::SettingEpisodeLevelsSwap() { Apply(remoteConfig_, K::EpisodeLevelsSwap, &ServiceSettings::GameLayoutEpisodeNumber); }
+void FirebaseCustomAnalytics::SettingForceRewardAdToVideoAd() { Apply(remoteConfig_, K::ForceAdsRewardToVideoAd, &ServiceSettings::ForceRewardAdToVideoAd); }
 // clang-format on
 
 }  // namespace huefall

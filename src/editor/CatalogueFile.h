@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/LevelId.h"
+#include "replay/LevelId.h"
 #include "data/GameDataModel.h"
 
 namespace huefall {

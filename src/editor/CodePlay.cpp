@@ -1,6 +1,6 @@
 #include "editor/CodePlay.h"
 
-#include "app/LevelScreen.h"
+#include "launch/LevelScreen.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorError.h"
 #include "editor/ShareableLevel.h"

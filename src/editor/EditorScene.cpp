@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 #include "scenes/UiKit.h"
 
 namespace huefall {

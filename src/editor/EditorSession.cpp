@@ -3,9 +3,9 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "app/GameSession.h"
-#include "app/InputRecordingError.h"
-#include "app/LevelScreen.h"
+#include "launch/GameSession.h"
+#include "replay/InputRecordingError.h"
+#include "launch/LevelScreen.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorError.h"
 #include "editor/ShareableLevel.h"

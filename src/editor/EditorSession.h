@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/InputRecording.h"
+#include "replay/InputRecording.h"
 #include "editor/LevelDocument.h"
 
 namespace huefall {

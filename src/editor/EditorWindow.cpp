@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-#include "app/SdlFrontEnd.h"
-#include "app/VideoDriver.h"
+#include "frontend/SdlFrontEnd.h"
+#include "frontend/VideoDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorController.h"
 #include "editor/EditorError.h"

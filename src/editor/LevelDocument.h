@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/LevelId.h"
+#include "replay/LevelId.h"
 #include "data/Level.h"
 #include "data/PropertyBag.h"
 #include "editor/EditHistory.h"

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <random>
 
-#include "app/GameLauncher.h"
-#include "app/GameSession.h"
-#include "app/InputRecordingError.h"
-#include "app/LevelScreen.h"
-#include "app/VideoDriver.h"
+#include "launch/GameLauncher.h"
+#include "launch/GameSession.h"
+#include "replay/InputRecordingError.h"
+#include "launch/LevelScreen.h"
+#include "frontend/VideoDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/CodePlay.h"
 #include "editor/EditorError.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <iosfwd>
 
-#include "app/CommandLine.h"
+#include "launch/CommandLine.h"
 
 namespace huefall {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/LevelId.h"
+#include "replay/LevelId.h"
 #include "data/Level.h"
 
 namespace huefall {

@@ -56,6 +56,7 @@ void GameManager::Awake() {
         return;
     }
     instance_ = this;
+    Register();
     engine::DontDestroyOnLoad(&gameObject());
     // The advertisement front knows nothing of the flow; its outcomes come back through here.
     GameAdManager::SetResultSink([](AdsStatus status) {
@@ -71,7 +72,9 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
-    if (IsInstance()) instance_.Reset();
+    if (!IsInstance()) return;
+    instance_.Reset();
+    Withdraw();
 }
 
 void GameManager::AdStatusCallback(AdsStatus adsStatus) { AdCalling.Invoke(adsStatus); }

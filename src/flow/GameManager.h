@@ -13,6 +13,7 @@
 #include "data/GameObjectProperties.h"
 #include "data/GameUserState.h"
 #include "data/InstructionData.h"
+#include "data/ServiceSettings.h"
 #include "data/ThemeData.h"
 #include "data/UserDataModel.h"
 #include "data/UserUpdation.h"
@@ -42,10 +43,9 @@ namespace huefall {
 // gameUI child 0 the help-character panel (its Animator takes "HelpCharacterMovementEnabled";
 // its child 0 is the character, whose own Animator is switched on in the Basic theme), child 1
 // the greeting text.
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public ServiceSettings {
 public:
     using AdsStatus = GameConstants::AdsStatus;
-    using AdEngine = GameConstants::AdEngine;
     using OnCallback = std::function<void(AdsStatus)>;
     // Listeners are called in the order they were added; one added or removed while the event
     // runs takes effect from the next outcome.
@@ -56,7 +56,6 @@ public:
     // The level catalogue with level progress, shared by every screen of the run.
     static inline std::shared_ptr<GameDataModel> DataModelInstance;
 
-    std::shared_ptr<UserDataModel> UserDataModelInstance;
     std::shared_ptr<UserUpdation> UserUpdationJsonData;
     std::shared_ptr<GameObjectProperties> GamePropertiesInstance;
     std::shared_ptr<SystemAlertMessage> SystemUiTextMessage;
@@ -91,38 +90,8 @@ public:
     // hand back before saving.
     std::function<std::shared_ptr<GameDataModel>()> levelScreenCatalogue;
 
-    // ---- Advertisement and feature settings (remote configuration may overwrite them) ----
-    int32_t AdPlayingLevel = 0;
-    int32_t MinimumAdPlayingLevel = 0;
-    int32_t DelayedAdMinimumPlayingLevel = 0;
-    int32_t VideoAdInterLeaveValue = 0;
-    int32_t RetryAdCounterValue = 0;
-    int32_t DisplayAdLevelInterleave = 0;
-    int32_t FeedbackToBeShown = 0;
-    int32_t RatingPanelShownLevelValue = 0;
-    bool UnityAdEngineEnabled = false;
-    bool FacebookAdEngineEnabled = false;
-    bool AdMobAdEngineEnabled = false;
-    AdEngine FallbackAdEngine = AdEngine::Unity;
-    AdEngine DefaultAdEngine = AdEngine::Unity;
-    AdEngine RewardDefaultEngine = AdEngine::Unity;
-    AdEngine VideoDefaultEngine = AdEngine::Unity;
-    AdEngine DefaultBannerAdEngine = AdEngine::Unity;
-    bool IsBannerAdPlayable = false;
-    bool IsDisplayAdPlayable = false;
-    int32_t DisplayAdFallBackMultiplesLevel = 0;
-    bool DisplayAdFallBackEnabled = false;
-    bool RewardAdFallbackValue = false;
-    bool RewardAdSkippedRewardToBeGiven = false;
-    bool ForceRewardAdToVideoAd = false;
-    int32_t AdErrorConfigurable = 0;
-    int32_t LoadAdFrequencyTime = 0;
-    int32_t AdLoadErrorThreshold = 0;
-    int32_t GameLayoutLevelChangeConfigOn = 0;
-    int32_t GameLayoutLevelChangeValA = 0;
-    int32_t GameLayoutLevelChangeValB = 0;
-    int32_t GameLayoutEpisodeNumber = 0;
-    float GameLayoutLevelConfigChangeForVersion = 0;
+    // The advertisement and feature settings and the profile: in ServiceSettings, which the
+    // services below the flow read.
 
     AdCallingEvent AdCalling;
 

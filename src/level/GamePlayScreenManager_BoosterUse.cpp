@@ -9,7 +9,7 @@
 #include "level/ColorFilters.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/MovingRigidBar.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

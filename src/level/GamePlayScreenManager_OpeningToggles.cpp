@@ -1,7 +1,7 @@
 // The opening panel's shield and time-capsule toggles, and what a taken shield does in play.
 #include "data/Booster.h"
 #include "level/GamePlayScreenManager.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -11,7 +11,7 @@
 #include "level/Bucket.h"
 #include "level/NonBoosterBehaviour.h"
 #include "level/OutLoaderPipe.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

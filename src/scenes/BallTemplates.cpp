@@ -8,7 +8,7 @@
 #include "level/BallColourMixing.h"
 #include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -9,7 +9,7 @@
 #include "level/Bucket.h"
 #include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

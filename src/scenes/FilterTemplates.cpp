@@ -6,7 +6,7 @@
 #include "level/ColorFilters.h"
 #include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

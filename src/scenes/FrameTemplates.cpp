@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/BackGround.h"
 #include "level/MovingRigidBar.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -17,7 +17,7 @@
 #include "scenes/LevelTemplates.h"
 #include "scenes/LineTemplate.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -7,7 +7,7 @@
 #include "level/GearRotation.h"
 #include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "level/LineCollision.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 

@@ -10,7 +10,7 @@
 #include "mainscreen/MainScreenManager.h"
 #include "scenes/MainScreenUi.h"
 #include "scenes/Palette.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 #include "services/AudioManagerObject.h"
 #include "services/PlayGameScript.h"
 

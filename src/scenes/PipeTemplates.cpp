@@ -10,7 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "level/LoaderPipe.h"
 #include "level/OutLoaderPipe.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

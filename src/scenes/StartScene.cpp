@@ -14,7 +14,7 @@
 #include "flow/GameManager.h"
 #include "flow/ThemeSetting.h"
 #include "scenes/LanguageLabels.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 #include "scenes/StartSceneLook.h"
 #include "scenes/UiKit.h"
 #include "text/ButtonAndPanelText.h"

@@ -6,13 +6,13 @@
 
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/GameConstants.h"
+#include "data/ServiceSettings.h"
 #include "data/UserDataModel.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
-#include "flow/GameManager.h"
 
 namespace huefall {
 namespace {
@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 7> kLatinAmerica = {GameConstants::Brazil
 }  // namespace
 
 std::shared_ptr<UserDataModel> AudioManager::Profile() {
-    GameManager* game = GameManager::Instance();
+    ServiceSettings* game = ServiceSettings::Current();
     return game ? game->UserDataModelInstance : nullptr;
 }
 
@@ -87,7 +87,7 @@ void AudioManager::AskRemoteAdLevel() const {
 }
 
 void AudioManager::ApplyAdLevel() const {
-    GameManager* game = GameManager::Instance();
+    ServiceSettings* game = ServiceSettings::Current();
     if (!game) return;
     game->AdPlayingLevel = InLatinAmerica(Profile().get()) ? game->DelayedAdMinimumPlayingLevel : game->MinimumAdPlayingLevel;
 }

@@ -5,7 +5,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
-#include "flow/GameManager.h"
 #include "services/AudioManager.h"
 
 namespace huefall {

@@ -1,9 +1,9 @@
 #include "services/PlayGameScript.h"
 
-#include "flow/GameManager.h"
 #include <cstdlib>
 #include <memory>
 
+#include "engine/Application.h"
 #include "platform/GameServices.h"
 #include "platform/LocalGameServices.h"
 #include "services/VantorGame.h"
@@ -19,7 +19,7 @@ GameServices* SignedIn() {
 void PlayGameScript::SignIn() { SignIn(nullptr); }
 
 void PlayGameScript::SignIn(std::function<void(SignInAnswer)> answered) {
-    if (!GameManager::IsNetWorkAvailable()) {
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
         if (answered) answered(SignInAnswer::NoNetwork);
         return;
     }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/ArtTestSupport.h"
-#include "app/LevelScreen.h"
-#include "app/SvgRaster.h"
+#include "launch/LevelScreen.h"
+#include "render/SvgRaster.h"
 #include "engine/EngineHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"

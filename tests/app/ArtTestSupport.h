@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 
-#include "app/OffscreenCanvas.h"
+#include "render/OffscreenCanvas.h"
 #include "engine/Resources.h"
 #include "engine/render/Color.h"
 

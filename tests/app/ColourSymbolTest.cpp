@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ColourSymbol.h"
+#include "render/ColourSymbol.h"
 
 namespace huefall {
 namespace {

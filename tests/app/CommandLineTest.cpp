@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "launch/CommandLine.h"
 
 using namespace huefall;
 

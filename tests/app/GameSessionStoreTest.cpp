@@ -8,9 +8,9 @@
 
 #include <SDL.h>
 
-#include "app/GameSession.h"
-#include "app/LevelScreen.h"
-#include "app/MessageLine.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "launch/MessageLine.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"

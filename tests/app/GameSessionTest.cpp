@@ -8,8 +8,8 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include "app/GameSession.h"
-#include "app/SdlHandles.h"
+#include "launch/GameSession.h"
+#include "render/SdlHandles.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Objects.h"

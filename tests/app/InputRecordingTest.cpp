@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include "app/InputRecording.h"
-#include "app/InputRecordingError.h"
+#include "replay/InputRecording.h"
+#include "replay/InputRecordingError.h"
 #include "engine/Resources.h"
 
 using namespace huefall;

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/ArtTestSupport.h"
-#include "app/InputRecording.h"
-#include "app/LevelScreen.h"
-#include "app/OffscreenCanvas.h"
-#include "app/ReplayDriver.h"
-#include "app/SceneQuery.h"
-#include "app/SceneRenderer.h"
+#include "replay/InputRecording.h"
+#include "launch/LevelScreen.h"
+#include "render/OffscreenCanvas.h"
+#include "replay/ReplayDriver.h"
+#include "autoplay/SceneQuery.h"
+#include "render/SceneRenderer.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"

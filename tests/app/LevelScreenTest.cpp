@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/LevelScreen.h"
+#include "launch/LevelScreen.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"

@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "app/OffscreenCanvas.h"
+#include "render/OffscreenCanvas.h"
 #include "engine/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"

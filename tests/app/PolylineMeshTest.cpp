@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/ArtTestSupport.h"
-#include "app/OffscreenCanvas.h"
-#include "app/PolylineMesh.h"
-#include "app/ShapeDrawer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/PolylineMesh.h"
+#include "render/ShapeDrawer.h"
 
 namespace huefall {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/InputRecorder.h"
-#include "app/InputRecordingError.h"
-#include "app/ReplayDriver.h"
+#include "replay/InputRecorder.h"
+#include "replay/InputRecordingError.h"
+#include "replay/ReplayDriver.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/input/InputSystem.h"

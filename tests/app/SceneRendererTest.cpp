@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include "text/GameFonts.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
-#include "app/SdlHandles.h"
-#include "app/ShapeDrawer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "render/SdlHandles.h"
+#include "render/ShapeDrawer.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/Resources.h"

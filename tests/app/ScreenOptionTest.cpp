@@ -6,7 +6,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include "app/SdlHandles.h"
+#include "render/SdlHandles.h"
 #include "tools/ToolRunner.h"
 
 namespace huefall::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SdlEventRouter.h"
+#include "frontend/SdlEventRouter.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/SdlFrontEnd.h"
-#include "app/WindowFrame.h"
+#include "frontend/SdlFrontEnd.h"
+#include "frontend/WindowFrame.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

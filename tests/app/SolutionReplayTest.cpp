@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/InputRecorder.h"
-#include "app/LevelScreen.h"
-#include "app/ReplayDriver.h"
+#include "replay/InputRecorder.h"
+#include "launch/LevelScreen.h"
+#include "replay/ReplayDriver.h"
 #include "../engine/SqliteFile.h"
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"

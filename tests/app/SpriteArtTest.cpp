@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/ArtTestSupport.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Objects.h"

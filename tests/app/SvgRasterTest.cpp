@@ -5,9 +5,9 @@
 
 #include <unistd.h>
 
-#include "app/OffscreenCanvas.h"
-#include "app/SpriteCache.h"
-#include "app/SvgRaster.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SpriteCache.h"
+#include "render/SvgRaster.h"
 #include "app/ArtTestSupport.h"
 
 namespace huefall {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/ArtTestSupport.h"
-#include "app/LevelScreen.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
-#include "app/SvgRaster.h"
+#include "launch/LevelScreen.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "render/SvgRaster.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"

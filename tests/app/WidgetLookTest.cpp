@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "ArtTestSupport.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
-#include "app/ShapeDrawer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "render/ShapeDrawer.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/input/InputSystem.h"

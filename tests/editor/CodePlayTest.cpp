@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/InputRecording.h"
-#include "app/LevelScreen.h"
-#include "app/ReplayDriver.h"
+#include "replay/InputRecording.h"
+#include "launch/LevelScreen.h"
+#include "replay/ReplayDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/CodePlay.h"
 #include "editor/ShareCode.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
-#include "app/VideoDriver.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "frontend/VideoDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorController.h"
 #include "editor/EditorScene.h"

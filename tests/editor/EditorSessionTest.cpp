@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFiles.h"
-#include "app/InputRecording.h"
+#include "replay/InputRecording.h"
 #include "editor/EditorSession.h"
 #include "editor/LevelEdits.h"
 

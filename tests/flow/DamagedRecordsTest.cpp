@@ -1,6 +1,6 @@
 // A stored record that cannot be read at start-up, and a game with nothing to read at all.
 #include "FlowFixture.h"
-#include "app/AutoPlay.h"
+#include "autoplay/AutoPlay.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/GameStart.h"
+#include "launch/GameStart.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "FlowFixture.h"
-#include "app/OffscreenCanvas.h"
+#include "render/OffscreenCanvas.h"
 #include "app/PictureChecks.h"
-#include "app/SceneRenderer.h"
-#include "app/ScreenTour.h"
+#include "render/SceneRenderer.h"
+#include "autoplay/ScreenTour.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/render/DisplayList.h"

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "FlowFixture.h"
-#include "app/AutoPlay.h"
-#include "app/InputRecording.h"
-#include "app/ReplayDriver.h"
-#include "app/SceneQuery.h"
+#include "autoplay/AutoPlay.h"
+#include "replay/InputRecording.h"
+#include "replay/ReplayDriver.h"
+#include "autoplay/SceneQuery.h"
 #include "data/DataLoadSaveManager.h"
 #include "engine/Prefs.h"
 #include "level/GamePlayScreenManager.h"

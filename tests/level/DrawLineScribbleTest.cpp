@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "scenes/BallTemplates.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall::test {
 namespace {

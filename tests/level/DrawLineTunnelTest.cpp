@@ -15,7 +15,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "scenes/BallTemplates.h"
 #include "scenes/FrameTemplates.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "level/Bucket.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall::test {
 namespace {

@@ -22,7 +22,7 @@
 #include "scenes/BallTemplates.h"
 #include "scenes/BucketTemplates.h"
 #include "scenes/LineTemplate.h"
-#include "scenes/PlayFeel.h"
+#include "level/PlayFeel.h"
 
 namespace huefall::test {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "MainScreenFixture.h"
-#include "app/OffscreenCanvas.h"
+#include "render/OffscreenCanvas.h"
 #include "app/PictureChecks.h"
-#include "app/SceneRenderer.h"
-#include "app/SvgRaster.h"
+#include "render/SceneRenderer.h"
+#include "render/SvgRaster.h"
 #include "flow/ThemeSetting.h"
 #include "data/EnumNames.h"
 #include "level/LevelMarkers.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "MainScreenFixture.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Graphic.h"
 #include "text/GameFonts.h"

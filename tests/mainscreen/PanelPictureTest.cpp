@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "MainScreenFixture.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "engine/Prefs.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/Resources.h"

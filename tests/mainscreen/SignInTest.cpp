@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "MainScreenFixture.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "engine/render/DisplayList.h"
 #include "text/GameFonts.h"
 #include "engine/Settings.h"

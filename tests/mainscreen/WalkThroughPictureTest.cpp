@@ -4,8 +4,8 @@
 
 #include "../app/PictureChecks.h"
 #include "MainScreenFixture.h"
-#include "app/OffscreenCanvas.h"
-#include "app/SceneRenderer.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "engine/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/DisplayList.h"

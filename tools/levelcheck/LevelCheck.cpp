@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/InputRecording.h"
-#include "app/InputRecordingError.h"
-#include "app/LevelScreen.h"
-#include "app/ReplayDriver.h"
+#include "replay/InputRecording.h"
+#include "replay/InputRecordingError.h"
+#include "launch/LevelScreen.h"
+#include "replay/ReplayDriver.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelId.h"
+#include "replay/LevelId.h"
 
 namespace huefall {
 

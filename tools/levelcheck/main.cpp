@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "LevelCheck.h"
-#include "data/cli/ProgramOptions.h"
+#include "cli/ProgramOptions.h"
 #include "engine/Debug.h"
 
 using huefall::ProgramOptions;

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "ToolError.h"
-#include "data/cli/ProgramOptions.h"
+#include "cli/ProgramOptions.h"
 #include "engine/DataDir.h"
 
 namespace huefall::records {

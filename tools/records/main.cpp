@@ -10,7 +10,7 @@
 #include "RecordsOptions.h"
 #include "ShowCommand.h"
 #include "ToolError.h"
-#include "data/cli/ProgramOptions.h"
+#include "cli/ProgramOptions.h"
 #include "engine/Debug.h"
 
 using namespace huefall::records;

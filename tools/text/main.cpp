@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/Json.h"
-#include "data/cli/ProgramOptions.h"
+#include "cli/ProgramOptions.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "text/CSVFileLoader.h"

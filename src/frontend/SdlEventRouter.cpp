@@ -1,0 +1,123 @@
+#include "frontend/SdlEventRouter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/input/InputSystem.h"
+
+namespace huefall {
+namespace {
+
+engine::InputSystem* InputOf(engine::Engine& engine) { return engine.GetSystem<engine::InputSystem>(); }
+
+std::string KeyName(SDL_Keycode key) {
+    std::string name = SDL_GetKeyName(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+}  // namespace
+
+bool SdlEventRouter::Handle(const SDL_Event& event) {
+    engine_.MakeCurrent();
+    switch (event.type) {
+        case SDL_QUIT: return false;
+        case SDL_WINDOWEVENT: return HandleWindow(event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT: HandleKeys(event); break;
+        default: break;
+    }
+    return true;
+}
+
+bool SdlEventRouter::HandleWindow(const SDL_WindowEvent& window) {
+    engine::InputSystem* input = InputOf(engine_);
+    switch (window.event) {
+        case SDL_WINDOWEVENT_CLOSE: return false;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(window.data1, window.data2); break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: SetMinimised(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A finger that leaves with the focus is a cancelled touch, not a release somewhere.
+            if (held_ && input) input->Cancel();
+            held_ = false;
+            break;
+        default: break;
+    }
+    return true;
+}
+
+void SdlEventRouter::Resize(int windowWidth, int windowHeight) {
+    if (windowWidth <= 0 || windowHeight <= 0) return;
+    const SDL_Point pixels = drawable_ ? drawable_(windowWidth, windowHeight) : SDL_Point{windowWidth, windowHeight};
+    sized_ = true;
+    frame_ = WindowFrame(windowWidth, windowHeight, pixels.x > 0 ? pixels.x : windowWidth, pixels.y > 0 ? pixels.y : windowHeight);
+    if (engine::InputSystem* input = InputOf(engine_)) input->SetScreenSize(frame_.frame().w, frame_.frame().h);
+}
+
+void SdlEventRouter::SetMinimised(bool minimised) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    engine_.SendApplicationPause(minimised);
+}
+
+void SdlEventRouter::HandleMouse(const SDL_Event& event) {
+    engine::InputSystem* input = InputOf(engine_);
+    if (!input || !userInput_) return;
+    auto at = [this, input](int x, int y) {
+        if (sized_) return frame_.ToScreen(x, y);
+        return engine::Vector2{static_cast<float>(x), static_cast<float>(input->screenHeight() - y)};
+    };
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        held_ = true;
+        input->PointerDown(at(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && held_) {
+        held_ = false;
+        input->PointerUp(at(event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEMOTION && held_) {
+        input->PointerMove(at(event.motion.x, event.motion.y));
+    }
+}
+
+// The wheel scrolls what is under the pointer, so the pointer goes there first (a move without a
+// touch only moves the pointer).
+void SdlEventRouter::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+    engine::InputSystem* input = InputOf(engine_);
+    if (!input || !userInput_) return;
+    if (!held_) input->PointerMove(sized_ ? frame_.ToScreen(wheel.mouseX, wheel.mouseY)
+                                          : engine::Vector2{static_cast<float>(wheel.mouseX),
+                                                            static_cast<float>(input->screenHeight() - wheel.mouseY)});
+    const float flip = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    input->Wheel({wheel.preciseX * flip, wheel.preciseY * flip});
+}
+
+void SdlEventRouter::HandleKeys(const SDL_Event& event) {
+    // Full screen is the window's business and stays at hand during a replay.
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.sym == SDLK_F11 && toggleFullScreen_) {
+        toggleFullScreen_();
+    }
+    engine::InputSystem* input = InputOf(engine_);
+    if (!input || !userInput_) return;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) input->KeyDown(KeyName(event.key.keysym.sym));
+    if (event.type == SDL_KEYUP) input->KeyUp(KeyName(event.key.keysym.sym));
+    if (event.type == SDL_TEXTINPUT) input->TextInput(event.text.text);
+}
+
+void SdlEventRouter::SetUserInputEnabled(bool enabled) {
+    if (!enabled && held_) {
+        if (engine::InputSystem* input = InputOf(engine_)) input->Cancel();
+    }
+    if (!enabled) held_ = false;
+    userInput_ = enabled;
+}
+
+}  // namespace huefall

@@ -1,0 +1,152 @@
+#include "frontend/SdlFrontEnd.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "render/SvgRaster.h"
+#include "engine/Debug.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/DisplayList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+
+namespace huefall {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;
+
+constexpr int kIconSide = 64;
+constexpr SDL_Color kBars{0, 0, 0, 255};
+
+std::filesystem::path ArtFolder() { return engine::Resources::AssetsDir() / "art"; }
+
+WindowPtr OpenWindow(const SdlFrontEnd::Options& o) {
+    WindowPtr window(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) throw std::runtime_error(std::string("No window can be opened: ") + SDL_GetError());
+    std::string why;
+    if (SdlSurfacePtr icon = RasteriseSvg(ArtFolder() / "icon.svg", kIconSide, kIconSide, why)) {
+        SDL_SetWindowIcon(window.get(), icon.get());
+    } else {
+        engine::Debug::LogError(why);
+    }
+    return window;
+}
+
+RendererPtr OpenRenderer(SDL_Window* window, bool software) {
+    RendererPtr renderer;
+    if (!software) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // Drawn in memory, the frame goes to the window as it is: a GL texture in between only adds
+    // an upload and a draw to every present.
+    if (!renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError());
+    return renderer;
+}
+
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const Options& options)
+    : engine_(engine),
+      options_(options),
+      window_(OpenWindow(options)),
+      renderer_(OpenRenderer(window_.get(), options.softwareRenderer)),
+      scene_(renderer_.get(), fonts, ArtFolder()),
+      router_(engine) {
+    router_.SetDrawableSize([this](int, int) {
+        SDL_Point pixels{0, 0};
+        SDL_GetRendererOutputSize(renderer_.get(), &pixels.x, &pixels.y);
+        return pixels;
+    });
+    router_.SetFullScreenToggle([this] { ToggleFullScreen(); });
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    router_.Resize(w, h);
+    SDL_StopTextInput();  // SDL starts with it on; it follows the focused field
+}
+
+// Typed text (with the system's input method) is on while a field is being edited, so that
+// keys are plain keys everywhere else.
+void SdlFrontEnd::SyncTextInput() {
+    const auto* events = engine_.GetSystem<engine::EventSystem>();
+    const bool editing = events && events->focused() && events->focused()->isFocused();
+    if (editing == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (editing) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void SdlFrontEnd::ToggleFullScreen() {
+    // Desktop full screen keeps the display's mode; the frame is letterboxed in it.
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        engine::Debug::LogError(std::string("Full screen cannot be switched: ") + SDL_GetError());
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    router_.Resize(w, h);
+}
+
+bool SdlFrontEnd::PumpEvents(const Hooks& hooks) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (!router_.Handle(event)) return false;
+        if (hooks.afterEvent) hooks.afterEvent();
+    }
+    return true;
+}
+
+void SdlFrontEnd::DrawFrame(SDL_Renderer* renderer, SceneRenderer& scene, const WindowFrame& frame,
+                            const engine::DisplayList& list) {
+    // The bars first, then the frame inside its viewport, which also clips what overhangs it.
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, kBars.r, kBars.g, kBars.b, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect inside = frame.frame();
+    SDL_RenderSetViewport(renderer, &inside);
+    scene.Render(list);
+}
+
+void SdlFrontEnd::Draw() {
+    engine_.MakeCurrent();
+    DrawFrame(renderer_.get(), scene_, router_.frame(), engine::DisplayList::Collect(engine_));
+    SDL_RenderPresent(renderer_.get());
+}
+
+void SdlFrontEnd::Run(const Hooks& hooks) {
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (PumpEvents(hooks)) {
+        if (router_.minimised()) {  // a hidden game waits, as a phone app in the background does
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double real = std::clamp(static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency()),
+                                       0.0, kLongestFrame);
+        last = start;
+        if (hooks.beforeFrame) hooks.beforeFrame();
+        engine_.MakeCurrent();
+        engine_.Frame(options_.fixedFrames ? kFrameSeconds : real);
+        if (engine_.QuitRequested() || (hooks.stop && hooks.stop())) break;
+        SyncTextInput();
+        Draw();
+        const double spare = kFrameSeconds - SecondsSince(start);
+        if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
+    }
+    engine_.MakeCurrent();
+    engine_.SendApplicationQuit();
+}
+
+}  // namespace huefall

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "render/SceneRenderer.h"
+#include "frontend/SdlEventRouter.h"
+#include "render/SdlHandles.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace huefall {
+
+class GameFonts;
+
+// The game in a window: SDL events in (SdlEventRouter), a frame of the engine, the display
+// list drawn (SceneRenderer), about 60 frames a second. The window can be resized and made full
+// screen; the game's 480 x 800 frame is scaled to fit it, centred between bars (WindowFrame),
+// at the display's full pixel density. Frames advance by the real time that passed (at most 0.1 s,
+// so a stall does not throw the physics far), or by exactly 1/60 s with fixedFrames, which
+// recordings and replays need. SDL's video must be initialised.
+class SdlFrontEnd {
+public:
+    struct Options {
+        int width = 480;
+        int height = 800;
+        bool fixedFrames = false;
+        bool softwareRenderer = false;
+        std::string title = "Huefall";
+    };
+    struct Hooks {
+        std::function<void()> afterEvent;   // after each SDL event has been handed on
+        std::function<void()> beforeFrame;  // before each engine frame
+        std::function<bool()> stop;         // after each frame: true ends the run
+    };
+
+    // Throws std::runtime_error with SDL's reason when no window can be opened.
+    SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const Options& options);
+
+    // Runs until the window is closed, the game quits or hooks.stop says so, then tells the
+    // game that the application quits.
+    void Run(const Hooks& hooks);
+    SdlEventRouter& events() { return router_; }
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    // F11: desktop full screen and back.
+    void ToggleFullScreen();
+    // Clears the window to the bars and draws the list in the frame; the caller presents.
+    static void DrawFrame(SDL_Renderer* renderer, SceneRenderer& scene, const WindowFrame& frame,
+                          const engine::DisplayList& list);
+
+private:
+    bool PumpEvents(const Hooks& hooks);  // false: quit
+    void SyncTextInput();
+    void Draw();
+
+    engine::Engine& engine_;
+    Options options_;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    SceneRenderer scene_;
+    SdlEventRouter router_;
+};
+
+}  // namespace huefall

@@ -1,0 +1,65 @@
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "launch/CommandLine.h"
+#include "launch/GameLauncher.h"
+#include "launch/StartupReport.h"
+#include "launch/StoreProblem.h"
+#include "cli/ProgramOptions.h"
+#include "editor/LevelTools.h"
+#include "engine/DataDir.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/SqlitePrefs.h"
+#include "services/PlayGameScript.h"
+
+int main(int argc, char** argv) {
+    huefall::CommandLine options;
+    if (auto error = huefall::CommandLine::Parse({argv + 1, argv + argc}, options)) {
+        return huefall::ProgramOptions::WrongCommandLine("huefall", *error, std::cerr);
+    }
+    if (options.help || options.version) {
+        std::cout << (options.help ? huefall::CommandLine::Usage() : huefall::CommandLine::Version());
+        return 0;
+    }
+    engine::Settings::LoadDefaults();
+    if (!options.settingsFile.empty()) {
+        std::vector<std::string> ignored;
+        if (auto error = engine::Settings::Overlay(options.settingsFile, ignored)) {
+            std::cerr << *error << '\n';
+            return 2;
+        }
+        for (const std::string& warning : ignored) std::cerr << warning << '\n';
+    }
+    if (options.seed) engine::Random::InitState(*options.seed);
+    // The editor and shared levels never touch the player's progress.
+    if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
+    huefall::GameLauncher::Store store;
+    store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    try {
+        auto opened = engine::SqlitePrefs::OpenRecovering(engine::DataDir::PrefsFile(store.dataDir));
+        engine::Prefs::UseBackend(opened.prefs);
+        if (opened.movedTo) {
+            store.notices.push_back(huefall::StoreProblem::SetAside(*opened.movedTo, store.dataDir));
+            std::cerr << opened.problem << ' ' << store.notices.back() << '\n';
+        }
+    } catch (const engine::PrefsError& e) {
+        std::cerr << e.what() << " Choose another place with --data-dir.\n";
+        return 1;
+    }
+    huefall::PlayGameScript::UseLocalServices(store.dataDir);
+    if (options.report) {
+        std::cout << huefall::StartupReport::Describe(store.dataDir);
+        if (auto failure = engine::Prefs::Failure()) {
+            std::cerr << huefall::StoreProblem::Sentence(*failure, store.dataDir) << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    if (options.screen) return huefall::GameLauncher::Tour(options, std::cout, std::cerr, store);
+    if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
+    return huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
+}
