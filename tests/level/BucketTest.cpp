@@ -1,6 +1,8 @@
 // Buckets on real physics: counting balls of their colour down from 10, and what they refuse.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Objects.h"
@@ -109,17 +111,27 @@ TEST_F(BucketTest, ABallOfTheWrongColourIsRemovedTwoSecondsAfterItEnters) {
     EXPECT_EQ(bucket->remainingVantor->text, "10");
 }
 
-TEST_F(BucketTest, ABallCountedBeforeIsNotCountedAgainAndGoes) {
+// A counted ball jostled over the rim and back in is the bucket's: it counts once and stays,
+// in an open bucket and in a filled one.
+TEST_F(BucketTest, ABallCountedBeforeIsNotCountedAgainAndStays) {
     OpenWithBucket();
-    engine::GameObject* ball = engine::CreateGameObject("Red");
-    ball->tag = "Red";
-    engine::Handle<engine::GameObject> watched(ball);
-    bucket->ObjectEntered(*ball);
-    bucket->ObjectEntered(*ball);
-    EXPECT_EQ(bucket->reducedBall, 1);
-    EXPECT_EQ(bucket->remainingVantor->text, "9");
+    std::vector<engine::Handle<engine::GameObject>> balls;
+    for (int i = 0; i < Bucket::kBallsWanted; ++i) {
+        engine::GameObject* ball = engine::CreateGameObject("Red");
+        ball->tag = "Red";
+        balls.emplace_back(ball);
+        bucket->ObjectEntered(*ball);
+        bucket->ObjectEntered(*ball);
+        if (i == 0) {
+            EXPECT_EQ(bucket->remainingVantor->text, "9");
+        }
+    }
+    EXPECT_EQ(bucket->reducedBall, Bucket::kBallsWanted);
+    EXPECT_TRUE(bucket->IsFilled());
+    bucket->ObjectEntered(*balls.back());
     level.h.StepSeconds(2.1);
-    EXPECT_FALSE(watched.Alive());
+    for (const auto& ball : balls) EXPECT_TRUE(ball.Alive());
+    EXPECT_EQ(bucket->reducedBall, Bucket::kBallsWanted);
 }
 
 TEST_F(BucketTest, ADrawnLineInTheTriggerStays) {

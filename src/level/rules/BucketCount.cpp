@@ -5,8 +5,11 @@
 namespace huefall {
 
 BucketCount::Outcome BucketCount::Judge(const Arrival& arrival, int32_t ballsLeft) {
-    if (arrival.ofItsColour && ballsLeft >= 1 && !arrival.countedBefore) return Outcome::Count;
-    // Wrong colour, a full bucket or a ball counted before: it goes. Drawn lines stay.
+    // A counted ball jostled over the rim and back in is still this bucket's: it neither counts
+    // again nor goes, or the bucket would show fewer balls than it counted.
+    if (arrival.countedBefore) return Outcome::Stay;
+    if (arrival.ofItsColour && ballsLeft >= 1) return Outcome::Count;
+    // Wrong colour or a full bucket: it goes. Drawn lines stay.
     if (arrival.drawnLine) return Outcome::Stay;
     // Under the guard a wrong-coloured ball goes before it can settle.
     return arrival.negativeBallGuard && !arrival.ofItsColour ? Outcome::RemoveAtOnce : Outcome::RemoveSoon;
