@@ -5,6 +5,7 @@
 
 #include "launch/CommandLine.h"
 #include "launch/GameLauncher.h"
+#include "launch/ScenarioRun.h"
 #include "launch/StartupReport.h"
 #include "launch/StoreProblem.h"
 #include "cli/ProgramOptions.h"
@@ -35,8 +36,9 @@ int main(int argc, char** argv) {
         for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
     if (options.seed) engine::Random::InitState(*options.seed);
-    // The editor and shared levels never touch the player's progress.
+    // The editor, shared levels and scenarios never touch the player's progress.
     if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
+    if (options.scenario) return huefall::ScenarioRun::Run(options, std::cout, std::cerr);
     huefall::GameLauncher::Store store;
     store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
     try {
