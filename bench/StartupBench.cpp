@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "launch/GameStart.h"
+#include "scenes/GameStart.h"
 #include "data/GameConstants.h"
 #include "engine/EngineHarness.h"
 #include "engine/Prefs.h"

@@ -20,9 +20,10 @@ function(huefall_module name)
   endif()
 endfunction()
 
-# huefall_tests(FOLDER LIBS ... LABEL l): one GoogleTest program of every .cpp under tests/FOLDER.
+# huefall_tests(FOLDER LIBS ... LABEL l [FIXTURE name FIXTURE_TESTS filter]): one GoogleTest
+# program of every .cpp under tests/FOLDER; the tests matching the filter need the CTest fixture.
 function(huefall_tests folder)
-  cmake_parse_arguments(ARG "" "LABEL" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;FIXTURE;FIXTURE_TESTS" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -35,8 +36,15 @@ function(huefall_tests folder)
     HUEFALL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     HUEFALL_VECTORS="${PROJECT_SOURCE_DIR}/tests/vectors"
     HUEFALL_TOOLS_DIR="${PROJECT_BINARY_DIR}/tools")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL}
-    ENVIRONMENT "HUEFALL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  set(environment "HUEFALL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+  if(ARG_FIXTURE)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_FIXTURE_TESTS}"
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_FIXTURE_TESTS}"
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment} FIXTURES_REQUIRED ${ARG_FIXTURE})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment})
+  endif()
 endfunction()
 
 # huefall_tool(NAME SOURCES...): a command-line tool in the build's tools/ folder (where the tool

@@ -11,7 +11,7 @@
 
 #include "autoplay/AutoPlay.h"
 #include "launch/GameSession.h"
-#include "launch/GameStart.h"
+#include "scenes/GameStart.h"
 #include "autoplay/ScreenTour.h"
 #include "frontend/SdlFrontEnd.h"
 #include "replay/InputRecordingError.h"

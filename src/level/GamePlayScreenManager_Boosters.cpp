@@ -6,6 +6,7 @@
 #include "data/Booster.h"
 #include "data/CatalogueLookup.h"
 #include "data/SaturatingAdd.h"
+#include "engine/Debug.h"
 #include "engine/ui/Button.h"
 #include "level/GamePlayScreenManager.h"
 
@@ -63,8 +64,9 @@ std::shared_ptr<Booster> GamePlayScreenManager::UpdatingBooster(GameDataModel& g
             source->LevelStatus = ProgressStatus::Completed;
             return level.Boosters;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The walk ends where it is; the record keeps what was added so far.
+        engine::Debug::LogError(std::string("The level's boosters were not all counted: ") + e.what());
     }
     return level.Boosters;
 }

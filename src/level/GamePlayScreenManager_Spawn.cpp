@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/Debug.h"
 #include "engine/Objects.h"
 #include "level/Ball.h"
 #include "level/DrawLineRenderer.h"
@@ -77,8 +78,9 @@ void GamePlayScreenManager::SpawnObject() {
         const engine::Vector3 at{static_cast<float>(record->SpawnXPosition()), static_cast<float>(record->SpawnYPosition()),
                                  transform().position().z};
         PlaceBall(ball, at, ball.eulerAngles, record);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A missing template or record ends this tick where it is; the next tick tries again.
+        engine::Debug::LogError(std::string("A ball could not be spawned: ") + e.what());
     }
 }
 

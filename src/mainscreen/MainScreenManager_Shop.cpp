@@ -6,6 +6,7 @@
 #include "data/Booster.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
+#include "engine/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -266,7 +267,8 @@ void MainScreenManager::BuyBoosters(int boosterType) {
             }
         }
         SetShopGoldLabels();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("A booster could not be bought: ") + e.what());
         if (capsule && Hub()) Hub()->EventBuyTimeCapsule("TimerCapsuleError");
     }
 }
@@ -276,8 +278,9 @@ void MainScreenManager::InventoryUpdate() {
     Booster* boosters = nullptr;
     try {
         boosters = LastPlayedBoosters();
-    } catch (const std::exception&) {
-        return;  // no last played level: the counts stay as they were
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("The inventory has no last played level: ") + e.what());
+        return;  // the counts stay as they were
     }
     if (!boosters) return;
     const int32_t counts[] = {boosters->BarCoaters, boosters->ColorChangers, boosters->Glue, boosters->TimeCapsules};

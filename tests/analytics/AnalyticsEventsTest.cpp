@@ -3,15 +3,15 @@
 
 #include <functional>
 
-#include "AnalyticsTable.h"
-#include "LocalServer.h"
+#include "support/AnalyticsTable.h"
+#include "support/LocalServer.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/AnalyticsCatalogue.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Objects.h"
 #include "engine/Settings.h"
-#include "flow/FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "flow/FlowReports.h"
 #include "level/LevelReports.h"
 #include "platform/AnalyticsEventStore.h"

@@ -4,10 +4,10 @@
 
 #include <fstream>
 
-#include "AnalyticsTable.h"
-#include "LocalServer.h"
+#include "support/AnalyticsTable.h"
+#include "support/LocalServer.h"
 #include "platform/AnalyticsEventStore.h"
-#include "tools/ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace huefall::test {
 namespace {

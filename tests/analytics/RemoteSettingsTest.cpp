@@ -4,12 +4,12 @@
 #include <chrono>
 #include <thread>
 
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
-#include "flow/FlowFixture.h"
+#include "support/FlowFixture.h"
 
 namespace huefall::test {
 namespace {

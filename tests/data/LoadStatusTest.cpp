@@ -6,7 +6,7 @@
 #include "data/DataLoadSaveManager.h"
 #include "data/StoreFixture.h"
 #include "engine/Prefs.h"
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 
 namespace huefall {
 namespace {

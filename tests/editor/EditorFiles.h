@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/CatalogueFile.h"
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 
 namespace huefall::test {
 

@@ -5,7 +5,7 @@
 #include "editor/EditorError.h"
 #include "editor/LevelDocument.h"
 #include "editor/LevelEdits.h"
-#include "tools/ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace huefall {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "EditorFiles.h"
 #include "data/Json.h"
-#include "tools/ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace huefall {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/SqlitePrefs.h"
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SqlitePrefs.h"
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 
 namespace engine {
 namespace {

@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "data/DataLoadSaveManager.h"
 #include "engine/Prefs.h"
 #include "level/LevelMarkers.h"

@@ -1,5 +1,5 @@
 // The chosen language: the profile, the interface language, the font slot and the report.
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "Reports.h"
 #include "engine/ui/Text.h"
 #include "text/FontSlots.h"

@@ -2,7 +2,7 @@
 // the earlier-release check and the level swap.
 #include <chrono>
 
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "Reports.h"
 #include "data/Booster.h"
 #include "data/DataLoadSaveManager.h"

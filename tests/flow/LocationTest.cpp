@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "data/DataLoadSaveManager.h"
-#include "../analytics/LocalServer.h"
+#include "support/LocalServer.h"
 #include "Reports.h"
 #include "engine/Settings.h"
 #include "engine/ui/Text.h"

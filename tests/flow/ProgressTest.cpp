@@ -1,5 +1,5 @@
 // Where the player stands, and the progress snapshot saved and merged back.
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "data/Booster.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/Episode.h"

@@ -1,7 +1,7 @@
 // The start-up as a player meets it: terms, greeting, main screen, and the second start.
 #include <chrono>
 
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "Reports.h"
 #include "engine/Prefs.h"
 #include "engine/render/Animator.h"

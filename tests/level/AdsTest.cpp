@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "ads/GameAdManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Prefs.h"

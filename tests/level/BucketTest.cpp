@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "level/DrawLineRenderer.h"

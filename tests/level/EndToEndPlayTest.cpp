@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "DrawLineSteps.h"
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "engine/Handle.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <functional>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "data/Booster.h"
 #include "flow/GameManager.h"
 #include "level/Bucket.h"

@@ -1,7 +1,7 @@
 // The keyboard on the level screen: pause, resume and back.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/input/InputSystem.h"
 

@@ -1,15 +1,13 @@
-// The packed levels against their recorded solutions, through the built huefall-levelcheck:
+// The packed levels against their recorded solutions, as the built huefall-levelcheck played them:
 // every level that has a solution is won when it is played back headless.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "data/DataLoadSaveManager.h"
@@ -27,17 +25,17 @@ struct LevelCheckRun {
     std::vector<Json> results;  // one per line of --json output
 };
 
-LevelCheckRun RunLevelCheck() {
-    const std::string command = std::string(HUEFALL_TOOLS_DIR) + "/huefall-levelcheck --json 2>&1";
+// The results of the one run of huefall-levelcheck --json that CTest makes before these tests
+// (the LevelSolutions fixture, tests/support/PlaySolutions.cmake).
+LevelCheckRun ReadLevelCheckRun() {
+    const std::string dir = HUEFALL_SOLUTIONS_RUN;
     LevelCheckRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
+    std::ifstream status(dir + "/levelcheck.status");
+    std::ifstream lines(dir + "/levelcheck.jsonl");
+    if (!(status >> run.status) || !lines) {
+        ADD_FAILURE() << "No results in " << dir << ": run these tests through ctest, which plays the solutions first.";
+        return run;
+    }
     for (std::string line; std::getline(lines, line);) {
         Json result = Json::parse(line, nullptr, false);
         if (result.is_discarded()) ADD_FAILURE() << "not a JSON line: " << line;
@@ -51,9 +49,9 @@ bool IsBucket(C::NonBoosterType type) {
            (type >= C::NonBoosterType::RedBucket && type <= C::NonBoosterType::OrangeBucket);
 }
 
-// One run of the tool for the whole file: it plays every level.
+// Read once per test process.
 const LevelCheckRun& SharedRun() {
-    static const LevelCheckRun run = RunLevelCheck();
+    static const LevelCheckRun run = ReadLevelCheckRun();
     return run;
 }
 

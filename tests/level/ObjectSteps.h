@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "engine/Objects.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/Ball.h"

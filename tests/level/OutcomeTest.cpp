@@ -1,7 +1,7 @@
 // The countdown, the win and its rewards, progression, and the loss.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/Booster.h"

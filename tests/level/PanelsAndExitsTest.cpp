@@ -1,7 +1,7 @@
 // The pause and rating panels and the ways out of the level screen.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"

@@ -1,7 +1,7 @@
 // Each layout kind is placed from the template its table entry names, in the theme of the visit.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
 #include "level/OutLoaderPipe.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawLineSteps.h"
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "level/Bucket.h"
 
 namespace huefall::test {

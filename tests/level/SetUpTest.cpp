@@ -1,7 +1,7 @@
 // What the level screen makes of its level record when it is created and started.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/Booster.h"

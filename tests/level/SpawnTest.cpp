@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "engine/Engine.h"
 #include "level/Ball.h"
 

@@ -2,7 +2,7 @@
 // guide, and the steps the guide plays.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "engine/Debug.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"

@@ -8,7 +8,7 @@
 
 #include "MainScreenFixture.h"
 #include "render/OffscreenCanvas.h"
-#include "app/PictureChecks.h"
+#include "support/PictureChecks.h"
 #include "render/SceneRenderer.h"
 #include "render/SvgRaster.h"
 #include "flow/ThemeSetting.h"

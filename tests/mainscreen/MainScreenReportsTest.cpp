@@ -10,7 +10,7 @@
 #include "MainScreenFixture.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/AnalyticsManager.h"
-#include "analytics/AnalyticsTable.h"
+#include "support/AnalyticsTable.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Prefs.h"
 #include "mainscreen/OfflineRewardClock.h"

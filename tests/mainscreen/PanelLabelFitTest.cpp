@@ -4,7 +4,7 @@
 #include <string>
 
 #include "MainScreenFixture.h"
-#include "app/PictureChecks.h"
+#include "support/PictureChecks.h"
 #include "data/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

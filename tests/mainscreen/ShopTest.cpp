@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "MainScreenFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "data/Booster.h"
@@ -173,6 +176,41 @@ TEST_F(ShopTest, ATimeCapsuleGoesToTheLastPlayedLevel) {
     screen.InventoryUpdate();
     EXPECT_EQ(screen.parts.inventoryCounts[3]->text, std::to_string(before + 1));
 }
+
+// Gold of exactly the price buys a booster, of every kind the shop sells, and leaves none.
+struct ExactPriceCase {
+    const char* name;
+    GameConstants::BoosterType type;
+    int32_t Booster::*count;
+};
+void PrintTo(const ExactPriceCase& c, std::ostream* out) { *out << c.name; }
+
+class ExactPriceTest : public ShopTest, public ::testing::WithParamInterface<ExactPriceCase> {};
+
+TEST_P(ExactPriceTest, GoldOfExactlyThePriceBuysTheBooster) {
+    game.EpisodeAt(0).EpisodeStatus = Status::Inprogress;
+    game.LevelAt(0, 3).LevelStatus = Status::Inprogress;
+    MainScreenManager& screen = game.Open();
+    const int price = game.Player().BoosterShopping->at(static_cast<size_t>(screen.boosterTypeSelected))->Price;
+    ASSERT_GT(price, 0);
+    game.Player().GoldCoins = price;
+    const int before = game.LevelAt(0, 3).Boosters.get()->*GetParam().count;
+    screen.BuyBoosters(static_cast<int>(GetParam().type));
+    EXPECT_EQ(game.Player().GoldCoins, 0);
+    EXPECT_EQ(game.LevelAt(0, 3).Boosters.get()->*GetParam().count, before + 1);
+    EXPECT_TRUE(game.Showing(screen.parts.successFullPanel));
+}
+
+using Type = GameConstants::BoosterType;
+INSTANTIATE_TEST_SUITE_P(EverySoldBooster, ExactPriceTest,
+                         ::testing::Values(ExactPriceCase{"BarCoaters", Type::BoosterBarCoaters, &Booster::BarCoaters},
+                                           ExactPriceCase{"ColorChangers", Type::BoosterColorChangers, &Booster::ColorChangers},
+                                           ExactPriceCase{"Glue", Type::BoosterGlue, &Booster::Glue},
+                                           ExactPriceCase{"DoubleTarget", Type::DoubleTarget, &Booster::DoubleTarget},
+                                           ExactPriceCase{"DisableNBalls", Type::DisableNBalls, &Booster::DisableNegativeBall},
+                                           ExactPriceCase{"Hints", Type::Hints, &Booster::Hints},
+                                           ExactPriceCase{"TimeCapsules", Type::TimeCapsules, &Booster::TimeCapsules}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopTest, ABoosterThatIsNotSoldStillRefreshesTheGold) {
     game.Player().GoldCoins = 200;

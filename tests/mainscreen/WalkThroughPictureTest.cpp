@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../app/PictureChecks.h"
+#include "support/PictureChecks.h"
 #include "MainScreenFixture.h"
 #include "render/OffscreenCanvas.h"
 #include "render/SceneRenderer.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tools/ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace huefall::test {
 namespace {

@@ -2,7 +2,7 @@
 // the player told; a file of another shape is an error that names it.
 #include <gtest/gtest.h>
 
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 #include "tools/RecordsToolFixture.h"
 
 namespace huefall {

@@ -15,7 +15,7 @@
 
 #include "data/Json.h"
 #include "data/store/RecordStore.h"
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 #include "tools/RecordsToolFixture.h"
 
 extern char** environ;

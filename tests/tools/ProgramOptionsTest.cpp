@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace fs = std::filesystem;
 using huefall::test::RunTool;

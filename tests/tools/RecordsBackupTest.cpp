@@ -7,7 +7,7 @@
 #include "data/DataLoadSaveManager.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 #include "tools/RecordsToolFixture.h"
 
 namespace huefall {

@@ -13,7 +13,7 @@
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
-#include "tools/ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace huefall::test {
 

@@ -1,4 +1,4 @@
-#include "AnalyticsTable.h"
+#include "support/AnalyticsTable.h"
 
 #include <random>
 

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "app/ArtTestSupport.h"
+#include "support/ArtTestSupport.h"
 #include "render/OffscreenCanvas.h"
 #include "render/PolylineMesh.h"
 #include "render/ShapeDrawer.h"

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "render/SdlHandles.h"
-#include "tools/ToolRunner.h"
+#include "support/ToolRunner.h"
 
 namespace huefall::test {
 namespace {

@@ -1,5 +1,5 @@
 // A stored record that cannot be read at start-up, and a game with nothing to read at all.
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "autoplay/AutoPlay.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"

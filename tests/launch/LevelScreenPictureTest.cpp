@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ArtTestSupport.h"
+#include "support/ArtTestSupport.h"
 #include "replay/InputRecording.h"
 #include "launch/LevelScreen.h"
 #include "render/OffscreenCanvas.h"

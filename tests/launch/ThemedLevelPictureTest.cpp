@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ArtTestSupport.h"
+#include "support/ArtTestSupport.h"
 #include "launch/LevelScreen.h"
 #include "render/OffscreenCanvas.h"
 #include "render/SceneRenderer.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "render/OffscreenCanvas.h"
-#include "app/PictureChecks.h"
+#include "support/PictureChecks.h"
 #include "render/SceneRenderer.h"
 #include "autoplay/ScreenTour.h"
 #include "engine/Engine.h"

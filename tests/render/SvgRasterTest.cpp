@@ -8,7 +8,7 @@
 #include "render/OffscreenCanvas.h"
 #include "render/SpriteCache.h"
 #include "render/SvgRaster.h"
-#include "app/ArtTestSupport.h"
+#include "support/ArtTestSupport.h"
 
 namespace huefall {
 namespace {

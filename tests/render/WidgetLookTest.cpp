@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "ArtTestSupport.h"
+#include "support/ArtTestSupport.h"
 #include "render/OffscreenCanvas.h"
 #include "render/SceneRenderer.h"
 #include "render/ShapeDrawer.h"

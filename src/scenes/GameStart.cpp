@@ -1,4 +1,4 @@
-#include "launch/GameStart.h"
+#include "scenes/GameStart.h"
 
 #include "data/GameConstants.h"
 #include "engine/Engine.h"

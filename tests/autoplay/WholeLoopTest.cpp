@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 #include "autoplay/AutoPlay.h"
 #include "replay/InputRecording.h"
 #include "replay/ReplayDriver.h"

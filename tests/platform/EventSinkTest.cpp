@@ -3,8 +3,8 @@
 
 #include <regex>
 
-#include "AnalyticsTable.h"
-#include "LocalServer.h"
+#include "support/AnalyticsTable.h"
+#include "support/LocalServer.h"
 #include "platform/AnalyticsEventStore.h"
 #include "platform/EventSink.h"
 

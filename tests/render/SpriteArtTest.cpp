@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ArtTestSupport.h"
+#include "support/ArtTestSupport.h"
 #include "render/OffscreenCanvas.h"
 #include "render/SceneRenderer.h"
 #include "engine/EngineHarness.h"

@@ -8,7 +8,7 @@
 #include "replay/InputRecorder.h"
 #include "launch/LevelScreen.h"
 #include "replay/ReplayDriver.h"
-#include "../engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"

@@ -16,7 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
-#include "engine/SqliteFile.h"
+#include "support/SqliteFile.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/StandardSystems.h"
 #include "engine/render/Camera.h"

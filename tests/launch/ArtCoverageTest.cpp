@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/ArtTestSupport.h"
+#include "support/ArtTestSupport.h"
 #include "launch/LevelScreen.h"
 #include "render/SvgRaster.h"
 #include "engine/EngineHarness.h"

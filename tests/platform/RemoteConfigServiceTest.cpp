@@ -3,8 +3,8 @@
 #include <fstream>
 #include <thread>
 
-#include "AnalyticsTable.h"
-#include "LocalServer.h"
+#include "support/AnalyticsTable.h"
+#include "support/LocalServer.h"
 #include "engine/Application.h"
 #include "platform/RemoteConfigService.h"
 

@@ -1,7 +1,7 @@
 // The templates carry what the level's behaviours rely on.
 #include <gtest/gtest.h>
 
-#include "LevelFixture.h"
+#include "support/LevelFixture.h"
 #include "data/BallPresetMerge.h"
 #include "engine/Objects.h"
 #include "engine/physics/BoxCollider2D.h"

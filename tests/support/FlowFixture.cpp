@@ -1,8 +1,8 @@
-#include "FlowFixture.h"
+#include "support/FlowFixture.h"
 
 #include <random>
 
-#include "launch/GameStart.h"
+#include "scenes/GameStart.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
