@@ -279,6 +279,7 @@ struct GameConstants {
     static constexpr const char* WonSound = "Won";
     static constexpr const char* LoseSound = "Lose";
     static constexpr const char* BallSound = "Ball";
+    static constexpr const char* RefusedSound = "Refused";
 
     // ---- Themes and episodes ----
 

@@ -28,6 +28,8 @@ bool DrawLineRenderer::IsLineLimited(int32_t episodeIndex, int32_t levelIndex) {
     return LineBudget::IsLimited(episodeIndex, levelIndex);
 }
 
+bool DrawLineRenderer::InDrawingBand(float worldY) { return worldY > kBandLow && worldY < kBandHigh; }
+
 bool DrawLineRenderer::IsLineLimited() const { return IsLineLimited(EpisodeIndex(), LevelIndex()); }
 
 int32_t DrawLineRenderer::EpisodeIndex() const {
@@ -73,11 +75,18 @@ void DrawLineRenderer::Update() {
 
 void DrawLineRenderer::HandleTouch() {
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
-    if (Input::touchCount() != 1 || !screen || !screen->isTimerRunning) return;
+    const bool waiting = screen && screen->IsStartWaiting();
+    // A refused stroke still held when the wait ends or the finger goes is let go as it is.
+    if (refusedStroke_ && (!waiting || Input::touchCount() != 1)) LetGoOfRefusedStroke();
+    if (Input::touchCount() != 1 || !screen || !(screen->isTimerRunning || waiting)) return;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     const engine::Touch touch = Input::GetTouch(0);
     touchWorld_ = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}).xy();
+    if (!screen->isTimerRunning) {
+        RefuseTouch(touch);
+        return;
+    }
     switch (touch.phase) {
         case TouchPhase::Began: TouchBegan(touchWorld_); break;
         case TouchPhase::Moved: TouchMoved(touchWorld_); break;
@@ -92,7 +101,7 @@ void DrawLineRenderer::TouchBegan(Vector2 world) {
         if (!screen->IsResumePanelEnabled) StartCoroutine(ExtraBrush());
         return;
     }
-    if (!(world.y > kBandLow && world.y < kBandHigh)) return;
+    if (!InDrawingBand(world.y)) return;
     InstantiateLineCollider();
     TutorialOnStrokeStart();
     IsLineRemovable(true);

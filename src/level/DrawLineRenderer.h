@@ -17,12 +17,14 @@ class Button;
 class EdgeCollider2D;
 class LineRenderer;
 class Text;
+struct Touch;
 }  // namespace engine
 
 namespace huefall {
 
 struct UIManager;
 struct Level;
+class StrokeMark;
 
 // Turns single-finger strokes on the level screen into lines the balls bounce off, keeps the
 // finished lines for undo, holds the line budget of line-limited levels and the extra lines and
@@ -36,6 +38,9 @@ public:
     engine::Handle<engine::GameObject> brushPanel;
     engine::Handle<engine::GameObject> undoPanel;
     engine::Template lineDrawPrefabs;
+    // The mark a refused stroke leaves: one that ran into an obstacle, or one drawn before
+    // drawing is on.
+    engine::Template refusedStrokePrefabs;
     // The newest line's parts; a line touching a bucket or filter cancels the stroke through them.
     static inline engine::Handle<engine::LineRenderer> lineRenderer;
     std::vector<engine::Vector2> drawPoints;
@@ -57,6 +62,8 @@ public:
     // Every level but the first twenty of the first episode.
     static bool IsLineLimited(int32_t episodeIndex, int32_t levelIndex);
     bool IsLineLimited() const;
+    // Strokes begin only strictly between these heights of the play area.
+    static bool InDrawingBand(float worldY);
 
     void Start() override;
     void Update() override;
@@ -76,13 +83,22 @@ public:
     void RewardUserWithBrush();
     void RewardUserWithUndo();
 
-    // Ends the stroke in progress without keeping it: it is neither stored nor counted.
+    // Ends the stroke in progress without keeping it: it is neither stored nor counted. It
+    // leaves a refused stroke's mark where it was.
     void CancelStroke();
+    // The held mark of a stroke being drawn during the start wait; null when there is none.
+    StrokeMark* RefusedStroke() const;
     // Empties and switches off the newest line's renderer and collider.
     static void ClearCurrentLine();
 
 private:
     void HandleTouch();
+    // A touch during the start wait draws a mark that is let go, refused, when the touch ends.
+    void RefuseTouch(const engine::Touch& touch);
+    void LetGoOfRefusedStroke();
+    void MarkCancelledStroke();
+    StrokeMark* PlaceRefusedMark();
+    void Refuse(StrokeMark& mark);
     void TouchBegan(engine::Vector2 world);
     void TouchMoved(engine::Vector2 world);
     void TouchEnded();
@@ -116,6 +132,7 @@ private:
     GameConstants::WatchAdFor currentWatchAdFor = GameConstants::WatchAdFor::None;
     float time = 0;
     engine::Vector2 touchWorld_;  // the current touch in world units
+    engine::Handle<StrokeMark> refusedStroke_;
     int adListener_ = 0;
 };
 

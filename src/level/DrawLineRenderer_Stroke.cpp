@@ -38,6 +38,7 @@ void DrawLineRenderer::DrawLineCollider(Vector2 mousePos) {
 void DrawLineRenderer::CancelStroke() {
     IsLineRemovable(false);
     IsMousePressed(false);
+    MarkCancelledStroke();
     ClearCurrentLine();
 }
 

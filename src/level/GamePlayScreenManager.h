@@ -31,6 +31,7 @@ class AudioManager;
 class Ball;
 class Bucket;
 class OutLoaderPipe;
+class StartCountdown;
 class ColorFilters;
 struct UIManager;
 struct Booster;
@@ -65,6 +66,7 @@ public:
     std::vector<ScreenCaption> captions;  // labels beyond the numbered list, filled with them
     engine::Template particleEffects;
     engine::Handle<engine::GameObject> fadeInFadeOut;
+    engine::Handle<StartCountdown> startCountdown;  // shown on the play area during the start wait
     std::shared_ptr<GameDataModel> loadedGameData;
     std::shared_ptr<Level> currentLevelData;
     std::vector<engine::Template> ballPrefab;
@@ -93,6 +95,8 @@ public:
     int32_t ScoreMultiplier = 0;
 
     bool IsTimerRunning() const { return isTimerRunning; }
+    // Between the start press and the end of the start wait: strokes are refused.
+    bool IsStartWaiting() const { return startWaiting_; }
     void IsTimerRunning(bool value) { isTimerRunning = value; }
     int32_t CurrentScore() const { return currentScore; }
     // The balls the buckets have counted so far; setting it also writes the bar's score text,
@@ -233,6 +237,7 @@ private:
     int32_t currentScore = 0;
     int32_t scoreWanted_ = 0;
     bool startRequested_ = false;
+    bool startWaiting_ = false;
     int adListener_ = 0;
     // Filters the glue has stopped: they no longer move, so they are no target.
     std::vector<engine::Handle<ColorFilters>> gluedFilters_;

@@ -9,6 +9,7 @@
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/OutLoaderPipe.h"
+#include "level/StartCountdown.h"
 #include "level/kinds/KindRegistry.h"
 
 namespace huefall {
@@ -29,12 +30,17 @@ void GamePlayScreenManager::StartGame() {
     // set-up found no level has nothing to start.
     if (isTimerRunning || startRequested_ || !currentLevelData) return;
     startRequested_ = true;
+    startWaiting_ = true;
+    // The panel goes at once so the play area shows how long until drawing is on.
+    if (engine::GameObject* panel = shieldPanel.Get()) panel->SetActive(false);
+    if (StartCountdown* countdown = startCountdown.Get()) countdown->Begin(kStartDelaySeconds);
     StartCoroutine(RunTheGame());
 }
 
 engine::Task GamePlayScreenManager::RunTheGame() {
     co_await engine::WaitForSeconds{kStartDelaySeconds};
-    if (engine::GameObject* panel = shieldPanel.Get()) panel->SetActive(false);
+    startWaiting_ = false;
+    if (StartCountdown* countdown = startCountdown.Get()) countdown->End();
     if (currentLevelData->InstructionMode == GameConstants::CheckStatus::Disable) {
         isTimerRunning = true;
         if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) drawing->HintShowing();

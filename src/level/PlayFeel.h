@@ -35,6 +35,14 @@ inline constexpr float kLineWidth = 0.08f;
 inline constexpr float kLineEdgeRadius = 0.04f;  // half the drawn width: balls roll on what is seen
 inline constexpr float kLineFriction = 0.1f;
 inline constexpr float kLineBounciness = 0.0f;
+// A refused stroke (into an obstacle, or before drawing is on) blinks where it was, then fades.
+inline constexpr float kRefusedStrokeFlashSeconds = 0.36f;
+inline constexpr int kRefusedStrokeFlashes = 3;
+inline constexpr float kRefusedStrokeDimmedAlpha = 0.25f;
+inline constexpr float kRefusedStrokeFadeSeconds = 0.6f;
+// The countdown on the play area until drawing is on jumps to this scale at a refused stroke.
+inline constexpr float kStartCountdownJumpScale = 1.4f;
+inline constexpr float kStartCountdownJumpSeconds = 0.3f;
 
 // ---- Buckets (before the 1.5x of the first five levels) ----
 inline constexpr float kBucketInnerWidth = 1.2f;

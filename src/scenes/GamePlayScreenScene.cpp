@@ -6,11 +6,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "flow/ThemeSetting.h"
 #include "level/BallDisableZone.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelKeys.h"
+#include "level/StartCountdown.h"
 #include "level/UIManager.h"
 #include "scenes/EffectTemplate.h"
 #include "scenes/GamePlayScreenUi.h"
@@ -58,6 +60,21 @@ engine::SpriteRenderer* BuildBackground() {
     return picture;
 }
 
+// The seconds until drawing is on, large in the middle of the play area, above the lines.
+StartCountdown* BuildStartCountdown() {
+    engine::GameObject* object = engine::CreateGameObject("StartCountdown");
+    object->transform().localPosition = {0, 0.6f, 0};
+    auto* digits = object->AddComponent<engine::TextMesh>();
+    digits->fontSize = 16;
+    digits->color = engine::Color(0.2f, 0.22f, 0.28f, 0.75f);
+    digits->sortingOrder = 8;
+    auto* countdown = object->AddComponent<StartCountdown>();
+    countdown->jumpScale = F::kStartCountdownJumpScale;
+    countdown->jumpSeconds = F::kStartCountdownJumpSeconds;
+    object->SetActive(false);
+    return countdown;
+}
+
 void BuildThemeSetting(const GamePlayScreenUi& ui, engine::SpriteRenderer* background) {
     auto* theme = engine::CreateGameObject("ThemeSetting")->AddComponent<ThemeSetting>();
     theme->buttonImage = ui.themedImages;
@@ -79,6 +96,7 @@ void WireDrawing(DrawLineRenderer& drawing, const GamePlayScreenUi& ui) {
     drawing.brushPanel = ui.brushPanel;
     drawing.undoPanel = ui.undoPanel;
     drawing.lineDrawPrefabs = LineTemplate();
+    drawing.refusedStrokePrefabs = RefusedStrokeTemplate();
 }
 
 void WireScreen(GamePlayScreenManager& screen, const GamePlayScreenUi& ui) {
@@ -99,6 +117,7 @@ void WireScreen(GamePlayScreenManager& screen, const GamePlayScreenUi& ui) {
     screen.captions = ui.captions;
     screen.particleEffects = BucketFilledEffectTemplate();
     screen.fadeInFadeOut = ui.fadeInFadeOut;
+    screen.startCountdown = BuildStartCountdown();
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "level/LineCollision.h"
 #include "level/PlayFeel.h"
+#include "level/StrokeMark.h"
 
 namespace huefall {
 
@@ -22,6 +23,21 @@ engine::Template LineTemplate() {
         edge->SetSharedMaterial({PlayFeel::kLineFriction, PlayFeel::kLineBounciness});
         edge->SetReportNonDynamicOverlaps(true);
         root.AddComponent<LineCollision>();
+    });
+}
+
+engine::Template RefusedStrokeTemplate() {
+    return engine::Template("RefusedStroke", [](engine::GameObject& root) {
+        auto* line = root.AddComponent<engine::LineRenderer>();
+        line->startWidth = line->endWidth = PlayFeel::kLineWidth;
+        line->color = engine::Color(0.86f, 0.18f, 0.16f);
+        line->sortingOrder = 3;
+        line->SetPositionCount(0);
+        auto* mark = root.AddComponent<StrokeMark>();
+        mark->flashSeconds = PlayFeel::kRefusedStrokeFlashSeconds;
+        mark->flashes = PlayFeel::kRefusedStrokeFlashes;
+        mark->dimmedAlpha = PlayFeel::kRefusedStrokeDimmedAlpha;
+        mark->fadeSeconds = PlayFeel::kRefusedStrokeFadeSeconds;
     });
 }
 

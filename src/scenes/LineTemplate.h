@@ -11,4 +11,8 @@ namespace huefall {
 // and however far apart the stroke's points are.
 engine::Template LineTemplate();
 
+// The mark of a refused stroke: the line's width in red, with no collider, tagged for nothing,
+// carrying the StrokeMark that flashes and fades it.
+engine::Template RefusedStrokeTemplate();
+
 }  // namespace huefall

@@ -112,7 +112,7 @@ struct Cue {
     int index;
     double seconds;
 };
-constexpr Cue kCues[] = {{"Ball", 0, 0.5}, {"Won", 1, 1.8}, {"Lose", 2, 1.6}, {"Button", 3, 0.18}};
+constexpr Cue kCues[] = {{"Ball", 0, 0.5}, {"Won", 1, 1.8}, {"Lose", 2, 1.6}, {"Button", 3, 0.18}, {"Refused", 4, 0.3}};
 
 // Between one cue's end and the next: the latency and a stretch of silence to look at.
 constexpr double kGap = 0.35;

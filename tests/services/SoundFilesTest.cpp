@@ -20,8 +20,8 @@ struct Expected {
     double seconds;
 };
 
-const Expected kSounds[] = {{"Ball", 0.5},        {"Won", 1.8},         {"Lose", 1.6},       {"Button", 0.18},
-                            {"MusicBasic", 8.0}, {"MusicSpace", 8.0}, {"MusicBeach", 8.0}};
+const Expected kSounds[] = {{"Ball", 0.5},        {"Won", 1.8},         {"Lose", 1.6},        {"Button", 0.18},
+                            {"Refused", 0.3},    {"MusicBasic", 8.0}, {"MusicSpace", 8.0}, {"MusicBeach", 8.0}};
 
 std::string Bytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -102,7 +102,7 @@ TEST(SoundFilesTest, ACueOverTheMusicNeverReachesFullScale) {
         return peak;
     };
     for (const char* music : {"MusicBasic", "MusicSpace", "MusicBeach"}) {
-        for (const char* cue : {"Ball", "Won", "Lose", "Button"}) {
+        for (const char* cue : {"Ball", "Won", "Lose", "Button", "Refused"}) {
             EXPECT_LT(peakOf(music) + peakOf(cue), 32000) << cue << " over " << music;
         }
     }

@@ -14,6 +14,7 @@ constexpr double kBallPeak = 0.5;
 constexpr double kWonPeak = 0.55;
 constexpr double kLosePeak = 0.55;
 constexpr double kButtonPeak = 0.45;
+constexpr double kRefusedPeak = 0.4;
 
 using Chord = std::array<int, 3>;
 
@@ -30,6 +31,14 @@ Clip Button() {
     Mix mix(0.18, false);
     mix.Add(0, Marimba(Hz(84), 0.18), 1.0);
     return {"Button", mix.Finish(kButtonPeak)};
+}
+
+// A stroke the play area did not take: two short low notes, falling, quieter than a ball.
+Clip Refused() {
+    Mix mix(0.3, false);
+    mix.Add(0, Marimba(Hz(62), 0.14), 1.0);
+    mix.Add(0.1, Marimba(Hz(57), 0.2), 0.9);
+    return {"Refused", mix.Finish(kRefusedPeak)};
 }
 
 Clip Won() {
@@ -95,7 +104,7 @@ Clip Beach() {
 
 }  // namespace
 
-std::vector<Clip> Cues() { return {Ball(), Won(), Lose(), Button()}; }
+std::vector<Clip> Cues() { return {Ball(), Won(), Lose(), Button(), Refused()}; }
 std::vector<Clip> ThemeMusic() { return {Basic(), Space(), Beach()}; }
 
 }  // namespace sounds
