@@ -10,22 +10,22 @@
 #include <vector>
 
 #include "BareWorld.h"
-#include "replay/InputRecording.h"
-#include "launch/LevelScreen.h"
-#include "replay/ReplayDriver.h"
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "launch/LevelScreen.h"
 #include "level/GamePlayScreenManager.h"
+#include "replay/InputRecording.h"
+#include "replay/ReplayDriver.h"
 #include "scenes/BallTemplates.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using huefall::GameConstants;
+using huefall::GameEnums;
 constexpr int kWarmUpFrames = 30;
 constexpr float kTop = 4.5f, kBottom = -6.0f;
 
@@ -47,7 +47,7 @@ void BM_LevelFrame(benchmark::State& state) {
         state.SkipWithError(problem->c_str());
         return;
     }
-    const auto ball = huefall::BallTemplate(GameConstants::SpriteColorType::Red);
+    const auto ball = huefall::BallTemplate(GameEnums::SpriteColorType::Red);
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         float x = -2.7f + 0.32f * static_cast<float>(i % 17), y = kTop - 0.35f * static_cast<float>(i / 17);

@@ -11,7 +11,7 @@
 namespace {
 
 using huefall::LocalisationSystem;
-using Language = huefall::GameConstants::Language;
+using Language = huefall::GameEnums::Language;
 
 // Init reads the packed table and parses it eleven times, once per language column.
 void BM_LocalisationInit(benchmark::State& state) {

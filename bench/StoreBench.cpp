@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
 #include "engine/Prefs.h"

@@ -1,4 +1,8 @@
 # Every library comes from Debian's packages; nothing is vendored.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(box2d REQUIRED)
 find_package(SQLite3 REQUIRED)
@@ -21,3 +25,7 @@ find_package(benchmark QUIET)
 # cpp-httplib is not header-only in Debian and needs its compile flags, or it links and then crashes.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
+# The libraries of the host's seams, which the browser build replaces (WebDependencies.cmake).
+set(HUEFALL_FONT_LOOKUP Fontconfig::Fontconfig)
+set(HUEFALL_SVG PkgConfig::RSVG)
+set(HUEFALL_HTTP PkgConfig::HTTPLIB)

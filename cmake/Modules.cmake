@@ -1,3 +1,22 @@
+# A module's web/ folder holds the browser's versions of some of its files: in the browser build
+# web/X.cpp replaces the module's X.cpp, elsewhere the web/ folder is left out.
+function(huefall_pick_platform_sources list_name)
+  set(sources ${${list_name}})
+  set(web ${sources})
+  list(FILTER web INCLUDE REGEX "/web/[^/]+\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/web/[^/]+\\.cpp$")
+  if(EMSCRIPTEN)
+    foreach(replacement IN LISTS web)
+      get_filename_component(folder ${replacement} DIRECTORY)
+      get_filename_component(file ${replacement} NAME)
+      get_filename_component(module_folder ${folder} DIRECTORY)
+      list(REMOVE_ITEM sources ${module_folder}/${file})
+    endforeach()
+    list(APPEND sources ${web})
+  endif()
+  set(${list_name} ${sources} PARENT_SCOPE)
+endfunction()
+
 # huefall_module(NAME DEPS ...): a static library of every .cpp under src/NAME. Its include root is
 # a folder of the build tree holding only a link NAME -> src/NAME, so a module sees its own headers
 # and those of the modules it depends on (through their PUBLIC roots) and nothing else: an include
@@ -5,6 +24,7 @@
 function(huefall_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+  huefall_pick_platform_sources(sources)
   set(root ${PROJECT_BINARY_DIR}/modules/${name})
   file(MAKE_DIRECTORY ${root})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${name} ${root}/${name} SYMBOLIC)

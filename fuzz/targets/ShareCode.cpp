@@ -5,6 +5,7 @@
 
 #include "../support/FuzzCheck.h"
 #include "../support/FuzzTargets.h"
+#include "data/Json.h"
 #include "editor/Base64Url.h"
 #include "editor/ShareCode.h"
 #include "editor/ShareCodeError.h"

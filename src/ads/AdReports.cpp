@@ -21,6 +21,6 @@ void AdReports::CodeStatus(const std::string& name) {
     if (auto* hub = AnalyticsManager::Instance()) hub->EventForErrorOrCodeStatus(name);
 }
 
-void AdReports::Send(GameConstants::AdsStatus status) { GameAdManager::DeliverResult(status); }
+void AdReports::Send(GameEnums::AdsStatus status) { GameAdManager::DeliverResult(status); }
 
 }  // namespace huefall

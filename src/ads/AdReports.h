@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -13,7 +13,7 @@ struct AdReports {
     static void AdStatus(const std::string& name);     // an adapter's step of an advertisement's life
     static void SlotCounter(const std::string& name);  // a mediation counter
     static void CodeStatus(const std::string& name);
-    static void Send(GameConstants::AdsStatus status);
+    static void Send(GameEnums::AdsStatus status);
 };
 
 }  // namespace huefall

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -12,7 +12,7 @@ struct AdSettings {
     bool facebookEnabled = true;
     bool unityEnabled = true;
     bool forceRewardAdToVideoAd = false;
-    GameConstants::AdEngine defaultBannerAdEngine = GameConstants::AdEngine::Facebook;
+    GameEnums::AdEngine defaultBannerAdEngine = GameEnums::AdEngine::Facebook;
     int32_t loadAdFrequencyTime = 9999;
     int32_t adErrorConfigurable = 0;
     bool rewardAdSkippedRewardToBeGiven = false;

@@ -3,7 +3,7 @@
 #include "ads/AdPlacements.h"
 
 namespace huefall {
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 
 const FacebookAdKind& FacebookAdKind::Reward() {
     static const FacebookAdKind kind{AdPlacements::FbRewardAd, "fbAdEngine_rewardAd_", "fbAdEngine_reward_", "didFail",

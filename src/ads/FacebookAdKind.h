@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -16,7 +16,7 @@ struct FacebookAdKind {
     bool reportsInProgress;   // asking to load a loaded one is reported, not silent
     bool rewarded;            // a rewarded video (the others are interstitials)
     bool closeReportFirst;    // the close event comes before the Finished status
-    std::optional<GameConstants::AdsStatus> destroyedStatus;  // sent when gone before closing
+    std::optional<GameEnums::AdsStatus> destroyedStatus;  // sent when gone before closing
     bool destroyedClearsUnityAd;
 
     static const FacebookAdKind& Reward();

@@ -6,6 +6,7 @@
 #include "ads/AdSettings.h"
 #include "ads/FacebookAdErrors.h"
 #include "ads/UnityAdManager.h"
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
@@ -13,11 +14,11 @@
 
 namespace huefall {
 namespace {
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 
 // A Facebook outcome ends whatever the other network was showing.
 void EndUnityAd() {
-    if (UnityAdManager* unity = UnityAdManager::instance()) unity->CurrentAdType = GameConstants::AdType::Empty;
+    if (UnityAdManager* unity = UnityAdManager::instance()) unity->CurrentAdType = GameEnums::AdType::Empty;
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ads/AdProvider.h"
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 
@@ -17,7 +17,7 @@ namespace huefall {
 // destroys itself.
 class GameAdManager : public engine::Behaviour {
 public:
-    using AdsStatus = GameConstants::AdsStatus;
+    using AdsStatus = GameEnums::AdsStatus;
     using ResultSink = std::function<void(AdsStatus)>;
 
     static GameAdManager* Instance() { return instance_.Get(); }

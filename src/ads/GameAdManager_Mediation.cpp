@@ -10,7 +10,7 @@
 
 namespace huefall {
 namespace {
-using AdEngine = GameConstants::AdEngine;
+using AdEngine = GameEnums::AdEngine;
 
 bool Enabled(AdEngine network, const AdSettings& s) {
     switch (network) {

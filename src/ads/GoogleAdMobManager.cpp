@@ -11,7 +11,7 @@
 
 namespace huefall {
 namespace {
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 using Kind = LocalAd::Kind;
 
 std::function<void()> Report(std::string name) {

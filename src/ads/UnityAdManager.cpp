@@ -3,6 +3,7 @@
 #include "ads/AdPlacements.h"
 #include "ads/AdReports.h"
 #include "ads/AdSettings.h"
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/Time.h"
@@ -10,7 +11,7 @@
 
 namespace huefall {
 namespace {
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 using State = LocalPlacementAds::PlacementState;
 }  // namespace
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "platform/LocalPlacementAds.h"
@@ -17,7 +17,7 @@ namespace huefall {
 // scene changes; a later copy destroys itself.
 class UnityAdManager : public engine::Behaviour, public LocalPlacementAds::Listener {
 public:
-    using AdType = GameConstants::AdType;
+    using AdType = GameEnums::AdType;
     using ShowResult = LocalPlacementAds::ShowResult;
 
     static UnityAdManager* instance() { return instance_.Get(); }

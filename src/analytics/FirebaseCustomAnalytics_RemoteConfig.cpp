@@ -7,14 +7,15 @@
 #include "analytics/RemoteConfigDefaults.h"
 #include "data/ServiceSettings.h"
 #include "data/TextParse.h"
+#include "data/UserDataModel.h"
 #include "engine/Debug.h"
 #include "platform/AnalyticsEventStore.h"
 
 namespace huefall {
 namespace {
 using K = FeatureListConfigurableParameter;
-using AdEngine = GameConstants::AdEngine;
-using ThemeType = GameConstants::ThemeType;
+using AdEngine = GameEnums::AdEngine;
+using ThemeType = GameEnums::ThemeType;
 
 std::optional<int32_t> ParseValue(const std::string& text, int32_t*) { return ParseInt32Text(text); }
 std::optional<bool> ParseValue(const std::string& text, bool*) { return ParseBoolText(text); }

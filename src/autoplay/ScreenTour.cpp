@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "autoplay/AdvertisementWait.h"
-#include "render/OffscreenCanvas.h"
 #include "autoplay/SceneQuery.h"
-#include "render/SceneRenderer.h"
 #include "data/EnumNames.h"
+#include "data/GameConstants.h"
+#include "data/Json.h"
+#include "data/UserDataModel.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "platform/Reachability.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 
@@ -55,8 +58,8 @@ const char* const kStartStops[] = {"language-india", "terms", "greeting"};
 bool IsStartStop(const std::string& name) { return std::find(std::begin(kStartStops), std::end(kStartStops), name) != std::end(kStartStops); }
 
 // The country whose first start asks for the language, or "" for a language asked nowhere.
-std::string CountryAsking(GameConstants::Language language) {
-    using L = GameConstants::Language;
+std::string CountryAsking(GameEnums::Language language) {
+    using L = GameEnums::Language;
     if (language == L::English) return "";
     return language == L::Spanish || language == L::Portuguese ? "Brazil" : GameConstants::India;
 }
@@ -207,7 +210,7 @@ void ScreenTour::SkipWalkThrough() const {
     if (screen_ == "walkthrough" || IsStartStop(screen_)) return;
     GameManager* manager = GameManager::Instance();
     if (UserDataModel* player = manager ? manager->UserDataModelInstance.get() : nullptr) {
-        player->MainScreenInstructionMode = GameConstants::CheckStatus::Disable;
+        player->MainScreenInstructionMode = GameEnums::CheckStatus::Disable;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace engine {
 class Engine;
@@ -20,7 +20,7 @@ class GameFonts;
 // lets it settle and draws it into a picture. The stops are named by Names().
 class ScreenTour {
 public:
-    using Language = GameConstants::Language;
+    using Language = GameEnums::Language;
 
     // The screens the tour can stop at, in the order a player meets them.
     static const std::vector<std::string>& Names();

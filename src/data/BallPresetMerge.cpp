@@ -2,7 +2,7 @@
 
 namespace huefall {
 namespace {
-using C = GameConstants;
+using C = GameEnums;
 
 const PropertyBag& PresetFor(C::SpawnBallType type, const GameObjectProperties& presets) {
     switch (type) {

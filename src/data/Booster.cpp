@@ -31,7 +31,7 @@ void to_json(Json& json, const Booster& b) {
 
 void from_json(const Json& json, Booster& b) {
     JsonReader r(json, "Booster", kMembers);
-    b.BoosterUpdated = r.Enum<GameConstants::BoosterUpdated>("BoosterUpdated");
+    b.BoosterUpdated = r.Enum<GameEnums::BoosterUpdated>("BoosterUpdated");
     b.BarCoaters = r.Int("BarCoaters");
     b.ColorChangers = r.Int("ColorChangers");
     b.LineClearers = r.Int("LineClearers");

@@ -1,14 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 
 // The booster counts held on one level of the catalogue; the player's boosters live here.
 struct Booster {
-    GameConstants::BoosterUpdated BoosterUpdated = GameConstants::BoosterUpdated::Updated;
+    GameEnums::BoosterUpdated BoosterUpdated = GameEnums::BoosterUpdated::Updated;
     int32_t BarCoaters = 0;
     int32_t ColorChangers = 0;
     int32_t LineClearers = 0;

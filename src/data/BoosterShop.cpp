@@ -15,7 +15,7 @@ void to_json(Json& json, const BoosterShop& shop) {
 
 void from_json(const Json& json, BoosterShop& shop) {
     JsonReader r(json, "BoosterShop", kMembers);
-    shop.Type = r.Enum<GameConstants::BoosterType>("Type");
+    shop.Type = r.Enum<GameEnums::BoosterType>("Type");
     shop.Price = r.Int("Price");
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 
 // The shop price of one booster type.
 struct BoosterShop {
-    GameConstants::BoosterType Type = GameConstants::BoosterType::BoosterBarCoaters;
+    GameEnums::BoosterType Type = GameEnums::BoosterType::BoosterBarCoaters;
     int32_t Price = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -16,7 +16,7 @@ struct EnumNames;
 
 #define HUEFALL_ENUM_NAMES(E, ...)                                                   \
     template <>                                                                      \
-    struct EnumNames<GameConstants::E> {                                             \
+    struct EnumNames<GameEnums::E> {                                             \
         static constexpr std::string_view names[] = {__VA_ARGS__};                   \
     }
 

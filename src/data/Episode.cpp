@@ -19,7 +19,7 @@ void from_json(const Json& json, Episode& episode) {
     JsonReader r(json, "Episode", kMembers);
     episode.EpisodePrice = r.Int("EpisodePrice");
     episode.EpisodeNumber = r.Int("EpisodeNumber");
-    episode.EpisodeStatus = r.Enum<GameConstants::ProgressStatus>("EpisodeStatus");
+    episode.EpisodeStatus = r.Enum<GameEnums::ProgressStatus>("EpisodeStatus");
     episode.LevelList = r.List<Level>("LevelList");
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 #include "data/Level.h"
 
 namespace huefall {
@@ -12,7 +12,7 @@ namespace huefall {
 struct Episode {
     int32_t EpisodePrice = 0;
     int32_t EpisodeNumber = 0;
-    GameConstants::ProgressStatus EpisodeStatus = GameConstants::ProgressStatus::Locked;
+    GameEnums::ProgressStatus EpisodeStatus = GameEnums::ProgressStatus::Locked;
     RecordList<Level> LevelList;
 };
 

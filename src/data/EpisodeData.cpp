@@ -16,7 +16,7 @@ void to_json(Json& json, const EpisodeData& data) {
 
 EpisodeData EpisodeDataFromJson(const Json& json) {
     JsonReader r(json, "EpisodeData", kParameters, JsonReader::Names::AnyCase);
-    return EpisodeData(r.Int("episodeNumber"), r.Enum<GameConstants::ProgressStatus>("episodeStatus"),
+    return EpisodeData(r.Int("episodeNumber"), r.Enum<GameEnums::ProgressStatus>("episodeStatus"),
                        r.Int("userLevelWonCount"));
 }
 

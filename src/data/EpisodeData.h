@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 
@@ -10,11 +10,11 @@ namespace huefall {
 // Built only through its constructor; the JSON reader matches members to the parameter names
 // in any letter case.
 struct EpisodeData {
-    EpisodeData(int32_t episodeNumber, GameConstants::ProgressStatus episodeStatus, int32_t userLevelWonCount)
+    EpisodeData(int32_t episodeNumber, GameEnums::ProgressStatus episodeStatus, int32_t userLevelWonCount)
         : EpisodeNumber(episodeNumber), EpisodeStatus(episodeStatus), UserLevelWonCount(userLevelWonCount) {}
 
     int32_t EpisodeNumber;
-    GameConstants::ProgressStatus EpisodeStatus;
+    GameEnums::ProgressStatus EpisodeStatus;
     int32_t UserLevelWonCount;
 };
 

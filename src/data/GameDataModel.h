@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/Episode.h"
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 

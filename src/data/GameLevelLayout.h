@@ -1,6 +1,6 @@
 #pragma once
 #include "data/GameNonBoosters.h"
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 

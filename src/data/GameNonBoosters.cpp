@@ -1,5 +1,6 @@
 #include "data/GameNonBoosters.h"
 
+#include "data/GameConstants.h"
 #include "data/JsonReader.h"
 #include "data/TextParse.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 #include "data/PropertyBag.h"
 
 namespace huefall {
@@ -16,25 +16,25 @@ class GameNonBoosters {
 public:
     PropertyBag NonBoosterProperties;
 
-    GameConstants::NonBoosterType Type() const;
-    GameConstants::SpriteColorType Color() const;
+    GameEnums::NonBoosterType Type() const;
+    GameEnums::SpriteColorType Color() const;
     float XPosition() const;
     float YPosition() const;
     int32_t Angle() const;
     float MovingPosX() const;
     float MovingPosY() const;
     bool IsMovingEnable() const;
-    GameConstants::HintsType HintType() const;
+    GameEnums::HintsType HintType() const;
 
-    void SetType(GameConstants::NonBoosterType value) { type = value; }
-    void SetColor(GameConstants::SpriteColorType value) { color = value; }
+    void SetType(GameEnums::NonBoosterType value) { type = value; }
+    void SetColor(GameEnums::SpriteColorType value) { color = value; }
     void SetXPosition(float value) { xPosition = value; }
     void SetYPosition(float value) { yPosition = value; }
     void SetAngle(int32_t value) { angle = value; }
     void SetMovingPosX(float value) { movingPosX = value; }
     void SetMovingPosY(float value) { movingPosY = value; }
     void SetIsMovingEnable(bool value) { isMovingEnable = value; }
-    void SetHintType(GameConstants::HintsType value) { hintType = value; }
+    void SetHintType(GameEnums::HintsType value) { hintType = value; }
 
 private:
     // Each parses the key's text into the last-parsed value of its kind when the key is
@@ -46,15 +46,15 @@ private:
     mutable int32_t parsedIntValue = 0;
     mutable float parsedFloatValue = 0.0f;
     mutable bool parsedBoolValue = false;
-    mutable GameConstants::NonBoosterType type = GameConstants::NonBoosterType::Bucket;
-    mutable GameConstants::SpriteColorType color = GameConstants::SpriteColorType::Basic;
+    mutable GameEnums::NonBoosterType type = GameEnums::NonBoosterType::Bucket;
+    mutable GameEnums::SpriteColorType color = GameEnums::SpriteColorType::Basic;
     mutable float xPosition = 0.0f;
     mutable float yPosition = 0.0f;
     mutable int32_t angle = 0;
     mutable float movingPosX = 0.0f;
     mutable float movingPosY = 0.0f;
     mutable bool isMovingEnable = false;
-    mutable GameConstants::HintsType hintType = GameConstants::HintsType::None;
+    mutable GameEnums::HintsType hintType = GameEnums::HintsType::None;
 };
 
 // Writes the bag, then every view as read in member order.

@@ -16,9 +16,9 @@ void to_json(Json& json, const GameTheme& theme) {
 
 void from_json(const Json& json, GameTheme& theme) {
     JsonReader r(json, "GameTheme", kMembers);
-    theme.Type = r.Enum<GameConstants::ThemeType>("Type");
+    theme.Type = r.Enum<GameEnums::ThemeType>("Type");
     theme.ThemePrice = r.Int("ThemePrice");
-    theme.ThemeStatus = r.Enum<GameConstants::ProgressStatus>("ThemeStatus");
+    theme.ThemeStatus = r.Enum<GameEnums::ProgressStatus>("ThemeStatus");
 }
 
 }  // namespace huefall

@@ -1,16 +1,16 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 
 // A theme of the player's profile with its price and ownership status.
 struct GameTheme {
-    GameConstants::ThemeType Type = GameConstants::ThemeType::Basic;
+    GameEnums::ThemeType Type = GameEnums::ThemeType::Basic;
     int32_t ThemePrice = 0;
-    GameConstants::ProgressStatus ThemeStatus = GameConstants::ProgressStatus::Locked;
+    GameEnums::ProgressStatus ThemeStatus = GameEnums::ProgressStatus::Locked;
 };
 
 void to_json(Json& json, const GameTheme& theme);

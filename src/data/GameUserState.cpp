@@ -4,7 +4,7 @@
 
 namespace huefall {
 namespace {
-using C = GameConstants;
+using C = GameEnums;
 constexpr std::string_view kMembers[] = {
     "UserNickName", "UserGoldCoins", "UserRank", "UserPoints", "Avatar", "PrivacyInstructionMode",
     "MainScreenInstructionMode", "CurrentActiveTheme", "ThemesDataList", "InstructionDataList",

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "data/EpisodeData.h"
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/InstructionData.h"
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 #include "data/ThemeData.h"
 
 namespace huefall {
@@ -18,10 +18,10 @@ struct GameUserState {
     int32_t UserGoldCoins = 0;
     int32_t UserRank = 0;
     int32_t UserPoints = 0;
-    GameConstants::UserAvatar Avatar = GameConstants::UserAvatar::Funny;
-    GameConstants::CheckStatus PrivacyInstructionMode = GameConstants::CheckStatus::Enable;
-    GameConstants::CheckStatus MainScreenInstructionMode = GameConstants::CheckStatus::Enable;
-    GameConstants::ThemeType CurrentActiveTheme = GameConstants::ThemeType::Basic;
+    GameEnums::UserAvatar Avatar = GameEnums::UserAvatar::Funny;
+    GameEnums::CheckStatus PrivacyInstructionMode = GameEnums::CheckStatus::Enable;
+    GameEnums::CheckStatus MainScreenInstructionMode = GameEnums::CheckStatus::Enable;
+    GameEnums::ThemeType CurrentActiveTheme = GameEnums::ThemeType::Basic;
     RecordList<ThemeData> ThemesDataList;
     RecordList<InstructionData> InstructionDataList;
     int32_t EpisodeNumber = 0;

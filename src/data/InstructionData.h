@@ -1,23 +1,23 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 
 // A level's tutorial step and whether it was shown, in the snapshot. Built only through its
 // constructor; the JSON reader matches members to the parameter names in any letter case.
 struct InstructionData {
-    InstructionData(GameConstants::InstructionType instructionType, GameConstants::CheckStatus instructionMode,
+    InstructionData(GameEnums::InstructionType instructionType, GameEnums::CheckStatus instructionMode,
                     int32_t instructionEpisodeNumber, int32_t instructionLevelNumber)
         : InstructionType(instructionType),
           InstructionMode(instructionMode),
           InstructionEpisodeNumber(instructionEpisodeNumber),
           InstructionLevelNumber(instructionLevelNumber) {}
 
-    GameConstants::InstructionType InstructionType;
-    GameConstants::CheckStatus InstructionMode;
+    GameEnums::InstructionType InstructionType;
+    GameEnums::CheckStatus InstructionMode;
     int32_t InstructionEpisodeNumber;
     int32_t InstructionLevelNumber;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 #include "data/SpawneeBall.h"
 
 namespace huefall {

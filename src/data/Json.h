@@ -7,17 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/JsonFwd.h"
 #include "data/RecordShapeError.h"
 
 namespace huefall {
-
-// Member order is part of the written form, so records use the order-keeping JSON type.
-using Json = nlohmann::ordered_json;
-
-// A list member of a record. An absent list reads as nullopt, which is not the same as an empty
-// list; entries are shared like the records they hold, and a JSON null entry is a null pointer.
-template <class T>
-using RecordList = std::optional<std::vector<std::shared_ptr<T>>>;
 
 // ---- Writing members ----
 

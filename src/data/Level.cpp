@@ -4,7 +4,7 @@
 
 namespace huefall {
 namespace {
-using C = GameConstants;
+using C = GameEnums;
 constexpr std::string_view kMembers[] = {
     "LevelUniqueId", "LevelNumber", "LevelStatus", "InstructionMode", "InstructionType",
     "BucketCount", "TargetScore", "ItemsList", "Boosters", "GameLayout"};

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "data/Booster.h"
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/GameLevelLayout.h"
 #include "data/Items.h"
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 
@@ -18,9 +18,9 @@ namespace huefall {
 struct Level {
     std::optional<std::string> LevelUniqueId;
     int32_t LevelNumber = 0;
-    GameConstants::ProgressStatus LevelStatus = GameConstants::ProgressStatus::Locked;
-    GameConstants::CheckStatus InstructionMode = GameConstants::CheckStatus::Enable;
-    GameConstants::InstructionType InstructionType = GameConstants::InstructionType::Disabled;
+    GameEnums::ProgressStatus LevelStatus = GameEnums::ProgressStatus::Locked;
+    GameEnums::CheckStatus InstructionMode = GameEnums::CheckStatus::Enable;
+    GameEnums::InstructionType InstructionType = GameEnums::InstructionType::Disabled;
     int32_t BucketCount = 0;
     int32_t TargetScore = 0;
     std::shared_ptr<huefall::Items> ItemsList;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 namespace {
 
-using C = GameConstants;
+using C = GameEnums;
 
 template <class E>
 int ClampEnum(E& value, E last) {

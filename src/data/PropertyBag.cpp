@@ -1,6 +1,7 @@
 #include "data/PropertyBag.h"
 
 #include <stdexcept>
+#include "data/Json.h"
 
 namespace huefall {
 

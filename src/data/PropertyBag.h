@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 

@@ -1,6 +1,7 @@
 #include "data/RecordJson.h"
 
 #include <string>
+#include "data/Json.h"
 
 namespace huefall {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 

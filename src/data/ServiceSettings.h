@@ -2,17 +2,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/GameConstants.h"
-#include "data/UserDataModel.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
+
+struct UserDataModel;
 
 // The advertisement and feature settings (remote configuration may overwrite them) and the
 // profile that the services below the flow read: the advertisement front, the analytics and the
 // audio. The flow's game manager is the one of a run and registers itself while it lives; the
 // services find it through Current() and never the manager.
 struct ServiceSettings {
-    using AdEngine = GameConstants::AdEngine;
+    using AdEngine = GameEnums::AdEngine;
 
     ServiceSettings() = default;
     ServiceSettings(const ServiceSettings&) = delete;

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 #include "data/PropertyBag.h"
 
 namespace huefall {
@@ -16,37 +16,37 @@ class SpawneeBall {
 public:
     PropertyBag SpawnItemProperties;
 
-    GameConstants::SpawnBallType Type() const;
+    GameEnums::SpawnBallType Type() const;
     int32_t SpawnXPosition() const;
     int32_t SpawnYPosition() const;
     int32_t Friction() const;
     int32_t Gravity() const;
     int32_t Bounciness() const;
     int32_t Mass() const;
-    GameConstants::SpriteColorType SpawnBallColor() const;
+    GameEnums::SpriteColorType SpawnBallColor() const;
 
-    void SetType(GameConstants::SpawnBallType value) { type = value; }
+    void SetType(GameEnums::SpawnBallType value) { type = value; }
     void SetSpawnXPosition(int32_t value) { spawnXpos = value; }
     void SetSpawnYPosition(int32_t value) { spawnYpos = value; }
     void SetFriction(int32_t value) { friction = value; }
     void SetGravity(int32_t value) { gravity = value; }
     void SetBounciness(int32_t value) { bounciness = value; }
     void SetMass(int32_t value) { mass = value; }
-    void SetSpawnBallColor(GameConstants::SpriteColorType value) { spawneecolor = value; }
+    void SetSpawnBallColor(GameEnums::SpriteColorType value) { spawneecolor = value; }
 
 private:
     // Parses the key's text into the last-parsed integer when the key is present; returns it.
     int32_t ParsedInt(const char* key) const;
 
     mutable int32_t parsedIntValue = 0;
-    mutable GameConstants::SpawnBallType type = GameConstants::SpawnBallType::Basic;
+    mutable GameEnums::SpawnBallType type = GameEnums::SpawnBallType::Basic;
     mutable int32_t spawnXpos = 0;
     mutable int32_t spawnYpos = 0;
     mutable int32_t friction = 0;
     mutable int32_t gravity = 0;
     mutable int32_t bounciness = 0;
     mutable int32_t mass = 0;
-    mutable GameConstants::SpriteColorType spawneecolor = GameConstants::SpriteColorType::Basic;
+    mutable GameEnums::SpriteColorType spawneecolor = GameEnums::SpriteColorType::Basic;
 };
 
 // Writes the bag, then every view as read in member order.

@@ -1,6 +1,9 @@
 #include "data/TextParse.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 #include <cmath>
 
 namespace huefall {
@@ -39,9 +42,19 @@ std::optional<float> ParseFloatText(std::string_view text) {
     text = DropPlus(Trim(text));
     if (text.empty()) return std::nullopt;
     float value = 0.0f;
+#if defined(__EMSCRIPTEN__)  // the browser build's C++ library has no floating-point from_chars yet
+    // The same text as from_chars takes: no sign "+", no hexadecimal, the whole of it a number in range.
+    if (text.front() == '+' || text.find_first_of("xX") != std::string_view::npos) return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtof(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size()) return std::nullopt;
+#else
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
                                         std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+#endif
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -15,8 +15,8 @@ void to_json(Json& json, const ThemeData& data) {
 
 ThemeData ThemeDataFromJson(const Json& json) {
     JsonReader r(json, "ThemeData", kParameters, JsonReader::Names::AnyCase);
-    return ThemeData(r.Enum<GameConstants::ThemeType>("type"),
-                     r.Enum<GameConstants::ProgressStatus>("themeStatus"));
+    return ThemeData(r.Enum<GameEnums::ThemeType>("type"),
+                     r.Enum<GameEnums::ProgressStatus>("themeStatus"));
 }
 
 }  // namespace huefall

@@ -1,17 +1,17 @@
 #pragma once
-#include "data/GameConstants.h"
-#include "data/Json.h"
+#include "data/GameEnums.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 
 // A theme's status in the progress snapshot. Built only through its constructor; the JSON
 // reader matches members to the parameter names in any letter case.
 struct ThemeData {
-    ThemeData(GameConstants::ThemeType type, GameConstants::ProgressStatus themeStatus)
+    ThemeData(GameEnums::ThemeType type, GameEnums::ProgressStatus themeStatus)
         : Type(type), ThemeStatus(themeStatus) {}
 
-    GameConstants::ThemeType Type;
-    GameConstants::ProgressStatus ThemeStatus;
+    GameEnums::ThemeType Type;
+    GameEnums::ProgressStatus ThemeStatus;
 };
 
 void to_json(Json& json, const ThemeData& data);

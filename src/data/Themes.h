@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
 // A theme with the pictures it puts on a screen, set up with the scene for the theme switcher.
 // Not stored.
 struct Themes {
-    GameConstants::ThemeType type = GameConstants::ThemeType::Basic;
+    GameEnums::ThemeType type = GameEnums::ThemeType::Basic;
     std::vector<std::string> spriteImage;  // picture names, in the order of the screen's images
 };
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "data/BoosterShop.h"
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/GameMusic.h"
 #include "data/GameTheme.h"
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 
@@ -17,16 +17,16 @@ namespace huefall {
 struct UserDataModel {
     int32_t Rank = 0;
     std::optional<std::string> UserNickName;
-    GameConstants::UserAvatar Avatar = GameConstants::UserAvatar::Funny;
+    GameEnums::UserAvatar Avatar = GameEnums::UserAvatar::Funny;
     int32_t GoldCoins = 0;
     int32_t UserGamePoints = 0;
     std::optional<std::string> AppVersion;
     int32_t AppBundleIdentifier = 0;
-    GameConstants::CheckStatus PrivacyInstructionMode = GameConstants::CheckStatus::Enable;
-    GameConstants::CheckStatus MainScreenInstructionMode = GameConstants::CheckStatus::Enable;
-    GameConstants::ThemeType CurrentActiveTheme = GameConstants::ThemeType::Basic;
+    GameEnums::CheckStatus PrivacyInstructionMode = GameEnums::CheckStatus::Enable;
+    GameEnums::CheckStatus MainScreenInstructionMode = GameEnums::CheckStatus::Enable;
+    GameEnums::ThemeType CurrentActiveTheme = GameEnums::ThemeType::Basic;
     std::optional<std::string> UserCountry;
-    GameConstants::Language UserLanguage = GameConstants::Language::English;
+    GameEnums::Language UserLanguage = GameEnums::Language::English;
     std::shared_ptr<GameMusic> Music;
     RecordList<GameTheme> Theme;  // indexed by theme number
     RecordList<BoosterShop> BoosterShopping;

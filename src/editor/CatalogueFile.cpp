@@ -4,6 +4,7 @@
 
 #include "data/CatalogueCheck.h"
 #include "data/GameConstants.h"
+#include "data/Json.h"
 #include "data/RecordJson.h"
 #include "editor/EditorError.h"
 #include "engine/LimitedRead.h"

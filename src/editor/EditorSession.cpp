@@ -3,15 +3,15 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "launch/GameSession.h"
-#include "replay/InputRecordingError.h"
-#include "launch/LevelScreen.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorError.h"
 #include "editor/ShareableLevel.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 namespace {
@@ -47,7 +47,7 @@ void EditorSession::Try(bool record, const GameFonts& fonts) {
     world.MakeCurrent();
     engine::InstallStandardSystems(world);
     engine::Random::InitState(plan.seed);
-    GameSession session(world, fonts, {[this](engine::Engine& e, LevelId) { return OpenDocument(e, document_); }, LevelScreen::Outcome});
+    GameSession session(world, fonts, {[this](engine::Engine& e, LevelId) { return OpenDocument(e, document_); }, LevelScreen::Outcome, LevelScreen::Won});
     std::ostringstream out, err;
     const int code = session.Run(plan, out, err);
     message_ = code == 0 ? "Played " + document_.slot().ToString() + "." : err.str();

@@ -1,6 +1,8 @@
 #include "editor/LayoutCheck.h"
 
 #include "data/CatalogueCheck.h"
+#include "data/GameConstants.h"
+#include "data/Json.h"
 #include "data/TextParse.h"
 #include "editor/ObjectKinds.h"
 

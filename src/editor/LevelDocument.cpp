@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "data/Json.h"
 #include "editor/CatalogueFile.h"
 #include "editor/LayoutCheck.h"
 

@@ -5,11 +5,7 @@
 #include <ostream>
 #include <random>
 
-#include "launch/GameLauncher.h"
-#include "launch/GameSession.h"
-#include "replay/InputRecordingError.h"
-#include "launch/LevelScreen.h"
-#include "frontend/VideoDriver.h"
+#include "data/Json.h"
 #include "editor/CatalogueFile.h"
 #include "editor/CodePlay.h"
 #include "editor/EditorError.h"
@@ -20,6 +16,11 @@
 #include "editor/ShareableLevel.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Prefs.h"
+#include "frontend/VideoDriver.h"
+#include "launch/GameLauncher.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 namespace {
@@ -102,7 +103,7 @@ int LevelTools::PlayCode(const CommandLine& options, std::ostream& out, std::ost
     plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
 
     return GameLauncher::RunSession(
-        plan, {[&decoded](engine::Engine& e, LevelId) { return CodePlay::Open(e, decoded); }, LevelScreen::Outcome}, out, err);
+        plan, {[&decoded](engine::Engine& e, LevelId) { return CodePlay::Open(e, decoded); }, LevelScreen::Outcome, LevelScreen::Won}, out, err);
 }
 
 }  // namespace huefall

@@ -38,9 +38,9 @@ std::optional<int> ObjectKinds::FromText(std::string_view text) {
     return *number;
 }
 
-GameConstants::SpriteColorType ObjectKinds::ColourOf(int type) {
+GameEnums::SpriteColorType ObjectKinds::ColourOf(int type) {
     const ObjectKind* kind = Find(type);
-    return kind ? kind->colour : GameConstants::SpriteColorType::Basic;
+    return kind ? kind->colour : GameEnums::SpriteColorType::Basic;
 }
 
 engine::Vector2 ObjectKinds::Footprint(int type) {

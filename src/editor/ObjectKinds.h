@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
+#include "data/GameEnums.h"
 #include "engine/Vector.h"
 
 namespace huefall {
@@ -28,7 +29,7 @@ public:
     // A kind by its name (any letter case) or its number.
     static std::optional<int> FromText(std::string_view text);
     // The colour the kind's own name gives it (RedFilter: Red), else Basic.
-    static GameConstants::SpriteColorType ColourOf(int type);
+    static GameEnums::SpriteColorType ColourOf(int type);
     // The size of the editor's marker of a record of the kind, in screen pixels.
     static engine::Vector2 Footprint(int type);
 };

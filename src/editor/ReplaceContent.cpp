@@ -1,5 +1,6 @@
 #include "editor/ReplaceContent.h"
 
+#include "data/Json.h"
 #include "editor/LevelDocument.h"
 #include "editor/ShareableLevel.h"
 

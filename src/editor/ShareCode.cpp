@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "data/Json.h"
 #include "data/RecordJson.h"
 #include "editor/Base64Url.h"
 #include "editor/LayoutCheck.h"

@@ -1,5 +1,6 @@
 #include "editor/ShareableLevel.h"
 
+#include "data/Json.h"
 #include "editor/ShareCodeError.h"
 
 namespace huefall {
@@ -73,8 +74,8 @@ std::shared_ptr<Level> ShareableLevel::FromJson(const Json& json) {
     if (!json.is_object()) Refuse("it is not a level");
     auto level = std::make_shared<Level>();
     level->BucketCount = IntMember(json, "BucketCount");
-    level->InstructionMode = static_cast<GameConstants::CheckStatus>(IntMember(json, "InstructionMode"));
-    level->InstructionType = static_cast<GameConstants::InstructionType>(IntMember(json, "InstructionType"));
+    level->InstructionMode = static_cast<GameEnums::CheckStatus>(IntMember(json, "InstructionMode"));
+    level->InstructionType = static_cast<GameEnums::InstructionType>(IntMember(json, "InstructionType"));
     level->TargetScore = IntMember(json, "TargetScore");
     if (!json.contains("Boosters") || !json["Boosters"].is_object()) Refuse("\"Boosters\" is missing");
     try {

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 #include "data/Level.h"
 
 namespace huefall {

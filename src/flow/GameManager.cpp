@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 
 #include "ads/GameAdManager.h"
+#include "data/GameConstants.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

@@ -7,16 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/EpisodeData.h"
-#include "data/GameConstants.h"
-#include "data/GameDataModel.h"
-#include "data/GameObjectProperties.h"
-#include "data/GameUserState.h"
-#include "data/InstructionData.h"
+#include "data/GameEnums.h"
 #include "data/ServiceSettings.h"
-#include "data/ThemeData.h"
-#include "data/UserDataModel.h"
-#include "data/UserUpdation.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -27,6 +19,18 @@
 #include "text/SystemAlertMessage.h"
 
 namespace huefall {
+
+// The records are held by pointer here; a unit that reads one includes its header.
+struct Episode;
+struct EpisodeData;
+struct GameDataModel;
+struct GameObjectProperties;
+struct GameUserState;
+struct InstructionData;
+struct Level;
+struct ThemeData;
+struct UserDataModel;
+struct UserUpdation;
 
 // The long-lived flow controller: the records of the whole run, the episode and level being
 // played, the font of the current language, the advertisement settings and the event that
@@ -45,7 +49,7 @@ namespace huefall {
 // the greeting text.
 class GameManager : public engine::Behaviour, public ServiceSettings {
 public:
-    using AdsStatus = GameConstants::AdsStatus;
+    using AdsStatus = GameEnums::AdsStatus;
     using OnCallback = std::function<void(AdsStatus)>;
     // Listeners are called in the order they were added; one added or removed while the event
     // runs takes effect from the next outcome.

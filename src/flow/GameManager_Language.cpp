@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "data/EnumNames.h"
+#include "data/GameConstants.h"
+#include "data/UserDataModel.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "flow/FlowReports.h"
@@ -16,7 +18,7 @@
 
 namespace huefall {
 namespace {
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 constexpr int kLocationWaits = 10;
 constexpr int kIndianPanel = 0;
 constexpr int kLatinAmericanPanel = 1;

@@ -8,7 +8,9 @@
 
 #include "data/BallPresetMerge.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "data/TextParse.h"
+#include "data/UserUpdation.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/SqlitePrefs.h"

@@ -4,13 +4,19 @@
 
 #include "data/Booster.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/EpisodeData.h"
+#include "data/GameConstants.h"
 #include "data/GameTheme.h"
+#include "data/GameUserState.h"
+#include "data/InstructionData.h"
+#include "data/Json.h"
+#include "data/ThemeData.h"
 #include "engine/Debug.h"
 #include "flow/GameManager.h"
 
 namespace huefall {
 namespace {
-using ProgressStatus = GameConstants::ProgressStatus;
+using ProgressStatus = GameEnums::ProgressStatus;
 
 template <class T>
 std::vector<std::shared_ptr<T>> Entries(const RecordList<T>& list) {
@@ -136,7 +142,7 @@ std::vector<std::shared_ptr<InstructionData>> GameManager::GetInstructionData() 
     for (const auto& episode : Entries(DataModelInstance->EpisodeList)) {
         if (!episode || !episode->LevelList) continue;
         for (const auto& level : *episode->LevelList) {
-            if (!level || level->InstructionType == GameConstants::InstructionType::Disabled) continue;
+            if (!level || level->InstructionType == GameEnums::InstructionType::Disabled) continue;
             instructionDatas.push_back(std::make_shared<InstructionData>(level->InstructionType, level->InstructionMode,
                                                                          episode->EpisodeNumber, level->LevelNumber));
         }

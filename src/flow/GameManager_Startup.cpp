@@ -5,6 +5,9 @@
 
 #include "ads/GameAdManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
+#include "data/UserDataModel.h"
+#include "data/UserUpdation.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
@@ -23,8 +26,8 @@
 
 namespace huefall {
 namespace {
-using CheckStatus = GameConstants::CheckStatus;
-using Language = GameConstants::Language;
+using CheckStatus = GameEnums::CheckStatus;
+using Language = GameEnums::Language;
 constexpr int kSmallerContinueLabel = 5;
 constexpr auto kOfflineRewardDelay = std::chrono::minutes(120);
 
@@ -195,7 +198,7 @@ void GameManager::SetGreeting() {
 // The level index is not used: the main screen opens on the player's position.
 engine::Task GameManager::LoadLevelAsynchronously(int /*levelIndex*/) {
     if (UserDataModelInstance && UserDataModelInstance->PrivacyInstructionMode == CheckStatus::Enable) {
-        if (UserDataModelInstance->CurrentActiveTheme == GameConstants::ThemeType::Basic) {
+        if (UserDataModelInstance->CurrentActiveTheme == GameEnums::ThemeType::Basic) {
             engine::GameObject* character = ChildOf(gameUI, {0, 0});
             if (auto* animator = character ? character->GetComponent<engine::Animator>() : nullptr) animator->SetEnabled(true);
         }

@@ -2,7 +2,7 @@
 
 namespace huefall {
 
-void ThemeSetting::ReplacImage(GameConstants::ThemeType theme) {
+void ThemeSetting::ReplacImage(GameEnums::ThemeType theme) {
     appliedTheme_ = theme;
     for (const Themes& entry : startScreentheme) {
         if (entry.type != theme) continue;

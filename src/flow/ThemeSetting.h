@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/Themes.h"
 #include "engine/Handle.h"
 #include "engine/Singleton.h"
@@ -22,12 +22,12 @@ public:
 
     // For every entry of the theme, image j gets picture j for each j of the entry's pictures;
     // images beyond them keep theirs, and a theme without an entry changes nothing.
-    void ReplacImage(GameConstants::ThemeType theme);
+    void ReplacImage(GameEnums::ThemeType theme);
     // The theme last applied, if any.
-    std::optional<GameConstants::ThemeType> AppliedTheme() const { return appliedTheme_; }
+    std::optional<GameEnums::ThemeType> AppliedTheme() const { return appliedTheme_; }
 
 private:
-    std::optional<GameConstants::ThemeType> appliedTheme_;
+    std::optional<GameEnums::ThemeType> appliedTheme_;
 };
 
 }  // namespace huefall

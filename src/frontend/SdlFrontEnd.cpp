@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "render/SvgRaster.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -11,6 +10,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "render/SvgRaster.h"
 
 namespace huefall {
 namespace {
@@ -125,26 +125,38 @@ void SdlFrontEnd::Draw() {
 }
 
 void SdlFrontEnd::Run(const Hooks& hooks) {
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (PumpEvents(hooks)) {
-        if (router_.minimised()) {  // a hidden game waits, as a phone app in the background does
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
+    lastFrame_ = SDL_GetPerformanceCounter();
+    for (;;) {
         const Uint64 start = SDL_GetPerformanceCounter();
-        const double real = std::clamp(static_cast<double>(start - last) / static_cast<double>(SDL_GetPerformanceFrequency()),
-                                       0.0, kLongestFrame);
-        last = start;
-        if (hooks.beforeFrame) hooks.beforeFrame();
-        engine_.MakeCurrent();
-        engine_.Frame(options_.fixedFrames ? kFrameSeconds : real);
-        if (engine_.QuitRequested() || (hooks.stop && hooks.stop())) break;
-        SyncTextInput();
-        Draw();
+        if (!Step(hooks)) break;
         const double spare = kFrameSeconds - SecondsSince(start);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
     }
+    Finish();
+}
+
+bool SdlFrontEnd::Step(const Hooks& hooks) {
+    if (!PumpEvents(hooks)) return false;
+    if (lastFrame_ == 0) lastFrame_ = SDL_GetPerformanceCounter();
+    if (router_.minimised()) {  // a hidden game waits, as a phone app in the background does
+        SDL_WaitEventTimeout(nullptr, 100);
+        lastFrame_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double real = std::clamp(static_cast<double>(start - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency()),
+                                   0.0, kLongestFrame);
+    lastFrame_ = start;
+    if (hooks.beforeFrame) hooks.beforeFrame();
+    engine_.MakeCurrent();
+    engine_.Frame(options_.fixedFrames ? kFrameSeconds : real);
+    if (engine_.QuitRequested() || (hooks.stop && hooks.stop())) return false;
+    SyncTextInput();
+    Draw();
+    return true;
+}
+
+void SdlFrontEnd::Finish() {
     engine_.MakeCurrent();
     engine_.SendApplicationQuit();
 }

@@ -1,9 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "render/SceneRenderer.h"
 #include "frontend/SdlEventRouter.h"
+#include "render/SceneRenderer.h"
 #include "render/SdlHandles.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ public:
     // Runs until the window is closed, the game quits or hooks.stop says so, then tells the
     // game that the application quits.
     void Run(const Hooks& hooks);
+    // One pass of Run: the events, then a frame and its drawing; false once the run is over
+    // (then call Finish). The browser, which drives the frames itself, calls this once a frame.
+    bool Step(const Hooks& hooks);
+    void Finish();
     SdlEventRouter& events() { return router_; }
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -61,6 +66,7 @@ private:
     RendererPtr renderer_;
     SceneRenderer scene_;
     SdlEventRouter router_;
+    std::uint64_t lastFrame_ = 0;  // performance counter at the start of the last frame
 };
 
 }  // namespace huefall

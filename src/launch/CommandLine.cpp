@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "autoplay/ScreenTour.h"
-#include "data/EnumNames.h"
 #include "cli/ProgramOptions.h"
+#include "data/EnumNames.h"
 #include "launch/scenarios/ScenarioRegistry.h"
 
 namespace huefall {
@@ -20,7 +20,7 @@ bool WholeNumber(const std::string& text, T& value) {
 
 std::string LanguageList() {
     std::string list;
-    for (std::string_view name : EnumNames<GameConstants::Language>::names) list += (list.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : EnumNames<GameEnums::Language>::names) list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
 }
 

@@ -10,20 +10,20 @@
 #include <SDL.h>
 
 #include "autoplay/AutoPlay.h"
-#include "launch/GameSession.h"
-#include "scenes/GameStart.h"
 #include "autoplay/ScreenTour.h"
-#include "frontend/SdlFrontEnd.h"
-#include "replay/InputRecordingError.h"
-#include "launch/LevelScreen.h"
-#include "launch/MessageLine.h"
-#include "launch/StoreProblem.h"
-#include "frontend/VideoDriver.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
 #include "engine/audio/Audio.h"
+#include "frontend/SdlFrontEnd.h"
+#include "frontend/VideoDriver.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "launch/MessageLine.h"
+#include "launch/StoreProblem.h"
+#include "replay/InputRecordingError.h"
+#include "scenes/GameStart.h"
 #include "text/GameFonts.h"
 
 namespace huefall {
@@ -178,7 +178,7 @@ int GameLauncher::Play(const CommandLine& options, std::ostream& out, std::ostre
     // A window without a seed gets a fresh game each time; a headless run is the same each time.
     plan.seed = plan.replay ? plan.replay->seed : options.seed.value_or(plan.window ? std::random_device{}() : 1u);
 
-    return RunSession(plan, {LevelScreen::Open, LevelScreen::Outcome}, out, err);
+    return RunSession(plan, {LevelScreen::Open, LevelScreen::Outcome, LevelScreen::Won}, out, err);
 }
 
 int GameLauncher::RunSession(const GameSession::Plan& plan, GameSession::LevelScreen level, std::ostream& out, std::ostream& err) {

@@ -3,18 +3,18 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "replay/InputRecordingError.h"
-#include "launch/MessageLine.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "frontend/SdlFrontEnd.h"
-#include "launch/StoreProblem.h"
 #include "data/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/input/Screen.h"
 #include "engine/render/DisplayList.h"
+#include "frontend/SdlFrontEnd.h"
+#include "launch/MessageLine.h"
+#include "launch/StoreProblem.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 
@@ -32,11 +32,12 @@ int GameSession::Run(const Plan& plan, std::ostream& out, std::ostream& err) {
     if (plan.replay) replay_ = std::make_unique<ReplayDriver>(engine_, *plan.replay);
     if (plan.record) recorder_ = std::make_unique<InputRecorder>(engine_);
     std::optional<std::string> problem;
+    bool failed = false;
     try {
         if (plan.window) {
             RunWindow();
         } else {
-            RunHeadless(plan, out);
+            failed = RunHeadless(plan, out);
         }
         if (plan.screenshot) problem = SaveScreenshot(*plan.screenshot);
         if (!plan.window) {  // the window has told the game already
@@ -53,7 +54,7 @@ int GameSession::Run(const Plan& plan, std::ostream& out, std::ostream& err) {
         return 1;
     }
     if (plan.screenshot) out << "Picture saved to " << plan.screenshot->string() << ".\n";
-    return 0;
+    return failed ? 1 : 0;
 }
 
 void GameSession::BeforeFrame() {
@@ -70,7 +71,7 @@ void GameSession::AfterFrame() {
     if (outcome_) outcomeFrame_ = framesRun_;
 }
 
-void GameSession::RunHeadless(const Plan& plan, std::ostream& out) {
+bool GameSession::RunHeadless(const Plan& plan, std::ostream& out) {
     const long long limit = plan.frames.value_or(plan.screenshot && !plan.replay ? kSettleFrames : kLongestRunFrames);
     while (framesRun_ < limit && !engine_.QuitRequested()) {
         BeforeFrame();
@@ -85,6 +86,10 @@ void GameSession::RunHeadless(const Plan& plan, std::ostream& out) {
     } else if (plan.replay) {
         out << "The level had no outcome after " << framesRun_ / 60 << " s of play.\n";
     }
+    // A replay played to its end is a check of the recording: a loss or no outcome fails it. A
+    // picture or a run of a set number of frames only shows where the play got to.
+    const bool judged = plan.replay && !plan.frames && !plan.screenshot && level_.won;
+    return judged && !(outcome_ && level_.won(engine_));
 }
 
 void GameSession::RunWindow() {

@@ -47,6 +47,8 @@ public:
     struct LevelScreen {
         std::function<std::optional<std::string>(engine::Engine&, LevelId)> open;
         std::function<std::optional<std::string>(engine::Engine&)> outcome;
+        // Whether the outcome is a win; without it a replay's outcome is not judged.
+        std::function<bool(engine::Engine&)> won;
     };
 
     static constexpr long long kSettleFrames = 60;
@@ -60,7 +62,8 @@ public:
 
 private:
     void RunWindow();
-    void RunHeadless(const Plan& plan, std::ostream& out);
+    // Returns a failure: a replay played to its end whose level was lost or had no outcome.
+    bool RunHeadless(const Plan& plan, std::ostream& out);
     void BeforeFrame();
     void AfterFrame();
     std::optional<std::string> SaveScreenshot(const std::filesystem::path& file);

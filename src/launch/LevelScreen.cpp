@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "launch/StoredRecords.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/GameObjectProperties.h"
@@ -12,6 +11,7 @@
 #include "engine/Engine.h"
 #include "flow/GameManager.h"
 #include "flow/PlayableLevel.h"
+#include "launch/StoredRecords.h"
 #include "level/GamePlayScreenManager.h"
 #include "scenes/GameScenes.h"
 #include "services/AudioManager.h"
@@ -64,7 +64,7 @@ std::optional<std::string> HandRecordsOver(GameManager& manager) {
     manager.GamePropertiesInstance = presets.Load(GameConstants::DefaultGameObjectProperties).record;
     DataLoadSaveManager<SystemAlertMessage> texts;
     manager.SystemUiTextMessage = texts.Load(GameConstants::GameUiHelpProperties).record;
-    const GameConstants::Language language = manager.UserDataModelInstance->UserLanguage;
+    const GameEnums::Language language = manager.UserDataModelInstance->UserLanguage;
     LocalisationSystem::language = language;
     manager.LoadedFontAsset = std::string(FontSlots::Get(FontSlots::ForLanguage(language)).name);
     return std::nullopt;
@@ -93,6 +93,12 @@ std::optional<std::string> LevelScreen::OpenWith(engine::Engine& engine, LevelId
     engine.LoadSceneNow(GameConstants::GamePlayScreen);
     if (!GamePlayScreenManager::Instance()) return "The level screen of " + level.ToString() + " did not open.";
     return std::nullopt;
+}
+
+bool LevelScreen::Won(engine::Engine& engine) {
+    engine.MakeCurrent();
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    return screen && Showing(screen->winPanel);
 }
 
 std::optional<std::string> LevelScreen::Outcome(engine::Engine& engine) {

@@ -26,6 +26,8 @@ public:
                                                const std::function<void(GameDataModel&)>& adjust);
     // "0:3 won with 112.5 s left, 2 stars" or "0:3 lost" once the level's win or loss panel shows.
     static std::optional<std::string> Outcome(engine::Engine& engine);
+    // Whether the level's win panel shows.
+    static bool Won(engine::Engine& engine);
 };
 
 }  // namespace huefall

@@ -64,7 +64,7 @@ int ScenarioRun::Run(const CommandLine& options, std::ostream& out, std::ostream
     }
     plan.seed = options.seed.value_or(plan.window ? std::random_device{}() : 1u);
     const auto open = [scenario](engine::Engine& engine, LevelId) { return Open(engine, *scenario); };
-    const int code = GameLauncher::RunSession(plan, {open, LevelScreen::Outcome}, out, err);
+    const int code = GameLauncher::RunSession(plan, {open, LevelScreen::Outcome, LevelScreen::Won}, out, err);
     if (code == 0 && !plan.window && !plan.screenshot) {
         out << "The " << scenario->name << " scenario ran for " << *plan.frames << " frames.\n";
     }

@@ -1,4 +1,5 @@
 // What a ball does when it meets something: colour mixing and the removal zone.
+#include "data/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
@@ -61,7 +62,9 @@ bool Ball::FirstContact(engine::GameObject& other, bool fourthEpisode) {
 bool Ball::BecomeSmall(const std::string& tag) {
     transform().localScale = {smallBallScale, smallBallScale, smallBallScale};
     if (auto* circle = gameObject().GetComponent<engine::CircleCollider2D>()) circle->SetRadius(smallBallRadius);
-    if (!Colour(tag, kSmallBallPicture)) return false;
+    // It wears its colour's picture, drawn small, so its colour (and the colour-blind aid's
+    // symbol) reads as on a big ball; only a small ball with no colour of play looks plain.
+    if (!Colour(tag, BallColourMixing::PictureEntry(tag).value_or(kSmallBallPicture))) return false;
     // Drawn at the size of its circle.
     if (auto* picture = gameObject().GetComponent<engine::SpriteRenderer>()) picture->size = {2 * smallBallRadius, 2 * smallBallRadius};
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/Level.h"
 #include "engine/Time.h"
@@ -48,7 +49,7 @@ Level* DrawLineRenderer::CurrentLevel() const {
 }
 
 void DrawLineRenderer::Start() {
-    currentWatchAdFor = GameConstants::WatchAdFor::None;
+    currentWatchAdFor = GameEnums::WatchAdFor::None;
     Level* level = CurrentLevel();
     UndoUsageCount(level && level->Boosters ? level->Boosters->Undo : 0);
     if (IsLineLimited()) {

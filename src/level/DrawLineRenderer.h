@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Singleton.h"
@@ -56,7 +56,7 @@ public:
     void IsLineRemovable(bool value) { isLineRemovable = value; }
     bool IsMousePressed() const { return isMousePressed; }
     void IsMousePressed(bool value) { isMousePressed = value; }
-    GameConstants::WatchAdFor CurrentWatchAdFor() const { return currentWatchAdFor; }
+    GameEnums::WatchAdFor CurrentWatchAdFor() const { return currentWatchAdFor; }
     float IdleTime() const { return time; }
 
     // Every level but the first twenty of the first episode.
@@ -79,7 +79,7 @@ public:
     void UndoTheDrawnLine();
     void ShowAdForBrush();
     void ShowAdForUndo();
-    void ShownAdsStatus(GameConstants::AdsStatus adsStatus);
+    void ShownAdsStatus(GameEnums::AdsStatus adsStatus);
     void RewardUserWithBrush();
     void RewardUserWithUndo();
 
@@ -105,7 +105,7 @@ private:
     void TutorialOnStrokeStart();
     void TutorialOnTouchEnd();
     bool IsFirstTutorialLevel() const;
-    void StartTutorialStep(GameConstants::InstructionType step);
+    void StartTutorialStep(GameEnums::InstructionType step);
     void ShowUndoButtons(bool undoVisible);
     static void HideLineCounter();
     void RequestRewardAd();
@@ -129,7 +129,7 @@ private:
     int32_t undoUsageCount = 0;
     bool isMousePressed = false;
     bool isLineRemovable = false;
-    GameConstants::WatchAdFor currentWatchAdFor = GameConstants::WatchAdFor::None;
+    GameEnums::WatchAdFor currentWatchAdFor = GameEnums::WatchAdFor::None;
     float time = 0;
     engine::Vector2 touchWorld_;  // the current touch in world units
     engine::Handle<StrokeMark> refusedStroke_;

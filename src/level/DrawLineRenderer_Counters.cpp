@@ -44,13 +44,13 @@ void DrawLineRenderer::UndoUsageCount(int32_t value) {
     undoUsageCount = value;
     if (auto* counter = UndoCounterText()) counter->text = std::to_string(value);
     Level* tutorialUndoLevel = LevelAt(0, 1);
-    if (tutorialUndoLevel && tutorialUndoLevel->InstructionMode == GameConstants::CheckStatus::Disable) {
+    if (tutorialUndoLevel && tutorialUndoLevel->InstructionMode == GameEnums::CheckStatus::Disable) {
         ShowUndoButtons(value > 0);
         return;
     }
     // Until the undo lesson has been given, the button only works on the first levels' tutorial.
     Level* level = CurrentLevel();
-    bool tutorial = level && level->InstructionMode == GameConstants::CheckStatus::Enable && EpisodeIndex() == 0 &&
+    bool tutorial = level && level->InstructionMode == GameEnums::CheckStatus::Enable && EpisodeIndex() == 0 &&
                     LevelIndex() <= 2;
     if (auto* undo = UndoButton()) undo->interactable = tutorial;
 }

@@ -39,7 +39,7 @@ void DrawLineRenderer::HintShowing() {
     const HintMap* maps[] = {&hints.mainHintList, &hints.secondHintList, &hints.thirdHintList, &hints.fourthHintList};
     for (const auto& [bucketHandle, status] : screen->DialogBoxtobeShown) {
         Bucket* bucket = bucketHandle.Get();
-        if (!bucket || status == GameConstants::BucketStatus::Filled) continue;
+        if (!bucket || status == GameEnums::BucketStatus::Filled) continue;
         for (const HintMap* map : maps) {
             if (!Holds(*map, &bucket->gameObject())) continue;
             StartCoroutine(BlinkObject(*map));

@@ -1,6 +1,7 @@
 #include "ads/GameAdManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
 #include "data/Level.h"
 #include "data/SaturatingAdd.h"
 #include "engine/Prefs.h"
@@ -12,8 +13,8 @@
 
 namespace huefall {
 
-using AdsStatus = GameConstants::AdsStatus;
-using WatchAdFor = GameConstants::WatchAdFor;
+using AdsStatus = GameEnums::AdsStatus;
+using WatchAdFor = GameEnums::WatchAdFor;
 
 namespace {
 constexpr int32_t kUndoAdsBeforeBonus = 9;

@@ -1,6 +1,7 @@
 // Strokes the play area does not take are shown, not dropped in silence: a stroke cancelled by an
 // obstacle and one drawn before drawing is on leave a mark that flashes and fades where it was,
 // with a short cue. Neither counts against the line budget.
+#include "data/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/Objects.h"
 #include "engine/input/Input.h"

@@ -17,10 +17,10 @@ constexpr int32_t kLessonOver = 3;
 bool DrawLineRenderer::IsFirstTutorialLevel() const {
     Level* level = CurrentLevel();
     return EpisodeIndex() == 0 && LevelIndex() == 0 && level &&
-           level->InstructionMode == GameConstants::CheckStatus::Enable;
+           level->InstructionMode == GameEnums::CheckStatus::Enable;
 }
 
-void DrawLineRenderer::StartTutorialStep(GameConstants::InstructionType step) {
+void DrawLineRenderer::StartTutorialStep(GameEnums::InstructionType step) {
     if (userHelperText) StartCoroutine(userHelperText->PlayInstructionAnimation(step));
 }
 
@@ -28,10 +28,10 @@ void DrawLineRenderer::TutorialOnStrokeStart() {
     if (!IsFirstTutorialLevel()) return;
     if (restrictPlayer == kFirstStroke) {
         RestrictPlayer(kWaiting);
-        StartTutorialStep(GameConstants::InstructionType::DrawingWaitProcess);
+        StartTutorialStep(GameEnums::InstructionType::DrawingWaitProcess);
     } else if (restrictPlayer == kSecondLine) {
         RestrictPlayer(kLessonOver);
-        if (Level* level = LevelAt(EpisodeIndex(), LevelIndex())) level->InstructionMode = GameConstants::CheckStatus::Disable;
+        if (Level* level = LevelAt(EpisodeIndex(), LevelIndex())) level->InstructionMode = GameEnums::CheckStatus::Disable;
         engine::Animator* guide = userHelperText ? userHelperText->animator.Get() : nullptr;
         if (guide) guide->gameObject().SetActive(false);
     }
@@ -40,7 +40,7 @@ void DrawLineRenderer::TutorialOnStrokeStart() {
 void DrawLineRenderer::TutorialOnTouchEnd() {
     if (!IsFirstTutorialLevel() || restrictPlayer != kWaiting) return;
     RestrictPlayer(kSecondLine);
-    StartTutorialStep(GameConstants::InstructionType::SecondDrawLine);
+    StartTutorialStep(GameEnums::InstructionType::SecondDrawLine);
 }
 
 }  // namespace huefall

@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/GameConstants.h"
 #include "data/GameDataModel.h"
+#include "data/GameEnums.h"
 #include "data/Level.h"
-#include "level/ScreenCaption.h"
 #include "data/SpawneeBall.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -19,6 +18,7 @@
 #include "engine/Template.h"
 #include "engine/Vector.h"
 #include "level/PrefabLoading.h"
+#include "level/ScreenCaption.h"
 #include "text/ButtonAndPanel.h"
 
 namespace engine {
@@ -51,7 +51,7 @@ struct Booster;
 //   winPanel/0/0 star animator, /0/1/0 gold earned, /0/2/0 player's gold; lossPanel/0/2/0 gold.
 class GamePlayScreenManager : public engine::Singleton<GamePlayScreenManager> {
 public:
-    using BucketStatus = GameConstants::BucketStatus;
+    using BucketStatus = GameEnums::BucketStatus;
     using BucketStatusList = std::vector<std::pair<engine::Handle<Bucket>, BucketStatus>>;
 
     std::vector<std::string> objectSprite;
@@ -121,7 +121,7 @@ public:
     void PlaceNonBooster(const std::shared_ptr<GameNonBoosters>& nonBooster);
 
     // ---- Spawning ----
-    void InstantiateColorBall(GameConstants::SpriteColorType colorType);
+    void InstantiateColorBall(GameEnums::SpriteColorType colorType);
     void StartGame();
     engine::Task RunTheGame();
     void StartSpawningBall();
@@ -147,8 +147,8 @@ public:
     void GiveGoldStarPoints();
     // Stars a win with this many seconds left earns: 3 above 135 s, 2 above 90 s, 1 above 0, else 0.
     static int StarsFor(float secondsLeft);
-    void LevelLoss(GameConstants::GameLoseReason reason);
-    void AssignLossText(GameConstants::GameLoseReason reason);
+    void LevelLoss(GameEnums::GameLoseReason reason);
+    void AssignLossText(GameEnums::GameLoseReason reason);
     void ShowFeebackRatingPanel();
     void RatingOurGame(bool isRated);
     void ResumePanel(bool openPanel);
@@ -163,7 +163,7 @@ public:
     // ---- Advertisements ----
     void ShowAds();
     void ShowAdForLevelStart();
-    void ShownLevelAdsStatus(GameConstants::AdsStatus status);
+    void ShownLevelAdsStatus(GameEnums::AdsStatus status);
 
     // ---- Boosters ----
     std::shared_ptr<Booster> UpdatingBooster(GameDataModel& gameDataModel, Level& level);

@@ -1,6 +1,7 @@
 // The level screen's advertisement rules: a video between levels, and one at the start of a
 // level that has been started too often without a finished advertisement.
 #include "ads/GameAdManager.h"
+#include "data/GameConstants.h"
 #include "data/SaturatingAdd.h"
 #include "engine/Prefs.h"
 #include "flow/GameManager.h"
@@ -29,15 +30,15 @@ void GamePlayScreenManager::ShowAdForLevelStart() {
     LevelReports::PanelButtonClickedShown("user_too_many_levelstart");
     StopAdListener();
     engine::Handle<GamePlayScreenManager> self(this);
-    adListener_ = manager->AdCalling.AddListener([self](GameConstants::AdsStatus status) {
+    adListener_ = manager->AdCalling.AddListener([self](GameEnums::AdsStatus status) {
         if (GamePlayScreenManager* screen = self.Get()) screen->ShownLevelAdsStatus(status);
     });
     if (GameAdManager* ads = GameAdManager::Instance()) ads->ShowVideoAd();
 }
 
 // The first outcome is the answer; a finished advertisement clears the start count.
-void GamePlayScreenManager::ShownLevelAdsStatus(GameConstants::AdsStatus status) {
-    if (status == GameConstants::AdsStatus::Finished) engine::Prefs::SetInt(LevelKey(GameConstants::StartedLevel), 0);
+void GamePlayScreenManager::ShownLevelAdsStatus(GameEnums::AdsStatus status) {
+    if (status == GameEnums::AdsStatus::Finished) engine::Prefs::SetInt(LevelKey(GameConstants::StartedLevel), 0);
     StopAdListener();
 }
 

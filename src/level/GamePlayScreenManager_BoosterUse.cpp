@@ -1,6 +1,7 @@
 // Using boosters in play: arming the tap-to-place boosters and placing them, the double target
 // with its timed reset, and the guard against wrong-coloured balls.
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"

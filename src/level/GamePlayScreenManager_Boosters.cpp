@@ -5,6 +5,7 @@
 
 #include "data/Booster.h"
 #include "data/CatalogueLookup.h"
+#include "data/GameConstants.h"
 #include "data/SaturatingAdd.h"
 #include "engine/Debug.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,7 @@
 
 namespace huefall {
 namespace {
-using ProgressStatus = GameConstants::ProgressStatus;
+using ProgressStatus = GameEnums::ProgressStatus;
 
 // Adds the source's counts; a source that was won (Active) also passes its trophies on.
 void AddCounts(Booster& to, const Booster& from, bool withTrophies) {

@@ -1,4 +1,5 @@
 // The buckets' statuses and the colour changer's effect on a bucket.
+#include "data/GameConstants.h"
 #include "engine/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/Objects.h"
@@ -25,7 +26,7 @@ engine::GameObject* TaggedBucketPart(engine::GameObject& root) {
 }
 }  // namespace
 
-std::optional<GameConstants::BucketStatus> GamePlayScreenManager::StatusOf(const Bucket& bucket) const {
+std::optional<GameEnums::BucketStatus> GamePlayScreenManager::StatusOf(const Bucket& bucket) const {
     for (const auto& [placed, status] : DialogBoxtobeShown) {
         if (placed.Get() == &bucket) return status;
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
 #include "engine/render/SpriteRenderer.h"

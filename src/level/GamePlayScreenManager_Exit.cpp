@@ -1,4 +1,5 @@
 // The ways out of the level screen: restart, next level, home and quit.
+#include "data/GameConstants.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
@@ -8,7 +9,7 @@
 
 namespace huefall {
 namespace {
-using ProgressStatus = GameConstants::ProgressStatus;
+using ProgressStatus = GameEnums::ProgressStatus;
 }  // namespace
 
 // A level left before it was won stays in progress, and so does its episode unless completed.

@@ -7,16 +7,18 @@
 #include "data/Booster.h"
 #include "data/CatalogueCheck.h"
 #include "data/CatalogueLookup.h"
+#include "data/GameConstants.h"
+#include "data/UserDataModel.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "flow/ThemeSetting.h"
 #include "level/Bucket.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelReports.h"
 #include "level/PlacementTable.h"
-#include "flow/ThemeSetting.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/CaptionSize.h"
@@ -24,7 +26,7 @@
 
 namespace huefall {
 namespace {
-using ProgressStatus = GameConstants::ProgressStatus;
+using ProgressStatus = GameEnums::ProgressStatus;
 
 std::string Localised(const std::string& key) { return LocalisationSystem::GetLocalisedValue(key).value_or(""); }
 
@@ -130,7 +132,7 @@ void GamePlayScreenManager::CollectSpawnList() {
     for (const auto& record : currentLevelData->ItemsList->Spawnee.value()) {
         if (!record) throw std::runtime_error("a spawn record is missing");
         const auto type = static_cast<int32_t>(record->Type());
-        if (type < 0 || type > static_cast<int32_t>(GameConstants::SpawnBallType::Gravity)) continue;
+        if (type < 0 || type > static_cast<int32_t>(GameEnums::SpawnBallType::Gravity)) continue;
         InstantiateColorBall(record->SpawnBallColor());
         spawneeBall.push_back(record);
     }
@@ -139,9 +141,9 @@ void GamePlayScreenManager::CollectSpawnList() {
 void GamePlayScreenManager::CarryBoostersOver() {
     if (!IsOneOf(currentLevelData->LevelStatus, {ProgressStatus::Unlocked, ProgressStatus::Inprogress, ProgressStatus::Active})) return;
     if (!currentLevelData->Boosters) throw std::runtime_error("the level has no booster record");
-    if (currentLevelData->Boosters->BoosterUpdated != GameConstants::BoosterUpdated::NotUpdated) return;
+    if (currentLevelData->Boosters->BoosterUpdated != GameEnums::BoosterUpdated::NotUpdated) return;
     currentLevelData->Boosters = UpdatingBooster(*loadedGameData, *currentLevelData);
-    currentLevelData->Boosters->BoosterUpdated = GameConstants::BoosterUpdated::Updated;
+    currentLevelData->Boosters->BoosterUpdated = GameEnums::BoosterUpdated::Updated;
 }
 
 void GamePlayScreenManager::ReportReturnToLevel() {

@@ -1,5 +1,6 @@
 // The opening panel's shield and time-capsule toggles, and what a taken shield does in play.
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/PlayFeel.h"
 

@@ -3,12 +3,14 @@
 #include <stdexcept>
 
 #include "data/CatalogueLookup.h"
+#include "data/GameConstants.h"
 #include "data/SaturatingAdd.h"
+#include "data/UserDataModel.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "engine/Application.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -24,7 +26,7 @@
 
 namespace huefall {
 namespace {
-using ProgressStatus = GameConstants::ProgressStatus;
+using ProgressStatus = GameEnums::ProgressStatus;
 
 constexpr const char* kSpawnTick = "SpawnObject";
 constexpr int32_t kLastEpisode = 3;
@@ -61,7 +63,7 @@ void GamePlayScreenManager::CountDown() {
             isTimerRunning = !isTimerRunning;
         }
     } else if (!SpendShield()) {
-        LevelLoss(GameConstants::GameLoseReason::DueToTime);
+        LevelLoss(GameEnums::GameLoseReason::DueToTime);
         timeRemaining = 0;
     }
     JudgeBuckets();
@@ -187,7 +189,7 @@ void GamePlayScreenManager::PayStars() {
     LevelReports::StarRank(LevelActiveNumber, band->stars);
 }
 
-void GamePlayScreenManager::LevelLoss(GameConstants::GameLoseReason reason) {
+void GamePlayScreenManager::LevelLoss(GameEnums::GameLoseReason reason) {
     CancelInvoke(kSpawnTick);
     ShowAds();
     PlaySound(GameConstants::LoseSound, 2);
@@ -205,8 +207,8 @@ void GamePlayScreenManager::LevelLoss(GameConstants::GameLoseReason reason) {
     KeepOutcome();
 }
 
-void GamePlayScreenManager::AssignLossText(GameConstants::GameLoseReason reason) {
-    using R = GameConstants::GameLoseReason;
+void GamePlayScreenManager::AssignLossText(GameEnums::GameLoseReason reason) {
+    using R = GameEnums::GameLoseReason;
     const std::string* key = nullptr;
     const char* reported = nullptr;
     switch (reason) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/GameConstants.h"
 #include "engine/Debug.h"
 #include "engine/Objects.h"
 #include "level/Ball.h"
@@ -18,7 +19,7 @@ constexpr const char* kSpawnTick = "SpawnObject";
 constexpr float kStartDelaySeconds = 2.0f;
 }  // namespace
 
-void GamePlayScreenManager::InstantiateColorBall(GameConstants::SpriteColorType colorType) {
+void GamePlayScreenManager::InstantiateColorBall(GameEnums::SpriteColorType colorType) {
     const auto entry = KindRegistry::Game().EntryOf(KindFamily::Ball, colorType);
     if (!entry) return;
     ballPrefab.push_back(resources.ballList.at(static_cast<size_t>(*entry)));
@@ -39,9 +40,10 @@ void GamePlayScreenManager::StartGame() {
 
 engine::Task GamePlayScreenManager::RunTheGame() {
     co_await engine::WaitForSeconds{kStartDelaySeconds};
+    if (engine::GameObject* panel = shieldPanel.Get()) panel->SetActive(false);
     startWaiting_ = false;
     if (StartCountdown* countdown = startCountdown.Get()) countdown->End();
-    if (currentLevelData->InstructionMode == GameConstants::CheckStatus::Disable) {
+    if (currentLevelData->InstructionMode == GameEnums::CheckStatus::Disable) {
         isTimerRunning = true;
         if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) drawing->HintShowing();
         StartSpawningBall();

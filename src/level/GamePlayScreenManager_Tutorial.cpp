@@ -43,7 +43,7 @@ UIManager* GamePlayScreenManager::Guide() const {
 }
 
 void GamePlayScreenManager::PrepareTutorialGuide() {
-    if (currentLevelData->InstructionMode != GameConstants::CheckStatus::Enable) return;
+    if (currentLevelData->InstructionMode != GameEnums::CheckStatus::Enable) return;
     GameManager* manager = GameManager::Instance();
     UIManager* guide = Guide();
     engine::GameObject* guideObject = GuideObject(guide);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

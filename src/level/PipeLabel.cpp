@@ -5,8 +5,8 @@
 
 namespace huefall {
 
-engine::Color PipeLabel::ColourOf(GameConstants::SpriteColorType colour) {
-    using C = GameConstants::SpriteColorType;
+engine::Color PipeLabel::ColourOf(GameEnums::SpriteColorType colour) {
+    using C = GameEnums::SpriteColorType;
     switch (colour) {
         case C::Basic: return {0, 0, 0, 1};
         case C::Red: return {1, 0, 0, 1};
@@ -21,7 +21,7 @@ engine::Color PipeLabel::ColourOf(GameConstants::SpriteColorType colour) {
     return {0, 0, 0, 1};
 }
 
-void PipeLabel::Apply(engine::GameObject& label, GameConstants::SpriteColorType colour) {
+void PipeLabel::Apply(engine::GameObject& label, GameEnums::SpriteColorType colour) {
     auto* text = label.GetComponent<engine::TextMesh>();
     if (!text) return;
     text->sortingOrder = kSortingOrder;

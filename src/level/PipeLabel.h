@@ -1,5 +1,5 @@
 #pragma once
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -14,9 +14,9 @@ public:
     static constexpr int kSortingOrder = 4;
 
     // A black pipe gets a grey label, so that it reads on the dark pipe body.
-    static engine::Color ColourOf(GameConstants::SpriteColorType colour);
+    static engine::Color ColourOf(GameEnums::SpriteColorType colour);
     // Colours the text mesh on the object; an object without one is left alone.
-    static void Apply(engine::GameObject& label, GameConstants::SpriteColorType colour);
+    static void Apply(engine::GameObject& label, GameEnums::SpriteColorType colour);
 };
 
 }  // namespace huefall

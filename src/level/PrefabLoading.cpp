@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/BackGround.h"
@@ -16,9 +17,9 @@
 
 namespace huefall {
 
-using HintsType = GameConstants::HintsType;
-using NonBoosterType = GameConstants::NonBoosterType;
-using ThemeType = GameConstants::ThemeType;
+using HintsType = GameEnums::HintsType;
+using NonBoosterType = GameEnums::NonBoosterType;
+using ThemeType = GameEnums::ThemeType;
 
 engine::Vector3 PrefabLoading::PlacementRotation(const engine::Template& t, float angle) {
     // Quaternion of the template's Euler angles, applied z, then x, then y.
@@ -54,7 +55,7 @@ engine::GameObject* PrefabLoading::InstantiateBucket(const RecordPtr& nonBooster
     Bucket& placed = Place<Bucket>(nonBooster, bucket, bucket);
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
     if (screen) {
-        screen->DialogBoxtobeShown.emplace_back(&placed, GameConstants::BucketStatus::NotFilled);
+        screen->DialogBoxtobeShown.emplace_back(&placed, GameEnums::BucketStatus::NotFilled);
         // The first five levels of every episode have larger buckets.
         if (screen->LevelActiveNumber <= 4) {
             placed.transform().localScale = placed.transform().localScale * GameConstants::PointOneFiveConstant;

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/GameNonBoosters.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -19,7 +19,7 @@ namespace huefall {
 class PrefabLoading {
 public:
     // Placed objects in the order they were filed.
-    using HintMap = std::vector<std::pair<engine::Handle<engine::GameObject>, GameConstants::HintsType>>;
+    using HintMap = std::vector<std::pair<engine::Handle<engine::GameObject>, GameEnums::HintsType>>;
     using RecordPtr = std::shared_ptr<GameNonBoosters>;
 
     std::vector<engine::Template> basicBucketList;
@@ -34,7 +34,7 @@ public:
     engine::Template inloaderPipe;
     engine::Template outLoaderPipe;
     engine::Template movingRigidBar;
-    GameConstants::ThemeType currentTheme = GameConstants::ThemeType::Basic;
+    GameEnums::ThemeType currentTheme = GameEnums::ThemeType::Basic;
     HintMap mainHintList;
     HintMap secondHintList;
     HintMap thirdHintList;
@@ -47,7 +47,7 @@ public:
     engine::GameObject* InstantiatePipe(const RecordPtr& nonBooster, const engine::Template& pipe);
     engine::GameObject* InstantiateMovingBar(const RecordPtr& nonBooster, const engine::Template& bar);
     engine::GameObject* InstantiateInLoaderPipe(const RecordPtr& nonBooster, const engine::Template& loaderPipeTemplate);
-    void PlaceObjectInHintList(engine::GameObject* placed, GameConstants::HintsType hintsType);
+    void PlaceObjectInHintList(engine::GameObject* placed, GameEnums::HintsType hintsType);
 
     // The bucket list of the current theme, or null for a theme without one.
     const std::vector<engine::Template>* BucketListOfTheme() const;

@@ -1,6 +1,8 @@
 #include "level/UIManager.h"
 
+#include "data/GameConstants.h"
 #include "data/Level.h"
+#include "data/UserDataModel.h"
 #include "engine/GameObject.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
@@ -14,10 +16,11 @@
 
 namespace huefall {
 namespace {
-using T = GameConstants::InstructionType;
+using T = GameEnums::InstructionType;
 using K = ButtonAndPanelText;
 
 constexpr float kStandardSeconds = 3.0f;
+constexpr int kShieldPicture = 20;  // the shield lesson's entry of the screen's pictures
 
 GamePlayScreenManager* LevelScreen() { return GamePlayScreenManager::Instance(); }
 
@@ -62,7 +65,7 @@ void UIManager::Trigger(const char* name) {
 // The level record is the catalogue's own, so a step marked shown stays shown once saved.
 void UIManager::MarkShown() {
     GamePlayScreenManager* screen = LevelScreen();
-    if (screen && screen->currentLevelData) screen->currentLevelData->InstructionMode = GameConstants::CheckStatus::Disable;
+    if (screen && screen->currentLevelData) screen->currentLevelData->InstructionMode = GameEnums::CheckStatus::Disable;
 }
 
 engine::Task UIManager::StandardStep(int picture, const std::string& textKey, T type) {
@@ -116,13 +119,14 @@ engine::Task UIManager::PlayInstructionAnimation(T type) {
             SetText(K::ClickPlayButton);
             Trigger(GameConstants::OpenClickHighlight);
             if (manager && manager->UserDataModelInstance) {
-                manager->UserDataModelInstance->MainScreenInstructionMode = GameConstants::CheckStatus::Disable;
+                manager->UserDataModelInstance->MainScreenInstructionMode = GameEnums::CheckStatus::Disable;
             }
             break;
         case T::FirstDrawLine: co_await FirstDrawLine(); break;
         case T::DrawingWaitProcess: SetStep(2); break;
         case T::SecondDrawLine: co_await SecondDrawLine(); break;
         case T::ShieldInstruction: {
+            if (!ShowPicture(kShieldPicture)) break;
             // Named first: g++ 12 frees a temporary built inside a co_await operand twice.
             std::optional<std::string> text = UiTexts() ? UiTexts()->ShieldInstruction : std::nullopt;
             co_await ShowHeldText(std::move(text), 4.0f);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/Handle.h"
 #include "engine/Task.h"
 
@@ -29,12 +29,12 @@ struct UIManager {
     void AnimationPlayedCount(int32_t value) { animationPlayedCount = value; }
 
     // One step as a timed sequence; start it on a behaviour that lives as long as the guide.
-    engine::Task PlayInstructionAnimation(GameConstants::InstructionType instructionType);
+    engine::Task PlayInstructionAnimation(GameEnums::InstructionType instructionType);
     // After a walk-through tap: waits 1.5 s, counts the step and makes the button tappable again.
     engine::Task AnimationOnClick();
 
 private:
-    engine::Task StandardStep(int picture, const std::string& textKey, GameConstants::InstructionType type);
+    engine::Task StandardStep(int picture, const std::string& textKey, GameEnums::InstructionType type);
     engine::Task ProfileIntroduction();
     engine::Task FirstDrawLine();
     engine::Task SecondDrawLine();

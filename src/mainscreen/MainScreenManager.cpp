@@ -4,6 +4,7 @@
 #include "mainscreen/MainScreenManager.h"
 
 #include "ads/GameAdManager.h"
+#include "data/GameConstants.h"
 #include "data/GameMusic.h"
 #include "data/UserDataModel.h"
 #include "engine/Application.h"
@@ -33,11 +34,11 @@ void MainScreenManager::Awake() {
     if (engine::Text* version = parts.versionLabel.Get()) version->text = GameConstants::GameVersion;
     GameManager* manager = GameManager::Instance();
     UserDataModel* player = manager ? manager->UserDataModelInstance.get() : nullptr;
-    const bool walkThrough = player && player->MainScreenInstructionMode == GameConstants::CheckStatus::Enable;
+    const bool walkThrough = player && player->MainScreenInstructionMode == GameEnums::CheckStatus::Enable;
     userNamePanel = userNameEditPanel[walkThrough ? 0 : 1];
     if (engine::GameObject* panel = instructionPanel.Get()) panel->SetActive(walkThrough);
     if (engine::Image* overlay = hiddenPanel.Get(); overlay && !walkThrough) overlay->gameObject().SetActive(false);
-    if (walkThrough && userHelpText) StartCoroutine(userHelpText->PlayInstructionAnimation(GameConstants::InstructionType::ClickPlayButton));
+    if (walkThrough && userHelpText) StartCoroutine(userHelpText->PlayInstructionAnimation(GameEnums::InstructionType::ClickPlayButton));
     currentMainscreenTheme = player ? player->CurrentActiveTheme : ThemeType::Basic;
     if (ThemeSetting* theme = ThemeSetting::Instance()) theme->ReplacImage(currentMainscreenTheme);
     audioManager = AudioManager::Instance();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Singleton.h"
@@ -36,9 +36,9 @@ struct UIManager;
 // MainScreenParts (children by position); the fields below are the ones other code sets.
 class MainScreenManager : public engine::Singleton<MainScreenManager> {
 public:
-    using ProgressStatus = GameConstants::ProgressStatus;
-    using ThemeType = GameConstants::ThemeType;
-    using AdsStatus = GameConstants::AdsStatus;
+    using ProgressStatus = GameEnums::ProgressStatus;
+    using ThemeType = GameEnums::ThemeType;
+    using AdsStatus = GameEnums::AdsStatus;
 
     engine::Handle<engine::GameObject> instructionPanel;  // full-screen walk-through button
     std::array<engine::Handle<engine::GameObject>, 2> userNameEditPanel;  // [0] during the walk-through

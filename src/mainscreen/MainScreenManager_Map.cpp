@@ -2,6 +2,7 @@
 #include <charconv>
 #include <exception>
 
+#include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
@@ -16,7 +17,7 @@
 
 namespace huefall {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 // Later episodes use only the first 30 of the 40 level buttons.
 constexpr int kLaterEpisodeButtons = 30;

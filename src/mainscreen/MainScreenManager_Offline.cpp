@@ -1,5 +1,6 @@
 // The offline reward: the offer at each start, collecting it, and tripling it with an advertisement.
 #include "ads/GameAdManager.h"
+#include "data/GameConstants.h"
 #include "data/UserDataModel.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,7 @@
 // The profile, the avatar, the nickname, the rank and the walk-through taps.
+#include "data/GameConstants.h"
 #include "data/UserDataModel.h"
+#include "data/store/Utf8.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,12 +13,11 @@
 #include "mainscreen/MainScreenReports.h"
 #include "mainscreen/rules/RankProgress.h"
 #include "text/SystemAlertMessage.h"
-#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
-using Avatar = GameConstants::UserAvatar;
-using Instruction = GameConstants::InstructionType;
+using Avatar = GameEnums::UserAvatar;
+using Instruction = GameEnums::InstructionType;
 constexpr int kAvatarCount = 8;
 constexpr int kWalkThroughSteps = 5;
 
@@ -27,7 +28,7 @@ UserDataModel* Player() {
 
 bool WalkThroughRuns() {
     UserDataModel* player = Player();
-    return player && player->MainScreenInstructionMode == GameConstants::CheckStatus::Enable;
+    return player && player->MainScreenInstructionMode == GameEnums::CheckStatus::Enable;
 }
 
 struct WalkThroughStep {

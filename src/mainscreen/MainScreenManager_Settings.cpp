@@ -1,6 +1,7 @@
 // The panel buttons, the settings (volumes, language), the web pages and quitting.
 #include <array>
 
+#include "data/GameConstants.h"
 #include "data/GameMusic.h"
 #include "data/UserDataModel.h"
 #include "engine/Application.h"
@@ -120,7 +121,7 @@ void MainScreenManager::SetUserLanguage(int languageNo) {
     GameManager* manager = GameManager::Instance();
     UserDataModel* player = Player();
     if (const int font = LanguageFont(languageNo); font >= 0 && manager && player) {
-        const auto language = static_cast<GameConstants::Language>(languageNo);
+        const auto language = static_cast<GameEnums::Language>(languageNo);
         player->UserLanguage = language;
         LocalisationSystem::language = language;
         manager->LoadedFontAsset = std::string(FontSlots::Get(font).name);

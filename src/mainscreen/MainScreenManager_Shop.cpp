@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
 #include "engine/Debug.h"
@@ -18,8 +19,8 @@
 
 namespace huefall {
 namespace {
-using Status = GameConstants::ProgressStatus;
-using BoosterType = GameConstants::BoosterType;
+using Status = GameEnums::ProgressStatus;
+using BoosterType = GameEnums::BoosterType;
 
 UserDataModel* Player() {
     GameManager* manager = GameManager::Instance();
@@ -33,11 +34,11 @@ GameTheme* ThemeRecord(UserDataModel& player, int type) {
     return (*player.Theme)[static_cast<size_t>(type)].get();
 }
 
-const char* ThemeName(GameConstants::ThemeType type) {
+const char* ThemeName(GameEnums::ThemeType type) {
     switch (type) {
-        case GameConstants::ThemeType::Basic: return GameConstants::BasicTheme;
-        case GameConstants::ThemeType::Space: return GameConstants::SpaceTheme;
-        case GameConstants::ThemeType::Beach: return GameConstants::BeachTheme;
+        case GameEnums::ThemeType::Basic: return GameConstants::BasicTheme;
+        case GameEnums::ThemeType::Space: return GameConstants::SpaceTheme;
+        case GameEnums::ThemeType::Beach: return GameConstants::BeachTheme;
     }
     return nullptr;
 }

@@ -6,7 +6,7 @@
 
 namespace huefall {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 using EpisodePtr = std::shared_ptr<Episode>;
 
 // The first level of the episode whose status is one of the wanted ones.

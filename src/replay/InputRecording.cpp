@@ -4,10 +4,10 @@
 #include <cstring>
 #include <fstream>
 
-#include "replay/InputRecordingError.h"
 #include "data/Json.h"
 #include "engine/LimitedRead.h"
 #include "engine/Resources.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 namespace {

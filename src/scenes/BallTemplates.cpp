@@ -1,18 +1,19 @@
 #include "scenes/BallTemplates.h"
 
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Ball.h"
 #include "level/BallColourMixing.h"
+#include "level/PlayFeel.h"
 #include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 const engine::Color kSmallBallColour(0.3f, 0.3f, 0.35f);
 

@@ -1,5 +1,6 @@
 #include "scenes/BucketTemplates.h"
 
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -7,13 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "level/Bucket.h"
+#include "level/PlayFeel.h"
 #include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 using engine::GameObject;
 using engine::Vector2;
 namespace F = PlayFeel;
@@ -23,6 +24,10 @@ constexpr float kHalfHeight = F::kBucketHeight / 2;
 constexpr Vector2 kBubbleSize{1.4f, 0.6f};
 constexpr float kBubbleSlide = 0.45f;
 constexpr float kBubbleOpenSeconds = 0.3f;
+// The bucket's picture and its filled glow lie under the balls (order 2): the glow lights the
+// bucket and leaves the colours of the balls in it as they are.
+constexpr int kPictureOrder = 1;
+constexpr int kGlowOrder = kPictureOrder;
 
 void AddFilledEffect(GameObject& root, const std::string& theme) {
     GameObject* holder = engine::CreateGameObject("Filled", &root);
@@ -30,7 +35,7 @@ void AddFilledEffect(GameObject& root, const std::string& theme) {
     auto* glow = effect->AddComponent<engine::SpriteRenderer>();
     glow->sprite = "bucket_" + theme + "_filled";
     glow->size = {2 * kHalfWidth, F::kBucketHeight};
-    glow->sortingOrder = 3;
+    glow->sortingOrder = kGlowOrder;
     glow->SetEnabled(false);
     auto* pulse = effect->AddComponent<engine::Animator>();
     pulse->AddClip(engine::AnimatorCondition::IntEquals("Filled", 0), engine::AnimationClip::Pulse("FilledPulse", 1.1f, 0.8f));
@@ -90,22 +95,23 @@ void AddWalls(GameObject& root) {
 }
 }  // namespace
 
-engine::Template BucketTemplate(GameConstants::ThemeType theme, Colour colour) {
+engine::Template BucketTemplate(GameEnums::ThemeType theme, Colour colour) {
     const std::string themeWord = ThemeWord(theme);
     const std::string name = "Bucket_" + themeWord + "_" + HueOf(colour).word;
     return engine::Template(name, [themeWord, colour](GameObject& root) {
         const Hue& hue = HueOf(colour);
         root.tag = GameConstants::HiddenBucketTag;
-        AddFilledEffect(root, themeWord);
-        AddCounter(root);
-        AddFillMeBubble(root);
-        AddWalls(root);
+        // Made before the filled effect, which is drawn at the same order after it.
         auto* picture = root.AddComponent<engine::SpriteRenderer>();
         picture->sprite = "bucket_" + themeWord + "_" + hue.word;
         picture->color = hue.color;
         picture->color.a = F::kBucketPictureAlpha;  // balls of its own colour stay visible inside
         picture->size = {2 * kHalfWidth, F::kBucketHeight};
-        picture->sortingOrder = 1;
+        picture->sortingOrder = kPictureOrder;
+        AddFilledEffect(root, themeWord);
+        AddCounter(root);
+        AddFillMeBubble(root);
+        AddWalls(root);
         // The inside, above the floor: a ball counts once it is in.
         auto* inside = root.AddComponent<engine::BoxCollider2D>();
         inside->SetIsTrigger(true);
@@ -117,7 +123,7 @@ engine::Template BucketTemplate(GameConstants::ThemeType theme, Colour colour) {
     });
 }
 
-std::vector<engine::Template> BucketTemplates(GameConstants::ThemeType theme) {
+std::vector<engine::Template> BucketTemplates(GameEnums::ThemeType theme) {
     std::vector<engine::Template> list;
     for (Colour c : KindRegistry::Game().ListColours(KindFamily::Bucket)) {
         list.push_back(BucketTemplate(theme, c));

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/Template.h"
 
 namespace huefall {
@@ -14,8 +14,8 @@ namespace huefall {
 //   3 the walls, tagged "Bucket", which balls rest on, with a trigger over the whole bucket that
 //     drawn lines run into and the colour changer's tap finds.
 // The root sits at the bucket's centre.
-engine::Template BucketTemplate(GameConstants::ThemeType theme, GameConstants::SpriteColorType colour);
+engine::Template BucketTemplate(GameEnums::ThemeType theme, GameEnums::SpriteColorType colour);
 // In the order of the bucket kinds' registration.
-std::vector<engine::Template> BucketTemplates(GameConstants::ThemeType theme);
+std::vector<engine::Template> BucketTemplates(GameEnums::ThemeType theme);
 
 }  // namespace huefall

@@ -1,16 +1,17 @@
 #include "scenes/FilterTemplates.h"
 
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/ColorFilters.h"
+#include "level/PlayFeel.h"
 #include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 constexpr float kFilterAlpha = 0.55f;
 }  // namespace
 

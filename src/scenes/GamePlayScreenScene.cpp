@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelKeys.h"
+#include "level/PlayFeel.h"
 #include "level/StartCountdown.h"
 #include "level/UIManager.h"
 #include "scenes/EffectTemplate.h"
@@ -19,7 +21,6 @@
 #include "scenes/LevelTemplates.h"
 #include "scenes/LineTemplate.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {
@@ -79,7 +80,7 @@ void BuildThemeSetting(const GamePlayScreenUi& ui, engine::SpriteRenderer* backg
     auto* theme = engine::CreateGameObject("ThemeSetting")->AddComponent<ThemeSetting>();
     theme->buttonImage = ui.themedImages;
     theme->worldPicture.emplace_back(background);
-    for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto type : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         Themes entry{type, {}};
         entry.spriteImage.push_back("topbar_" + ThemeWord(type));
         for (size_t i = 1; i < ui.themedImages.size(); ++i) entry.spriteImage.push_back("card_" + ThemeWord(type));
@@ -106,7 +107,8 @@ void WireScreen(GamePlayScreenManager& screen, const GamePlayScreenUi& ui) {
                            "booster_bar_coater",     "booster_line_clearer", "booster_glue",         "booster_filters",
                            "booster_fast_motion",    "booster_double_target", "booster_undo",        "filter_orange",
                            "moving_bar",             "filter_blue",          "gear_plain",           "gear_red",
-                           "ball_magenta",           "pipe_entry",           "booster_extra_lines",  "ball_orange"};
+                           "ball_magenta",           "pipe_entry",           "booster_extra_lines",  "ball_orange",
+                           "tutorial_shield"};
     screen.lossPanel = ui.lossPanel;
     screen.resumePanel = ui.resumePanel;
     screen.winPanel = ui.winPanel;

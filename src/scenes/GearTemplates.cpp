@@ -5,13 +5,13 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/GearRotation.h"
+#include "level/PlayFeel.h"
 #include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {
-using Colour = GameConstants::SpriteColorType;
+using Colour = GameEnums::SpriteColorType;
 
 engine::Template GearTemplate(Colour colour, bool plain) {
     const Hue& hue = HueOf(colour);

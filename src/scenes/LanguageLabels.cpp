@@ -2,8 +2,8 @@
 
 namespace huefall {
 
-std::string LanguageLabels::OwnName(GameConstants::Language language) {
-    using L = GameConstants::Language;
+std::string LanguageLabels::OwnName(GameEnums::Language language) {
+    using L = GameEnums::Language;
     switch (language) {
         case L::English: return "English";
         case L::Hindi: return "हिन्दी";

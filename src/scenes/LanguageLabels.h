@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -10,7 +10,7 @@ class LanguageLabels {
 public:
     LanguageLabels() = delete;
     // In the language's own script; Hindi in Unicode (its buttons show the legacy encoding).
-    static std::string OwnName(GameConstants::Language language);
+    static std::string OwnName(GameEnums::Language language);
 };
 
 }  // namespace huefall

@@ -10,7 +10,7 @@
 namespace huefall {
 
 void FillPrefabLoading(PrefabLoading& resources) {
-    using Theme = GameConstants::ThemeType;
+    using Theme = GameEnums::ThemeType;
     resources.basicBucketList = BucketTemplates(Theme::Basic);
     resources.spaceBucketList = BucketTemplates(Theme::Space);
     resources.beachBucketList = BucketTemplates(Theme::Beach);

@@ -2,15 +2,16 @@
 
 #include <memory>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/render/Camera.h"
 #include "flow/ThemeSetting.h"
+#include "level/PlayFeel.h"
 #include "level/UIManager.h"
 #include "mainscreen/MainScreenBackKey.h"
 #include "mainscreen/MainScreenManager.h"
 #include "scenes/MainScreenUi.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 #include "services/AudioManagerObject.h"
 #include "services/PlayGameScript.h"
 
@@ -26,7 +27,7 @@ constexpr int kAvatarPictures = 8;
 void BuildThemeSetting(const MainScreenUi& ui) {
     auto* theme = engine::CreateGameObject("ThemeSetting")->AddComponent<ThemeSetting>();
     theme->buttonImage = ui.themedImages;
-    for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto type : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         Themes entry{type, {}};
         entry.spriteImage.push_back("mainscreen_" + ThemeWord(type));
         entry.spriteImage.push_back("topbar_" + ThemeWord(type));
@@ -47,7 +48,7 @@ void WireScreen(MainScreenManager& screen, const MainScreenUi& ui) {
     screen.userHelpText = std::move(guide);
     screen.buttonList = ui.buttonList;
     for (const char* picture : kBoosterPictures) screen.boosterSprite.emplace_back(picture);
-    for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto type : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         screen.themeSprite.push_back("theme_" + ThemeWord(type));
     }
     for (int i = 0; i < kAvatarPictures; ++i) screen.profieSprite.push_back("avatar_" + std::to_string(i));

@@ -1,18 +1,19 @@
 // The profile, the avatar choice, the two nickname editors and the walk-through overlay.
 #include <string>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/render/TextAnchor.h"
 #include "engine/ui/Text.h"
 #include "mainscreen/MainScreenKeys.h"
 #include "mainscreen/MainScreenManager.h"
-#include "scenes/MainScreenLook.h"
 #include "scenes/EntryFocusLook.h"
 #include "scenes/GuideSpotlight.h"
+#include "scenes/MainScreenLook.h"
 #include "scenes/MainScreenUi.h"
 #include "scenes/PanelLook.h"
 #include "scenes/UiKit.h"

@@ -1,11 +1,12 @@
 // The settings panel with its volume sliders, the language pickers and the how-to-play pages.
 #include <string>
 
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/TextAnchor.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"

@@ -1,6 +1,7 @@
 #include "scenes/Palette.h"
 
 #include <array>
+#include "data/GameConstants.h"
 
 namespace huefall {
 namespace {
@@ -19,16 +20,16 @@ const std::array<Hue, 9> kHues{{
 }};
 }  // namespace
 
-const Hue& HueOf(GameConstants::SpriteColorType colour) {
+const Hue& HueOf(GameEnums::SpriteColorType colour) {
     const auto index = static_cast<size_t>(colour);
     return index < kHues.size() ? kHues[index] : kHues[0];
 }
 
-std::string ThemeWord(GameConstants::ThemeType theme) {
+std::string ThemeWord(GameEnums::ThemeType theme) {
     switch (theme) {
-        case GameConstants::ThemeType::Space: return "space";
-        case GameConstants::ThemeType::Beach: return "beach";
-        case GameConstants::ThemeType::Basic: break;
+        case GameEnums::ThemeType::Space: return "space";
+        case GameEnums::ThemeType::Beach: return "beach";
+        case GameEnums::ThemeType::Basic: break;
     }
     return "basic";
 }

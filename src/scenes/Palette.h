@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/render/Color.h"
 
 namespace huefall {
@@ -14,8 +14,8 @@ struct Hue {
     engine::Color color;
 };
 
-const Hue& HueOf(GameConstants::SpriteColorType colour);
+const Hue& HueOf(GameEnums::SpriteColorType colour);
 // The lower-case theme word used in picture names: "basic", "space", "beach".
-std::string ThemeWord(GameConstants::ThemeType theme);
+std::string ThemeWord(GameEnums::ThemeType theme);
 
 }  // namespace huefall

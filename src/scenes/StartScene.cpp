@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/EnumNames.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
@@ -13,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/ThemeSetting.h"
-#include "scenes/LanguageLabels.h"
 #include "level/PlayFeel.h"
+#include "scenes/LanguageLabels.h"
 #include "scenes/StartSceneLook.h"
 #include "scenes/UiKit.h"
 #include "text/ButtonAndPanelText.h"
@@ -23,7 +24,7 @@
 
 namespace huefall {
 namespace {
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 using engine::Color;
 namespace Look = StartSceneLook;
 

@@ -4,8 +4,8 @@
 
 namespace huefall {
 
-bool CaptionSize::SmallerScript(GameConstants::Language language) {
-    return language == GameConstants::Language::Hindi || language == GameConstants::Language::Telugu;
+bool CaptionSize::SmallerScript(GameEnums::Language language) {
+    return language == GameEnums::Language::Hindi || language == GameEnums::Language::Telugu;
 }
 
 int CaptionSize::Lowered(int size, int points) { return std::max(size - std::max(points, 0), std::min(size, kReadableMinimum)); }

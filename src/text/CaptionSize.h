@@ -1,5 +1,5 @@
 #pragma once
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -16,7 +16,7 @@ public:
     // How much smaller the level screen's captions are set in those scripts.
     static constexpr int kSmallerScriptPoints = 3;
 
-    static bool SmallerScript(GameConstants::Language language);
+    static bool SmallerScript(GameEnums::Language language);
     // `size` lowered by `points`, but not below kReadableMinimum; a caption already smaller stays
     // as it was.
     static int Lowered(int size, int points);

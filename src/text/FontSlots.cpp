@@ -40,8 +40,8 @@ int FontSlots::Find(std::string_view name) {
     return -1;
 }
 
-int FontSlots::ForLanguage(GameConstants::Language language) {
-    using L = GameConstants::Language;
+int FontSlots::ForLanguage(GameEnums::Language language) {
+    using L = GameEnums::Language;
     switch (language) {
         case L::Telugu: return 1;
         case L::Hindi: return 2;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -23,7 +23,7 @@ public:
     static const Slot& Get(int slot);  // any other number: slot 0
     // A slot by number ("2") or name ("Hindi"), in any letter case; "" is slot 0; -1 if none.
     static int Find(std::string_view name);
-    static int ForLanguage(GameConstants::Language language);
+    static int ForLanguage(GameEnums::Language language);
 };
 
 }  // namespace huefall

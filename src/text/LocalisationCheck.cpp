@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "data/GameConstants.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/CSVFileLoader.h"
 #include "text/LegacyHindiPreview.h"

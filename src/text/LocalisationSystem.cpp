@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/GameConstants.h"
 #include "engine/Debug.h"
 #include "text/CSVFileLoader.h"
 #include "text/ModifyHindiText.h"
@@ -9,7 +10,7 @@
 namespace huefall {
 namespace {
 
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 
 struct Column {
     Language language;

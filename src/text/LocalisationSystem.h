@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "text/TextTable.h"
 
 namespace huefall {
@@ -13,7 +13,7 @@ namespace huefall {
 // packed "localisation" resource on the first lookup and then only read.
 class LocalisationSystem {
 public:
-    using Language = GameConstants::Language;
+    using Language = GameEnums::Language;
 
     static inline Language language = Language::English;
     static inline TextTable localisedEN, localisedHI, localisedTE, localisedTA, localisedMR, localisedBN,

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/Json.h"
+#include "data/JsonFwd.h"
 
 namespace huefall {
 

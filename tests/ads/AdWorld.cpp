@@ -5,6 +5,7 @@
 #include "ads/AdNetworks.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/Settings.h"

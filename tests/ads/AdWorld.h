@@ -7,6 +7,7 @@
 #include "ads/GameAdManager.h"
 #include "ads/GoogleAdMobManager.h"
 #include "ads/UnityAdManager.h"
+#include "data/GameConstants.h"
 #include "engine/EngineHarness.h"
 #include "flow/GameManager.h"
 
@@ -14,7 +15,7 @@
 // adapters on their local kits, and a listener that writes down every outcome.
 namespace huefall::test {
 
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 
 class AdWorld {
 public:

@@ -10,6 +10,7 @@
 #include "AdWorld.h"
 #include "ads/AdNetworks.h"
 #include "ads/FacebookAdErrors.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "AdWorld.h"
+#include "data/Json.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "engine/ui/Text.h"

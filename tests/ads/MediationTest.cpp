@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "AdWorld.h"
+#include "data/GameConstants.h"
+#include "data/Json.h"
 #include "engine/Settings.h"
 
 namespace huefall::test {
 namespace {
 
-using AdEngine = GameConstants::AdEngine;
+using AdEngine = GameEnums::AdEngine;
 
 // Which advertisements are loaded before the request.
 enum Ready : unsigned {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "AdWorld.h"
+#include "data/GameConstants.h"
+#include "data/Json.h"
 #include "engine/Settings.h"
 
 namespace huefall::test {
@@ -27,7 +29,7 @@ TEST(UnityAdManagerTest, ASkippedRewardedAdIsSkippedOrFinishedByTheRemoteFlag) {
         EXPECT_EQ(world.Statuses("unityAdEngine_", before),
                   (std::vector<std::string>{"unityAdEngine_rewardad_start", "unityAdEngine_rewardad_ready",
                                             "unityAdEngine_rewardad_skip"}));
-        EXPECT_EQ(world.unity().CurrentAdType, GameConstants::AdType::Empty);
+        EXPECT_EQ(world.unity().CurrentAdType, GameEnums::AdType::Empty);
     }
 }
 
@@ -67,7 +69,7 @@ TEST(UnityAdManagerTest, APlacementNotReadyIsReportedByItsState) {
     world.StepSeconds(1.1);
     world.unity().ShowUnityDefaultVideoAd();
     EXPECT_TRUE(world.Logged("unityAdEngine_videoad_notfill"));
-    EXPECT_EQ(world.unity().CurrentAdType, GameConstants::AdType::Empty);
+    EXPECT_EQ(world.unity().CurrentAdType, GameEnums::AdType::Empty);
     world.unity().ShowUnityDefaultRewardedVideo();
     EXPECT_TRUE(world.Logged("unityAdEngine_rewardad_notFill"));
     EXPECT_TRUE(world.outcomes.empty());

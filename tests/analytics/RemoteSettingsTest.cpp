@@ -4,17 +4,18 @@
 #include <chrono>
 #include <thread>
 
-#include "support/LocalServer.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/UserDataModel.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "support/FlowFixture.h"
+#include "support/LocalServer.h"
 
 namespace huefall::test {
 namespace {
-using AdEngine = GameConstants::AdEngine;
-using ThemeType = GameConstants::ThemeType;
+using AdEngine = GameEnums::AdEngine;
+using ThemeType = GameEnums::ThemeType;
 using Status = RemoteConfigService::LastFetchStatus;
 
 class RemoteSettingsTest : public FlowFixture {

@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "support/FlowFixture.h"
-#include "render/OffscreenCanvas.h"
-#include "support/PictureChecks.h"
-#include "render/SceneRenderer.h"
 #include "autoplay/ScreenTour.h"
+#include "data/EnumNames.h"
+#include "data/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Image.h"
-#include "data/EnumNames.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "support/FlowFixture.h"
+#include "support/PictureChecks.h"
 #include "text/FontSlots.h"
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
@@ -20,7 +21,7 @@
 namespace huefall::test {
 namespace {
 namespace check = picture_check;
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 
 // Walks a fresh game to a screen with the real tour, draws it and keeps the PNG.
 class ScreenTourPictureTest : public FlowFixture {

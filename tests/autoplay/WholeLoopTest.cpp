@@ -3,19 +3,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/FlowFixture.h"
 #include "autoplay/AutoPlay.h"
-#include "replay/InputRecording.h"
-#include "replay/ReplayDriver.h"
 #include "autoplay/SceneQuery.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelMarkers.h"
+#include "replay/InputRecording.h"
+#include "replay/ReplayDriver.h"
+#include "support/FlowFixture.h"
 
 namespace huefall::test {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 std::shared_ptr<GameDataModel> StoredCatalogue() {
     return DataLoadSaveManager<GameDataModel>().LoadJsonGameDataObject(GameConstants::GameObjectState);
@@ -68,7 +69,7 @@ TEST_F(WholeLoopTest, FromANewDataDirToProgressKeptAtTheNextStart) {
     EXPECT_EQ(engine::Prefs::GetString(LevelMarkerKey(GameConstants::UserAlreadyWonLevel, 0, 0)), GameConstants::UserAlreadyWonLevel);
     EXPECT_FALSE(engine::Prefs::HasKey(LevelMarkerKey(GameConstants::UserAlreadyWonLevel, 0, 1)));
     EXPECT_EQ(StoredProfile()->GoldCoins, gold);
-    EXPECT_EQ(StoredProfile()->PrivacyInstructionMode, GameConstants::CheckStatus::Disable);
+    EXPECT_EQ(StoredProfile()->PrivacyInstructionMode, GameEnums::CheckStatus::Disable);
 
     Start();
     ToMainScreen();
@@ -159,7 +160,7 @@ TEST_F(WholeLoopTest, AnAdvertisementResultAfterTheLevelScreenIsGoneTouchesNothi
     EXPECT_GT(Manager().AdCalling.listenerCount(), 0);
     GamePlayScreenManager::Instance()->ExitLevel();
     StepUntilScene(GameConstants::MainScreen, 1);
-    Manager().AdStatusCallback(GameConstants::AdsStatus::Finished);
+    Manager().AdStatusCallback(GameEnums::AdsStatus::Finished);
     EXPECT_EQ(Manager().AdCalling.listenerCount(), 0);
     EXPECT_EQ(engine::Prefs::GetInt(LevelMarkerKey(GameConstants::StartedLevel, 0, 0)), 6);
 }

@@ -65,9 +65,9 @@ TEST(HuefallTextTool, DumpPrintsTheColumnAsTheLoaderBuildsIt) {
 
 TEST(HuefallTextTool, LookupPrintsWhatTheGameShows) {
     LocalisationSystem::Reset();
-    LocalisationSystem::language = GameConstants::Language::Hindi;
+    LocalisationSystem::language = GameEnums::Language::Hindi;
     auto hindi = LocalisationSystem::GetLocalisedValue("playbutton");
-    LocalisationSystem::language = GameConstants::Language::English;
+    LocalisationSystem::language = GameEnums::Language::English;
     LocalisationSystem::Reset();
     ASSERT_TRUE(hindi);
     EXPECT_EQ(RunTextTool("lookup --lang hi playbutton").out, *hindi + "\n");

@@ -5,7 +5,7 @@
 
 namespace huefall {
 namespace {
-using C = GameConstants;
+using C = GameEnums;
 
 GameNonBoosters Object(PropertyBag bag) {
     GameNonBoosters object;

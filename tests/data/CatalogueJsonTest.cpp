@@ -3,10 +3,11 @@
 #include "CatalogueBuilder.h"
 #include "data/GameDataModel.h"
 #include "data/GameObjectProperties.h"
+#include "data/Json.h"
 
 namespace huefall {
 namespace {
-using C = GameConstants;
+using C = GameEnums;
 
 template <class T>
 T Read(const char* text) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/EnumNames.h"
+#include "data/GameConstants.h"
+#include "data/Json.h"
 #include "engine/Settings.h"
 
 namespace huefall {

@@ -4,8 +4,10 @@
 
 #include "data/BallPresetMerge.h"
 #include "data/EnumNames.h"
+#include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/GameObjectProperties.h"
+#include "data/Json.h"
 #include "data/TextParse.h"
 #include "data/UserDataModel.h"
 #include "data/UserUpdation.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "data/GameConstants.h"
 #include "data/GameUserState.h"
+#include "data/Json.h"
 #include "data/UserDataModel.h"
 
 namespace huefall {

@@ -6,6 +6,7 @@
 #include "data/GameDataModel.h"
 #include "data/GameObjectProperties.h"
 #include "data/GameUserState.h"
+#include "data/Json.h"
 #include "data/UserDataModel.h"
 #include "data/UserUpdation.h"
 

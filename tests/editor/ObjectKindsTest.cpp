@@ -8,7 +8,7 @@
 
 namespace huefall {
 namespace {
-using C = GameConstants::SpriteColorType;
+using C = GameEnums::SpriteColorType;
 
 struct KindCase {
     int type;

@@ -13,16 +13,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/FlowFixture.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
+#include "data/UserUpdation.h"
 #include "engine/Prefs.h"
 #include "level/LevelMarkers.h"
+#include "support/FlowFixture.h"
 
 extern char** environ;
 
 namespace huefall::test {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 // Runs the game with the arguments; kills it after `killAfter` (none: lets it end). Returns
 // what it printed on stdout.

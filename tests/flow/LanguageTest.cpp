@@ -1,4 +1,6 @@
 // The chosen language: the profile, the interface language, the font slot and the report.
+#include "data/GameConstants.h"
+#include "data/UserDataModel.h"
 #include "support/FlowFixture.h"
 #include "Reports.h"
 #include "engine/ui/Text.h"
@@ -8,7 +10,7 @@
 
 namespace huefall::test {
 namespace {
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 
 struct LanguageCase {
     int number;

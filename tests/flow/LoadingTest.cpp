@@ -2,6 +2,8 @@
 // the earlier-release check and the level swap.
 #include <chrono>
 
+#include "data/GameConstants.h"
+#include "data/UserUpdation.h"
 #include "support/FlowFixture.h"
 #include "Reports.h"
 #include "data/Booster.h"
@@ -15,7 +17,7 @@
 namespace huefall::test {
 namespace {
 using namespace std::chrono_literals;
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 std::shared_ptr<GameDataModel> Packed() {
     return DataLoadSaveManager<GameDataModel>().LoadJsonGameDataObject(GameConstants::DefaultGameLayout);
@@ -66,11 +68,11 @@ TEST_F(LoadingTest, ReleaseMergeKeepsProgressAndTakesTheNewContent) {
     stored->EpisodeList->at(0)->EpisodeStatus = Status::Inprogress;
     Level& won = At(*stored, 0, 0);
     won.LevelStatus = Status::Completed;
-    won.InstructionMode = GameConstants::CheckStatus::Disable;
-    won.InstructionType = GameConstants::InstructionType::ShieldInstruction;
+    won.InstructionMode = GameEnums::CheckStatus::Disable;
+    won.InstructionType = GameEnums::InstructionType::ShieldInstruction;
     won.Boosters = std::make_shared<Booster>();
     won.Boosters->Glue = 7;
-    won.Boosters->BoosterUpdated = GameConstants::BoosterUpdated::NotUpdated;
+    won.Boosters->BoosterUpdated = GameEnums::BoosterUpdated::NotUpdated;
     At(*stored, 0, 1).GameLayout = std::make_shared<GameLevelLayout>();  // an older, empty layout
     At(*stored, 0, 1).LevelStatus = Status::Active;
     stored->EpisodeList->at(0)->LevelList->pop_back();  // the release adds level 39
@@ -81,10 +83,10 @@ TEST_F(LoadingTest, ReleaseMergeKeepsProgressAndTakesTheNewContent) {
     GameDataModel& merged = *GameManager::DataModelInstance;
     EXPECT_EQ(merged.EpisodeList->at(0)->EpisodeStatus, Status::Inprogress);
     EXPECT_EQ(At(merged, 0, 0).LevelStatus, Status::Completed);
-    EXPECT_EQ(At(merged, 0, 0).InstructionMode, GameConstants::CheckStatus::Disable);
-    EXPECT_EQ(At(merged, 0, 0).InstructionType, GameConstants::InstructionType::ShieldInstruction);
+    EXPECT_EQ(At(merged, 0, 0).InstructionMode, GameEnums::CheckStatus::Disable);
+    EXPECT_EQ(At(merged, 0, 0).InstructionType, GameEnums::InstructionType::ShieldInstruction);
     EXPECT_EQ(At(merged, 0, 0).Boosters->Glue, 7);
-    EXPECT_EQ(At(merged, 0, 0).Boosters->BoosterUpdated, GameConstants::BoosterUpdated::NotUpdated);
+    EXPECT_EQ(At(merged, 0, 0).Boosters->BoosterUpdated, GameEnums::BoosterUpdated::NotUpdated);
     EXPECT_EQ(At(merged, 0, 1).LevelStatus, Status::Active);
     EXPECT_EQ(Json(*At(merged, 0, 1).GameLayout), Json(*At(*Packed(), 0, 1).GameLayout));
     EXPECT_EQ(At(merged, 0, 39).LevelStatus, At(*Packed(), 0, 39).LevelStatus);

@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "support/FlowFixture.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
+#include "support/FlowFixture.h"
 #include "support/LocalServer.h"
 #include "Reports.h"
 #include "engine/Settings.h"
@@ -61,7 +62,7 @@ TEST_F(LocationTest, IndiaOffersTheIndianLanguagesAndTheChoiceGoesOnToTheTerms) 
     Press("Canvas/LanguagePanel/IndianLanguages/Hindi");
     EXPECT_TRUE(Has(AppEvents(), "user_selected_language_Hindi"));
     EXPECT_TRUE(Has(HubEvents(), "UserPreferedLanguage:Hindi"));
-    EXPECT_EQ(LocalisationSystem::language, GameConstants::Language::Hindi);
+    EXPECT_EQ(LocalisationSystem::language, GameEnums::Language::Hindi);
     EXPECT_EQ(Manager().LoadedFontAsset, FontSlots::Get(2).name);
     h_->Step();
     EXPECT_FALSE(Showing(kLanguages));
@@ -122,7 +123,7 @@ TEST_F(LocationTest, PeruOffersSpanishAndPortugueseAndTheDelayedAdvertisementLev
     EXPECT_EQ(Manager().AdPlayingLevel, 6);
     EXPECT_EQ(Manager().UserDataModelInstance->UserCountry, "Peru");
     Press("Canvas/LanguagePanel/SpanishPortuguese/Portuguese");
-    EXPECT_EQ(LocalisationSystem::language, GameConstants::Language::Portuguese);
+    EXPECT_EQ(LocalisationSystem::language, GameEnums::Language::Portuguese);
     EXPECT_EQ(Manager().LoadedFontAsset, FontSlots::Get(0).name);
 }
 

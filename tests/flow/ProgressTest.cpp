@@ -1,13 +1,17 @@
 // Where the player stands, and the progress snapshot saved and merged back.
-#include "support/FlowFixture.h"
 #include "data/Booster.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/Episode.h"
+#include "data/EpisodeData.h"
+#include "data/GameConstants.h"
 #include "data/GameTheme.h"
+#include "data/GameUserState.h"
+#include "data/InstructionData.h"
+#include "support/FlowFixture.h"
 
 namespace huefall::test {
 namespace {
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 // Episodes of `levels` levels each, all locked, level numbers equal to positions.
 std::shared_ptr<GameDataModel> Catalogue(std::initializer_list<int> levels) {
@@ -71,12 +75,12 @@ TEST_F(ProgressTest, LastPlayedLevelOutsideTheEpisodeListIsTheCallersError) {
 
 TEST_F(ProgressTest, ASnapshotSavedTwiceHoldsEachListOnce) {
     Manager().UserDataModelInstance->Theme.emplace();
-    for (auto type : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space}) {
+    for (auto type : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space}) {
         auto theme = std::make_shared<GameTheme>();
         theme->Type = type;
         Manager().UserDataModelInstance->Theme->push_back(theme);
     }
-    At(0, 0).InstructionType = GameConstants::InstructionType::FirstDrawLine;
+    At(0, 0).InstructionType = GameEnums::InstructionType::FirstDrawLine;
     At(0, 0).LevelStatus = Status::Completed;
     At(0, 1).LevelStatus = Status::Unlocked;
     Manager().UserDataModelInstance->GoldCoins = 55;
@@ -115,7 +119,7 @@ TEST_F(ProgressTest, MergingASnapshotSetsTheLevelsWonAndTheActiveOne) {
     state->EpisodeDataList->push_back(std::make_shared<EpisodeData>(1, Status::Inprogress, 6));
     state->InstructionDataList.emplace();
     state->InstructionDataList->push_back(std::make_shared<InstructionData>(
-        GameConstants::InstructionType::GlueInstruction, GameConstants::CheckStatus::Disable, 1, 8));
+        GameEnums::InstructionType::GlueInstruction, GameEnums::CheckStatus::Disable, 1, 8));
     Manager().UserStateInstance = state;
     Manager().MergingUserDatatoLocalData();
     for (int l : {0, 1, 2, 3, 5}) EXPECT_EQ(At(1, l).LevelStatus, Status::Completed) << l;
@@ -126,8 +130,8 @@ TEST_F(ProgressTest, MergingASnapshotSetsTheLevelsWonAndTheActiveOne) {
     EXPECT_EQ(Manager().LevelActiveNumber, 4);
     EXPECT_EQ(At(1, 4).Boosters->Glue, 6);
     EXPECT_EQ(At(1, 4).Boosters->Undo, 1);
-    EXPECT_EQ(At(1, 8).InstructionType, GameConstants::InstructionType::GlueInstruction);
-    EXPECT_EQ(At(1, 8).InstructionMode, GameConstants::CheckStatus::Disable);
+    EXPECT_EQ(At(1, 8).InstructionType, GameEnums::InstructionType::GlueInstruction);
+    EXPECT_EQ(At(1, 8).InstructionMode, GameEnums::CheckStatus::Disable);
     EXPECT_EQ(Manager().UserDataModelInstance->GoldCoins, 300);
 }
 

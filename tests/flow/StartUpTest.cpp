@@ -1,6 +1,9 @@
 // The start-up as a player meets it: terms, greeting, main screen, and the second start.
 #include <chrono>
 
+#include "data/GameConstants.h"
+#include "data/UserDataModel.h"
+#include "data/UserUpdation.h"
 #include "support/FlowFixture.h"
 #include "Reports.h"
 #include "engine/Prefs.h"
@@ -27,7 +30,7 @@ TEST_F(StartUpTest, FirstStartWithoutNetworkReportsItAndShowsTheTermsAfterTheWai
     EXPECT_TRUE(Has(HubEvents(), "UserHasNotInternet:Net_NotAvailable"));
     EXPECT_TRUE(Has(AppEvents(), "user_selected_language_English"));
     EXPECT_TRUE(Has(AppEvents(), "New_Users"));
-    EXPECT_EQ(Manager().UserDataModelInstance->UserLanguage, GameConstants::Language::English);
+    EXPECT_EQ(Manager().UserDataModelInstance->UserLanguage, GameEnums::Language::English);
     const auto* terms = h_->Require("Canvas/TermsPanel/TermsText").GetComponent<engine::Text>();
     EXPECT_EQ(terms->text, LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::TermsandConditiontxt).value_or("?"));
     EXPECT_FALSE(terms->text.empty());
@@ -53,7 +56,7 @@ TEST_F(StartUpTest, AgreeingStoresTheOfflineTimeGreetsAndOpensTheMainScreen) {
               LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::WelcomeText).value_or("?"));
     EXPECT_EQ(help->GetComponent<engine::Animator>()->GetInteger(GameConstants::HelpCharacterEnabled), 2);
     StepUntilScene(GameConstants::MainScreen, 10);
-    EXPECT_EQ(Manager().UserDataModelInstance->PrivacyInstructionMode, GameConstants::CheckStatus::Disable);
+    EXPECT_EQ(Manager().UserDataModelInstance->PrivacyInstructionMode, GameEnums::CheckStatus::Disable);
 }
 
 TEST_F(StartUpTest, ADeviceWhereAnEarlierReleaseRanIsGreetedAsAnExistingPlayer) {
@@ -107,14 +110,14 @@ TEST_F(StartUpTest, DebugModeSkipsTheTermsAndTheGreeting) {
     }, 20, "the main screen");
     EXPECT_FALSE(termsSeen);
     EXPECT_NEAR(h_->Time(), 4.25 + 2, 0.05);
-    EXPECT_EQ(Manager().UserDataModelInstance->MainScreenInstructionMode, GameConstants::CheckStatus::Disable);
+    EXPECT_EQ(Manager().UserDataModelInstance->MainScreenInstructionMode, GameEnums::CheckStatus::Disable);
 }
 
 TEST_F(StartUpTest, AnsweringAnUpdateNoticeNotesItAndOpensTheMainScreen) {
     Start();
     StepUntil([&] { return Showing(kTerms); }, 10, "the terms panel");
     Manager().UserUpdationJsonData->IsNewUpdateAvailable = true;
-    Manager().UserDataModelInstance->PrivacyInstructionMode = GameConstants::CheckStatus::Disable;
+    Manager().UserDataModelInstance->PrivacyInstructionMode = GameEnums::CheckStatus::Disable;
     Manager().IsUserAcceptingUpdate(true);
     EXPECT_TRUE(GameManager::IsNewerLevelAvailable);
     EXPECT_FALSE(Manager().UserUpdationJsonData->IsNewUpdateAvailable);
@@ -143,13 +146,13 @@ TEST_F(StartUpTest, ASecondGameManagerGivesWayToTheFirst) {
 
 TEST_F(StartUpTest, AnAdvertisementResultWithoutListenersChangesNothing) {
     Start();
-    Manager().AdStatusCallback(GameConstants::AdsStatus::Finished);
-    std::vector<GameConstants::AdsStatus> heard;
-    const int id = Manager().AdCalling.AddListener([&](GameConstants::AdsStatus s) { heard.push_back(s); });
-    Manager().AdStatusCallback(GameConstants::AdsStatus::Skipped);
+    Manager().AdStatusCallback(GameEnums::AdsStatus::Finished);
+    std::vector<GameEnums::AdsStatus> heard;
+    const int id = Manager().AdCalling.AddListener([&](GameEnums::AdsStatus s) { heard.push_back(s); });
+    Manager().AdStatusCallback(GameEnums::AdsStatus::Skipped);
     Manager().AdCalling.RemoveListener(id);
-    Manager().AdStatusCallback(GameConstants::AdsStatus::Finished);
-    EXPECT_EQ(heard, std::vector<GameConstants::AdsStatus>{GameConstants::AdsStatus::Skipped});
+    Manager().AdStatusCallback(GameEnums::AdsStatus::Finished);
+    EXPECT_EQ(heard, std::vector<GameEnums::AdsStatus>{GameEnums::AdsStatus::Skipped});
 }
 
 }  // namespace

@@ -3,21 +3,21 @@
 #include <set>
 #include <string>
 
-#include "support/ArtTestSupport.h"
-#include "launch/LevelScreen.h"
-#include "render/SvgRaster.h"
 #include "engine/EngineHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "launch/LevelScreen.h"
 #include "level/Ball.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/PrefabLoading.h"
 #include "mainscreen/MainScreenManager.h"
-#include "engine/ui/Image.h"
-#include "scenes/MainScreenScene.h"
+#include "render/SvgRaster.h"
 #include "scenes/LevelTemplates.h"
+#include "scenes/MainScreenScene.h"
 #include "scenes/Palette.h"
+#include "support/ArtTestSupport.h"
 
 namespace huefall {
 namespace {
@@ -56,7 +56,7 @@ std::set<std::string> LevelPictureNames() {
         }
         if (auto* ball = placed->GetComponent<Ball>()) names.insert(ball->ballImage.begin(), ball->ballImage.end());
     }
-    for (auto theme : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto theme : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         names.insert("background_" + ThemeWord(theme));
     }
     return names;
@@ -99,7 +99,7 @@ std::set<std::string> PanelPictureNames(engine::EngineHarness& h) {
             if (!image->sprite.empty()) names.insert(image->sprite);
         }
     }
-    for (auto theme : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto theme : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         names.insert("card_" + ThemeWord(theme));  // the themed card behind every panel
     }
     return names;
@@ -121,7 +121,7 @@ TEST(ArtCoverage, EveryGuidePictureExistsAndDraws) {
     ASSERT_EQ(LevelScreen::Open(h.engine(), {0, 0}), std::nullopt);
     const GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
     ASSERT_NE(screen, nullptr);
-    ASSERT_GE(screen->objectSprite.size(), 20u);
+    ASSERT_GE(screen->objectSprite.size(), 21u);
     for (const std::string& name : screen->objectSprite) ExpectDrawable(name);
 }
 

@@ -8,20 +8,20 @@
 
 #include <SDL.h>
 
-#include "launch/GameSession.h"
-#include "launch/LevelScreen.h"
-#include "launch/MessageLine.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
-#include "support/SqliteFile.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/StandardSystems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Text.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "launch/MessageLine.h"
+#include "support/SqliteFile.h"
 #include "text/GameFonts.h"
 
 using namespace huefall;
@@ -49,7 +49,7 @@ GameSession::LevelScreen MarkerLevel() {
                 e.LoadSceneNow("Marker");
                 return std::nullopt;
             },
-            [](engine::Engine&) -> std::optional<std::string> { return std::nullopt; }};
+            [](engine::Engine&) -> std::optional<std::string> { return std::nullopt; }, nullptr};
 }
 
 class SessionStore : public ::testing::Test {
@@ -89,7 +89,7 @@ protected:
 TEST_F(SessionStore, AWinTheStoreWillNotKeepIsSaidOnStandardErrorAndExitsOne) {
     engine::test::SqliteFile other(dir_ / "prefs.sqlite3");
     other.Exec("BEGIN EXCLUSIVE");
-    EXPECT_EQ(Run(FirstLevelSolved(), {LevelScreen::Open, LevelScreen::Outcome}), 1);
+    EXPECT_EQ(Run(FirstLevelSolved(), {LevelScreen::Open, LevelScreen::Outcome, LevelScreen::Won}), 1);
     EXPECT_EQ(out_.str().rfind("0:0 won with ", 0), 0u) << out_.str();
     const std::string said = err_.str();
     EXPECT_EQ(said.rfind("Your progress could not be saved in " + dir_.string() + " (", 0), 0u) << said;
@@ -101,7 +101,7 @@ TEST_F(SessionStore, AWinTheStoreWillNotKeepIsSaidOnStandardErrorAndExitsOne) {
 }
 
 TEST_F(SessionStore, AWinTheStoreKeepsEndsWellAndIsStored) {
-    EXPECT_EQ(Run(FirstLevelSolved(), {LevelScreen::Open, LevelScreen::Outcome}), 0) << err_.str();
+    EXPECT_EQ(Run(FirstLevelSolved(), {LevelScreen::Open, LevelScreen::Outcome, LevelScreen::Won}), 0) << err_.str();
     EXPECT_EQ(err_.str(), "");
     EXPECT_EQ(engine::Prefs::GetString("UserWonLevel_0_0"), "UserWonLevel_");
 }

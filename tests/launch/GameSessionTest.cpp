@@ -8,8 +8,6 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include "launch/GameSession.h"
-#include "render/SdlHandles.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Objects.h"
@@ -17,6 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "launch/GameSession.h"
+#include "render/SdlHandles.h"
 #include "text/GameFonts.h"
 
 using namespace huefall;
@@ -57,6 +57,10 @@ GameSession::LevelScreen TouchLevel() {
                 auto* goal = e.FindObjectOfType<Goal>();
                 if (goal && goal->won) return "won at frame " + std::to_string(e.clock().frameCount);
                 return std::nullopt;
+            },
+            [](engine::Engine& e) {
+                auto* goal = e.FindObjectOfType<Goal>();
+                return goal && goal->won;
             }};
 }
 
@@ -129,6 +133,23 @@ TEST_F(Session, AReplayThatMissesSaysThereWasNoOutcomeWithinItsFrames) {
     ASSERT_EQ(Run(plan), 0) << err.str();
     EXPECT_EQ(out.str(), "The level had no outcome after 2 s of play.\n");
     EXPECT_EQ(world.clock().frameCount, 150);
+}
+
+// A replay played to its end checks the recording: it fails unless the level is won.
+TEST_F(Session, AReplayPlayedToItsEndExitsOneUnlessTheLevelIsWon) {
+    struct Case {
+        float x, y;
+        int status;
+        const char* said;
+    };
+    for (const Case& c : {Case{0.5f, -0.25f, 0, "won at frame 5\n"},
+                          Case{2.5f, 4, 1, "The level had no outcome after 200 s of play.\n"}}) {
+        out.str("");
+        GameSession::Plan plan;
+        plan.replay = TapAt(5, c.x, c.y);
+        EXPECT_EQ(Run(plan), c.status) << c.said << err.str();
+        EXPECT_EQ(out.str(), c.said);
+    }
 }
 
 TEST_F(Session, FailuresAreOneSentenceAndExitOne) {

@@ -6,17 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "support/ArtTestSupport.h"
-#include "replay/InputRecording.h"
-#include "launch/LevelScreen.h"
-#include "render/OffscreenCanvas.h"
-#include "replay/ReplayDriver.h"
 #include "autoplay/SceneQuery.h"
-#include "render/SceneRenderer.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
+#include "engine/Objects.h"
+#include "engine/Prefs.h"
 #include "engine/input/Screen.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/LineRenderer.h"
@@ -26,18 +23,22 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/ColourBlindAid.h"
+#include "flow/GameManager.h"
+#include "launch/LevelScreen.h"
 #include "level/Ball.h"
 #include "level/Bucket.h"
-#include "level/LevelMarkers.h"
-#include "engine/Prefs.h"
 #include "level/DrawLineRenderer.h"
-#include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/GuidePlacement.h"
+#include "level/LevelMarkers.h"
 #include "level/WinStars.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "replay/InputRecording.h"
+#include "replay/ReplayDriver.h"
 #include "scenes/EffectTemplate.h"
-#include "engine/Objects.h"
 #include "scenes/GamePlayScreenUi.h"
+#include "support/ArtTestSupport.h"
 #include "text/CaptionSize.h"
 #include "text/GameFonts.h"
 
@@ -162,7 +163,7 @@ TEST_F(LevelPicture, TheOpeningTargetsCarryTheirSymbolsWithTheAid) {
 
 // The opening and pause panels in languages whose words run long or are drawn in other scripts:
 // every caption is drawn, inside its button or card.
-class LevelPictureInLanguage : public LevelPicture, public ::testing::WithParamInterface<GameConstants::Language> {};
+class LevelPictureInLanguage : public LevelPicture, public ::testing::WithParamInterface<GameEnums::Language> {};
 
 TEST_P(LevelPictureInLanguage, CaptionsAreDrawnInsideTheirPlaces) {
     auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
@@ -211,15 +212,15 @@ TEST_P(LevelPictureInLanguage, TheGuidesBubbleAndSignKeepTheirWordsInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LevelPictureInLanguage,
-                         ::testing::Values(GameConstants::Language::Spanish, GameConstants::Language::Hindi,
-                                           GameConstants::Language::Tamil, GameConstants::Language::Malayalam));
+                         ::testing::Values(GameEnums::Language::Spanish, GameEnums::Language::Hindi,
+                                           GameEnums::Language::Tamil, GameEnums::Language::Malayalam));
 
 // In Hindi the level screen's captions are set smaller, but none below the readable minimum;
 // the large ones keep the whole lowering.
 TEST_F(LevelPicture, HindiCaptionsAreSmallerButStayReadable) {
     auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::DefaultUserDataModel).record;
     ASSERT_TRUE(profile);
-    profile->UserLanguage = GameConstants::Language::Hindi;
+    profile->UserLanguage = GameEnums::Language::Hindi;
     ASSERT_EQ(DataLoadSaveManager<UserDataModel>().Save(*profile, GameConstants::UserDataModelState), std::nullopt);
     GamePlayScreenManager& screen = Open(0, 5);
     Draw("level-opening-hindi-sizes");

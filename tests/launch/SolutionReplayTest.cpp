@@ -5,10 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "replay/InputRecorder.h"
-#include "launch/LevelScreen.h"
-#include "replay/ReplayDriver.h"
-#include "support/SqliteFile.h"
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
@@ -19,6 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
+#include "launch/LevelScreen.h"
+#include "replay/InputRecorder.h"
+#include "replay/ReplayDriver.h"
+#include "support/SqliteFile.h"
 
 using namespace huefall;
 using engine::Vector2;
@@ -94,7 +94,7 @@ TEST(SolutionReplay, ALevelsSolutionWinsAgainOnceItsLessonHasBeenShown) {
         engine::EngineHarness h(solution.seed, prefs);
         ASSERT_EQ(LevelScreen::Open(h.engine(), level), std::nullopt);
         const auto& shown = GameManager::DataModelInstance->EpisodeList->at(0)->LevelList->at(1)->InstructionMode;
-        EXPECT_EQ(shown, run == 1 ? GameConstants::CheckStatus::Enable : GameConstants::CheckStatus::Disable);
+        EXPECT_EQ(shown, run == 1 ? GameEnums::CheckStatus::Enable : GameEnums::CheckStatus::Disable);
         ReplayDriver replay(h.engine(), solution);
         ASSERT_TRUE(replay.Play(h, [&] { return LevelScreen::Outcome(h.engine()).has_value(); }, 200));
         EXPECT_EQ(LevelScreen::Outcome(h.engine()).value_or("").rfind("0:1 won", 0), 0u) << *LevelScreen::Outcome(h.engine());

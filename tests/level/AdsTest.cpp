@@ -3,15 +3,15 @@
 
 #include <optional>
 
-#include "support/LevelFixture.h"
 #include "ads/GameAdManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Prefs.h"
 #include "flow/GameManager.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 
 // A network with a video always ready; it answers each request with the next scripted outcome
 // (none: no answer), as a kit reporting at once would.
@@ -94,7 +94,7 @@ TEST_P(BetweenLevelsVideoTest, AVideoFollowsEveryLevelThatIsAMultipleOfTheInterl
                 screen.StartCoroutine(screen.DelayInLevelWon());
                 level.h.StepSeconds(3.1);
             } else {
-                screen.LevelLoss(GameConstants::GameLoseReason::DueToTime);
+                screen.LevelLoss(GameEnums::GameLoseReason::DueToTime);
             }
             if (network->videos > before) withVideo.push_back(index + 1);
         }

@@ -55,7 +55,7 @@ TEST(BallColourMixingTest, BallsAgainstBallsGoByTheOthersNameOrTag) {
 }
 
 TEST(BallColourMixingTest, PictureEntriesFollowThePictureListOrder) {
-    using C = GameConstants::SpriteColorType;
+    using C = GameEnums::SpriteColorType;
     const std::vector<C> order{C::Red, C::Blue, C::Green, C::Yellow, C::Cyan, C::Black, C::Magenta, C::Orange};
     EXPECT_EQ(BallColourMixing::PictureColours(), order);
     const char* tags[] = {"Red", "Blue", "Green", "Yellow", "Cyan", "Black", "Magenta", "Orange"};

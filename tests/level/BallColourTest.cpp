@@ -137,7 +137,7 @@ TEST_P(BallOnGearTest, PlainBallOnAGreenGear) {
     auto* picture = o.GetComponent<engine::SpriteRenderer>();
     auto* circle = o.GetComponent<engine::CircleCollider2D>();
     if (GetParam().small) {
-        EXPECT_EQ(picture->sprite, "ball_small");
+        EXPECT_EQ(picture->sprite, "ball_green") << "its colour, drawn small";
         EXPECT_FLOAT_EQ(o.transform().localScale.x, 0.04f);
         EXPECT_FLOAT_EQ(o.transform().localScale.z, 0.04f);
         EXPECT_FLOAT_EQ(circle->radius(), 2.5f);

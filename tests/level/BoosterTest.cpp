@@ -323,7 +323,7 @@ TEST_P(BoosterCarryTest, TheNextLevelGetsThePreviousCountsOnTopOfItsOwn) {
     EXPECT_EQ(counts.TimeCapsules, 1);
     EXPECT_EQ(counts.Trophies, c.trophiesAfter);
     EXPECT_EQ(counts.Hints, 0) << "hints are never carried";
-    EXPECT_EQ(counts.BoosterUpdated, GameConstants::BoosterUpdated::Updated);
+    EXPECT_EQ(counts.BoosterUpdated, GameEnums::BoosterUpdated::Updated);
     EXPECT_EQ(source.LevelStatus, Status::Completed);
     EXPECT_EQ(level.catalogue->EpisodeList->at(0)->EpisodeStatus, c.episodeAfter);
     EXPECT_EQ(level.TextAt(screen.topMenuIconBar, {6, 0, 0}), "3");
@@ -344,7 +344,7 @@ TEST(BoosterCarryOnceTest, ALevelAlreadyCarriedOverGetsNothingMore) {
     source.Boosters->Glue = 2;
     Level& next = LevelAt(*level.catalogue, 0, 8);
     next.LevelStatus = Status::Inprogress;
-    next.Boosters->BoosterUpdated = GameConstants::BoosterUpdated::Updated;
+    next.Boosters->BoosterUpdated = GameEnums::BoosterUpdated::Updated;
     next.Boosters->Glue = 1;
     level.Open(0, 8);
     EXPECT_EQ(next.Boosters->Glue, 1);

@@ -7,6 +7,7 @@
 
 #include "DrawLineSteps.h"
 #include "ObjectSteps.h"
+#include "data/GameConstants.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "level/Bucket.h"

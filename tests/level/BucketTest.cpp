@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "support/LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,6 +12,7 @@
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
 #include "scenes/BallTemplates.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(BucketTest, CountsTenBallsThenIsFilledAndRemovesTheEleventhTwoSecondsLate
     EXPECT_TRUE(effect->GetComponent<engine::Animator>()->enabled());
     EXPECT_FALSE(bucket->remainingVantor->gameObject().activeSelf());
     EXPECT_EQ(level.Screen().BucketToBeFilled, 0);
-    EXPECT_EQ(level.Screen().StatusOf(*bucket), GameConstants::BucketStatus::Filled);
+    EXPECT_EQ(level.Screen().StatusOf(*bucket), GameEnums::BucketStatus::Filled);
     EXPECT_EQ(level.Named("BucketFilledEffect").size(), 1u);
     EXPECT_EQ(bucket->ballCollectedInBucket.size(), 10u);
 
@@ -205,8 +206,8 @@ TEST_F(BucketTest, RunningOutOfBucketsToFillWithTheReferenceBucketShortIsALoss) 
 
 TEST_F(BucketTest, TheFirstCountedBallOfTheFirstLevelEndsItsDrawingLesson) {
     Level& first = LevelAt(*level.catalogue, 0, 0);
-    first.InstructionMode = GameConstants::CheckStatus::Enable;
-    first.InstructionType = GameConstants::InstructionType::FirstDrawLine;
+    first.InstructionMode = GameEnums::CheckStatus::Enable;
+    first.InstructionType = GameEnums::InstructionType::FirstDrawLine;
     OpenWithBucket(0, 0);
     engine::GameObject* guide = level.h.Find("Canvas/Guide", true);
     ASSERT_NE(guide, nullptr);
@@ -215,7 +216,7 @@ TEST_F(BucketTest, TheFirstCountedBallOfTheFirstLevelEndsItsDrawingLesson) {
     ball->tag = "Red";
     bucket->ObjectEntered(*ball);
     EXPECT_FALSE(guide->activeSelf());
-    EXPECT_EQ(first.InstructionMode, GameConstants::CheckStatus::Disable);
+    EXPECT_EQ(first.InstructionMode, GameEnums::CheckStatus::Disable);
 }
 
 }  // namespace

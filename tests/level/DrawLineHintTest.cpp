@@ -12,7 +12,7 @@
 namespace huefall::test {
 namespace {
 
-using Hints = GameConstants::HintsType;
+using Hints = GameEnums::HintsType;
 
 class DrawLineHintTest : public ::testing::Test {
 protected:
@@ -94,7 +94,7 @@ TEST_F(DrawLineHintTest, HeldTouchKeepsTheIdleTimeAtZero) {
 
 TEST_F(DrawLineHintTest, FilledBucketsAreNotHintedAndTheIdleTimeRunsOn) {
     level.h.StepSeconds(3.05);
-    level.Screen().SetStatus(*hinted, GameConstants::BucketStatus::Filled);
+    level.Screen().SetStatus(*hinted, GameEnums::BucketStatus::Filled);
     level.h.StepSeconds(16);
     EXPECT_TRUE(Still());
     EXPECT_GT(Lines().IdleTime(), 15.0f) << "retried every frame until a hint is shown";

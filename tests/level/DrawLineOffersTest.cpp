@@ -7,6 +7,7 @@
 #include "DrawLineSteps.h"
 #include "ads/GameAdManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
 #include "flow/GameManager.h"
 #include "services/AudioManager.h"
@@ -14,7 +15,7 @@
 namespace huefall::test {
 namespace {
 
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 
 // A network with a rewarded advertisement always ready; the test ends it.
 class ReadyNetwork : public AdProvider {

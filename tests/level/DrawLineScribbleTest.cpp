@@ -8,8 +8,8 @@
 #include "DrawLineSteps.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "scenes/BallTemplates.h"
 #include "level/PlayFeel.h"
+#include "scenes/BallTemplates.h"
 
 namespace huefall::test {
 namespace {
@@ -52,7 +52,7 @@ TEST(DrawLineScribble, EachAcceptedPointAddsOneSegmentAndKeepsTheOthers) {
     std::vector<engine::Handle<engine::GameObject>> balls;
     for (int i = 0; i < 20; ++i) {
         const Vector2 at{-2.3f + 0.31f * static_cast<float>(i % 5), -0.4f + 0.31f * static_cast<float>(i / 5)};
-        balls.emplace_back(engine::Engine::Current().Instantiate(BallTemplate(GameConstants::SpriteColorType::Basic),
+        balls.emplace_back(engine::Engine::Current().Instantiate(BallTemplate(GameEnums::SpriteColorType::Basic),
                                                                  engine::Vector3{at.x, at.y, 0}, {}));
     }
     // Balls that roll off the ends fall out and are removed below the screen: judge each by where

@@ -13,9 +13,9 @@
 #include "DrawLineSteps.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "level/PlayFeel.h"
 #include "scenes/BallTemplates.h"
 #include "scenes/FrameTemplates.h"
-#include "level/PlayFeel.h"
 
 namespace huefall::test {
 namespace {
@@ -65,7 +65,7 @@ protected:
     engine::GameObject* DropBall() {
         const TunnelCase& c = GetParam();
         engine::GameObject* ball = engine::Engine::Current().Instantiate(
-            BallTemplate(GameConstants::SpriteColorType::Basic), engine::Vector3{c.ballX, c.dropY, 0}, {});
+            BallTemplate(GameEnums::SpriteColorType::Basic), engine::Vector3{c.ballX, c.dropY, 0}, {});
         ball->GetComponent<engine::Rigidbody2D>()->SetVelocity({0, -c.fallSpeed});
         return ball;
     }
@@ -179,7 +179,7 @@ struct Track {
 
 // A handle: a ball that bounces out of the play area is removed below the screen.
 engine::Handle<engine::GameObject> Ball(Vector2 at, Vector2 velocity) {
-    engine::GameObject* ball = engine::Engine::Current().Instantiate(BallTemplate(GameConstants::SpriteColorType::Basic),
+    engine::GameObject* ball = engine::Engine::Current().Instantiate(BallTemplate(GameEnums::SpriteColorType::Basic),
                                                                      engine::Vector3{at.x, at.y, 0}, {});
     ball->GetComponent<engine::Rigidbody2D>()->SetVelocity(velocity);
     return ball;

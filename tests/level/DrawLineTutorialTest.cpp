@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "DrawLineSteps.h"
+#include "data/GameConstants.h"
 #include "engine/render/Animator.h"
 #include "level/UIManager.h"
 
 namespace huefall::test {
 namespace {
 
-using Mode = GameConstants::CheckStatus;
+using Mode = GameEnums::CheckStatus;
 
 class DrawLineTutorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Level& first = LevelAt(*level.catalogue, 0, 0);
         first.InstructionMode = Mode::Enable;
-        first.InstructionType = GameConstants::InstructionType::FirstDrawLine;
+        first.InstructionType = GameEnums::InstructionType::FirstDrawLine;
         level.Open(0, 0);
         level.Screen().StartGame();
         level.h.StepSeconds(2.5);
@@ -74,7 +75,7 @@ TEST(DrawLineTutorialOtherLevelsTest, StrokesOnOtherLevelsLeaveTheirPendingStepA
     LevelHarness level;
     Level& pending = LevelAt(*level.catalogue, 0, 9);
     pending.InstructionMode = Mode::Enable;
-    pending.InstructionType = GameConstants::InstructionType::LineClearersInstruction;
+    pending.InstructionType = GameEnums::InstructionType::LineClearersInstruction;
     level.Open(0, 9);
     level.Screen().StartGame();
     level.h.StepSeconds(2.5);

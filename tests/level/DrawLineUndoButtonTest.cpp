@@ -12,7 +12,7 @@
 namespace huefall::test {
 namespace {
 
-using Mode = GameConstants::CheckStatus;
+using Mode = GameEnums::CheckStatus;
 
 struct UndoButtonCase {
     const char* name;

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "DrawLineSteps.h"
-#include "support/LevelFixture.h"
+#include "data/GameConstants.h"
 #include "engine/Handle.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "level/Bucket.h"
 #include "level/PlayFeel.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

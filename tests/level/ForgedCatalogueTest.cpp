@@ -135,7 +135,8 @@ TEST_P(ForgedCatalogueTest, NeverCrashesOrHangsAndSaysWhatHappened) {
     switch (GetParam().expect) {
         case Expect::Won:
         case Expect::Ends:
-            EXPECT_EQ(run.status, 0) << run.output;
+            // A replay fails unless its level is won.
+            EXPECT_EQ(run.status, run.output.find("0:0 won") != std::string::npos ? 0 : 1) << run.output;
             EXPECT_TRUE(EndsAsALevel(run.output)) << run.output;
             if (GetParam().expect == Expect::Won) {
                 EXPECT_NE(run.output.find("0:0 won"), std::string::npos) << run.output;
@@ -148,7 +149,7 @@ TEST_P(ForgedCatalogueTest, NeverCrashesOrHangsAndSaysWhatHappened) {
             EXPECT_NE(run.output.find("; the packed catalogue is used instead."), std::string::npos) << run.output;
             break;
         case Expect::Runs:
-            EXPECT_EQ(run.status, 0) << run.output;
+            EXPECT_EQ(run.status, run.output.find("0:0 won") != std::string::npos ? 0 : 1) << run.output;
             EXPECT_EQ(run.output.find("packed catalogue"), std::string::npos) << run.output;
             break;
         case Expect::NotPlayable:
@@ -215,10 +216,10 @@ const ForgedCase kCases[] = {
                  for (auto& [key, value] : level["Boosters"].items()) {
                      if (key != "BoosterUpdated") value = INT_MAX;
                  }
-                 level["LevelStatus"] = static_cast<int>(GameConstants::ProgressStatus::Inprogress);
+                 level["LevelStatus"] = static_cast<int>(GameEnums::ProgressStatus::Inprogress);
              }
          }
-         c["EpisodeList"][0]["EpisodeStatus"] = static_cast<int>(GameConstants::ProgressStatus::Inprogress);
+         c["EpisodeList"][0]["EpisodeStatus"] = static_cast<int>(GameEnums::ProgressStatus::Inprogress);
      }, Expect::Won},
     {"BoostersNegative", [](Json& c) {
          for (auto& [key, value] : Level00(c)["Boosters"].items()) value = INT_MIN;

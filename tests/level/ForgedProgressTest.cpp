@@ -5,10 +5,10 @@
 #include <climits>
 #include <functional>
 
-#include "support/LevelFixture.h"
 #include "data/Booster.h"
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {
@@ -67,7 +67,7 @@ TEST(ShortCatalogueTest, ALossInACatalogueWithHolesStillSharesTheBoostersAndHand
     LevelAt(*catalogue, 0, 1).LevelStatus = Status::Completed;
     LevelHarness level(catalogue);
     GamePlayScreenManager& screen = level.Open(0, 3);
-    screen.LevelLoss(GameConstants::GameLoseReason::DueToTime);
+    screen.LevelLoss(GameEnums::GameLoseReason::DueToTime);
     EXPECT_TRUE(screen.lossPanel->activeSelf());
     EXPECT_EQ(LevelAt(*catalogue, 0, 1).Boosters, screen.currentLevelData->Boosters);
     EXPECT_EQ(GameManager::DataModelInstance, catalogue);
@@ -120,7 +120,7 @@ TEST(ShortCatalogueTest, AScreenOpenedOnAMissingLevelStaysStillInsteadOfCrashing
 // A level handed over without passing the store is clamped at set-up like a loaded one.
 TEST(ClampAtSetUpTest, ALevelWithAnUnknownInstructionModeStartsWithoutATutorialStep) {
     auto catalogue = Catalogue();
-    LevelAt(*catalogue, 0, 3).InstructionMode = static_cast<GameConstants::CheckStatus>(999);
+    LevelAt(*catalogue, 0, 3).InstructionMode = static_cast<GameEnums::CheckStatus>(999);
     LevelAt(*catalogue, 0, 3).GameLayout->NonBoosters->push_back(Piece(NonBoosterType::Bucket, 4e30f, -3));
     LevelHarness level(catalogue);
     GamePlayScreenManager& screen = level.Open(0, 3);

@@ -1,9 +1,9 @@
 // The keyboard on the level screen: pause, resume and back.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/input/InputSystem.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {
@@ -65,7 +65,7 @@ TEST(LevelKeys, EscapeOnTheLossPanelGoesHome) {
     LevelHarness level;
     GamePlayScreenManager& screen = level.Open(0, 7);
     level.StartPlay();
-    screen.LevelLoss(GameConstants::GameLoseReason::DueToTime);
+    screen.LevelLoss(GameEnums::GameLoseReason::DueToTime);
     ASSERT_TRUE(screen.lossPanel->activeSelf());
     Tap(level, "p");
     EXPECT_EQ(level.h.engine().GetActiveScene().name, "GamePlayScreen");

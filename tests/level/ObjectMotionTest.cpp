@@ -36,7 +36,7 @@ class GearSpinTest : public ::testing::TestWithParam<SpinCase> {};
 // Measured over a tenth of a second, so that a turn cannot hide in whole revolutions.
 TEST_P(GearSpinTest, TurnsByAngleTimesOneHundredFiftyDegreesASecond) {
     LevelHarness level;
-    AddPiece(level, 0, 7, Piece(NonBoosterType::RedGear, 0, 0, GameConstants::HintsType::None, GetParam().angle));
+    AddPiece(level, 0, 7, Piece(NonBoosterType::RedGear, 0, 0, GameEnums::HintsType::None, GetParam().angle));
     level.Open(0, 7);
     engine::GameObject& gear = Only(level, "Gear_red");
     for (int tenth = 0; tenth < 10; ++tenth) {
@@ -124,7 +124,7 @@ TEST(MoveObjectEdgeTest, FarEndAtTheStartStaysAndADisplacedMoverSnapsBack) {
 // With the time scale at 0 gears and movers stand still; they go on where they stopped.
 TEST(PausedObjectsTest, ATimeScaleOfZeroHoldsGearsAndMovers) {
     LevelHarness level;
-    AddPiece(level, 0, 7, Piece(NonBoosterType::Gear, -1, 2, GameConstants::HintsType::None, 2));
+    AddPiece(level, 0, 7, Piece(NonBoosterType::Gear, -1, 2, GameEnums::HintsType::None, 2));
     AddPiece(level, 0, 7, MovingPiece(NonBoosterType::MovingRigidBar, 0, 0, 2, 0));
     AddPiece(level, 0, 7, MovingPiece(NonBoosterType::GreenFilter, 0, -2, -2, -2));
     level.Open(0, 7);

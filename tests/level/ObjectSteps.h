@@ -3,11 +3,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/LevelFixture.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/Ball.h"
 #include "scenes/BallTemplates.h"
+#include "support/LevelFixture.h"
 
 // Placed level objects and balls dropped among them, on an open level screen.
 namespace huefall::test {
@@ -34,7 +35,7 @@ inline engine::GameObject& Only(const LevelHarness& level, const std::string& na
 }
 
 // A ball of the colour's template, as the spawner makes it.
-inline Ball& DropBall(GameConstants::SpriteColorType colour, engine::Vector3 at) {
+inline Ball& DropBall(GameEnums::SpriteColorType colour, engine::Vector3 at) {
     engine::GameObject* ball = engine::Instantiate(BallTemplate(colour), at);
     return *ball->GetComponent<Ball>();
 }

@@ -1,20 +1,21 @@
 // The countdown, the win and its rewards, progression, and the loss.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
-#include "engine/ui/Text.h"
-#include "level/Bucket.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "level/Bucket.h"
 #include "level/CountdownText.h"
 #include "level/DrawLineRenderer.h"
 #include "level/LevelMarkers.h"
 #include "services/AudioManager.h"
+#include "support/LevelFixture.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 
@@ -284,7 +285,7 @@ TEST(BoosterSharingTest, LevelsPassedOnHoldTheCurrentBoosterRecordAfterEveryEnd)
     Level& locked = LevelAt(*level.catalogue, 1, 4);
     locked.LevelStatus = Status::Completed;  // in a locked episode: not shared
     GamePlayScreenManager& screen = level.Open(0, 7);
-    screen.LevelLoss(GameConstants::GameLoseReason::DueToTime);
+    screen.LevelLoss(GameEnums::GameLoseReason::DueToTime);
     EXPECT_EQ(passed.Boosters, screen.currentLevelData->Boosters);
     EXPECT_NE(locked.Boosters, screen.currentLevelData->Boosters);
 }

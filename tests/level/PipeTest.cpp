@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ObjectSteps.h"
+#include "data/GameConstants.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/TextMesh.h"

@@ -1,12 +1,12 @@
 // Each layout kind is placed from the template its table entry names, in the theme of the visit.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
+#include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
 #include "level/OutLoaderPipe.h"
-#include "engine/Time.h"
-#include "engine/render/SpriteRenderer.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {
@@ -41,8 +41,8 @@ class PlacementTest : public ::testing::TestWithParam<PlacedCase> {};
 TEST_P(PlacementTest, KindIsPlacedFromItsTemplateAtTheRecordsPlaceAndAngle) {
     LevelHarness level;
     auto& layout = *LevelAt(*level.catalogue, 0, 7).GameLayout->NonBoosters;
-    layout.push_back(Piece(static_cast<NonBoosterType>(GetParam().type), 1.25f, -2.5f, GameConstants::HintsType::None, 30));
-    level.Player().CurrentActiveTheme = GameConstants::ThemeType::Space;
+    layout.push_back(Piece(static_cast<NonBoosterType>(GetParam().type), 1.25f, -2.5f, GameEnums::HintsType::None, 30));
+    level.Player().CurrentActiveTheme = GameEnums::ThemeType::Space;
     // Held still, so that a gear has not turned away from its placed angle yet.
     level.h.engine().MakeCurrent();
     engine::Time::SetTimeScale(0);
@@ -81,7 +81,7 @@ TEST(PlacementEdgeTest, BucketsAreRegisteredNotFilledInPlacementOrderAndTheLastI
     ASSERT_EQ(screen.DialogBoxtobeShown.size(), 2u);
     EXPECT_EQ(screen.DialogBoxtobeShown[0].first->filterObjectName, "Red");
     EXPECT_EQ(screen.DialogBoxtobeShown[1].first->filterObjectName, "Blue");
-    EXPECT_EQ(screen.DialogBoxtobeShown[0].second, GameConstants::BucketStatus::NotFilled);
+    EXPECT_EQ(screen.DialogBoxtobeShown[0].second, GameEnums::BucketStatus::NotFilled);
     EXPECT_EQ(Bucket::Instance(), screen.DialogBoxtobeShown[1].first.Get());
 }
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(LevelIndices, BucketScaleTest,
                                            ScaleCase{0, 30, 1.0f}, ScaleCase{2, 3, 1.5f}, ScaleCase{2, 5, 1.0f}));
 
 struct HintCase {
-    GameConstants::HintsType hint;
+    GameEnums::HintsType hint;
     bool main, second, third, fourth;
 };
 
@@ -131,7 +131,7 @@ TEST_P(HintListTest, PlacedObjectsAreFiledIntoTheirHintGroups) {
     EXPECT_EQ(holds(screen.resources.fourthHintList), GetParam().fourth);
 }
 
-using H = GameConstants::HintsType;
+using H = GameEnums::HintsType;
 INSTANTIATE_TEST_SUITE_P(HintTypes, HintListTest,
                          ::testing::Values(HintCase{H::None, false, false, false, false}, HintCase{H::MainList, true, false, false, false},
                                            HintCase{H::FourthList, false, false, false, true},
@@ -155,7 +155,7 @@ TEST(PlacementEdgeTest, OnlyLoaderAndHalfLoaderPipesAreSpawnPipesInLayoutOrder) 
 TEST(PlacementEdgeTest, BackgroundPiecesTakeTheThemesPicture) {
     LevelHarness level;
     LevelAt(*level.catalogue, 0, 7).GameLayout->NonBoosters->push_back(Piece(NonBoosterType::BackgroundCrossBar, 0, 0));
-    level.Player().CurrentActiveTheme = GameConstants::ThemeType::Beach;
+    level.Player().CurrentActiveTheme = GameEnums::ThemeType::Beach;
     level.Open(0, 7);
     const auto* picture = level.Named("CrossBar").at(0)->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(picture, nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DrawLineSteps.h"
+#include "data/GameConstants.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TextMesh.h"

@@ -1,7 +1,6 @@
 // What the level screen makes of its level record when it is created and started.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/Booster.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "support/LevelFixture.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 
@@ -75,7 +75,7 @@ TEST_P(ProgressStatusTest, SetUpMarksTheLevelAndItsEpisodeInProgress) {
     EXPECT_EQ(played.Boosters, record) << "the level keeps its own booster record object";
     EXPECT_EQ(level.catalogue->EpisodeList->at(0)->EpisodeStatus, GetParam().episodeAfter);
     EXPECT_EQ(played.LevelStatus, GetParam().levelAfter);
-    EXPECT_EQ(played.Boosters->BoosterUpdated == GameConstants::BoosterUpdated::Updated, GetParam().boostersCarried);
+    EXPECT_EQ(played.Boosters->BoosterUpdated == GameEnums::BoosterUpdated::Updated, GetParam().boostersCarried);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +105,7 @@ TEST(SetUpTest, ALevelStartedAfterWinningThePreviousOneGetsItsBoostersOnTop) {
     EXPECT_EQ(next.Boosters->Undo, 4);
     EXPECT_EQ(next.Boosters->Trophies, 1);
     EXPECT_EQ(next.Boosters->Filters, 0);
-    EXPECT_EQ(next.Boosters->BoosterUpdated, GameConstants::BoosterUpdated::Updated);
+    EXPECT_EQ(next.Boosters->BoosterUpdated, GameEnums::BoosterUpdated::Updated);
     EXPECT_EQ(won.LevelStatus, Status::Completed);
     EXPECT_EQ(episode.EpisodeStatus, Status::Inprogress);
 }

@@ -2,7 +2,7 @@
 // guide, and the steps the guide plays.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
+#include "data/GameConstants.h"
 #include "engine/Debug.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
@@ -12,13 +12,14 @@
 #include "level/Ball.h"
 #include "level/DrawLineRenderer.h"
 #include "level/UIManager.h"
+#include "support/LevelFixture.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall::test {
 namespace {
-using Type = GameConstants::InstructionType;
-using Mode = GameConstants::CheckStatus;
+using Type = GameEnums::InstructionType;
+using Mode = GameEnums::CheckStatus;
 
 class TutorialTest : public ::testing::Test {
 protected:
@@ -84,6 +85,16 @@ TEST_F(TutorialTest, AStandardStepShowsItsPictureAndTextAndIsMarkedShownThreeSec
     EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Enable);
     level.h.StepSeconds(3.05);
     EXPECT_EQ(Guide().GetComponent<engine::Animator>()->GetInteger(GameConstants::OpenSecondDrawInstruction), 13);
+    EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Disable);
+}
+
+TEST_F(TutorialTest, TheShieldStepShowsItsPictureAndIsMarkedShownFourSecondsLater) {
+    GamePlayScreenManager& screen = OpenPending(0, 4, Type::ShieldInstruction);
+    screen.StartGame();
+    level.h.StepSeconds(2.05);
+    EXPECT_EQ(PictureSlot().sprite, "tutorial_shield");
+    EXPECT_TRUE(Guide().activeSelf());
+    level.h.StepSeconds(4.05);
     EXPECT_EQ(screen.currentLevelData->InstructionMode, Mode::Disable);
 }
 

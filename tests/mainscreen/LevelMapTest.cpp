@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MainScreenFixture.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

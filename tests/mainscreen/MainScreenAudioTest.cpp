@@ -14,7 +14,7 @@
 
 namespace huefall::test {
 namespace {
-using ThemeType = GameConstants::ThemeType;
+using ThemeType = GameEnums::ThemeType;
 
 int Managers(MainScreenHarness& game) {
     int count = 0;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "mainscreen/OfflineRewardClock.h"
@@ -62,10 +63,10 @@ void MainScreenHarness::StartEngine() {
     manager->UserDataModelInstance = Packed<UserDataModel>(GameConstants::DefaultUserDataModel);
     manager->SystemUiTextMessage = Packed<SystemAlertMessage>(GameConstants::GameUiHelpProperties);
     GameManager::DataModelInstance = Packed<GameDataModel>(GameConstants::DefaultGameLayout);
-    LocalisationSystem::language = GameConstants::Language::English;
+    LocalisationSystem::language = GameEnums::Language::English;
     manager->LoadedFontAsset = std::string(FontSlots::Get(0).name);
     // Most tests look at the screen after the walk-through.
-    manager->UserDataModelInstance->MainScreenInstructionMode = GameConstants::CheckStatus::Disable;
+    manager->UserDataModelInstance->MainScreenInstructionMode = GameEnums::CheckStatus::Disable;
 }
 
 MainScreenHarness::~MainScreenHarness() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameDataModel.h"
+#include "data/GameEnums.h"
 #include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/SqlitePrefs.h"
@@ -14,7 +15,7 @@
 // profile and help texts handed to the game manager as start-up would, and a fixed clock.
 namespace huefall::test {
 
-using Status = GameConstants::ProgressStatus;
+using Status = GameEnums::ProgressStatus;
 
 class MainScreenHarness {
 public:

@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "MainScreenFixture.h"
-#include "render/OffscreenCanvas.h"
-#include "support/PictureChecks.h"
-#include "render/SceneRenderer.h"
-#include "render/SvgRaster.h"
-#include "flow/ThemeSetting.h"
 #include "data/EnumNames.h"
-#include "level/LevelMarkers.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "flow/ThemeSetting.h"
+#include "level/LevelMarkers.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "render/SvgRaster.h"
+#include "support/PictureChecks.h"
 #include "text/FontSlots.h"
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
@@ -27,8 +28,8 @@
 namespace huefall::test {
 namespace {
 namespace check = picture_check;
-using Language = GameConstants::Language;
-using Theme = GameConstants::ThemeType;
+using Language = GameEnums::Language;
+using Theme = GameEnums::ThemeType;
 
 // Draws the main screen with the packed pictures and keeps each PNG.
 class MainScreenLookTest : public ::testing::Test {

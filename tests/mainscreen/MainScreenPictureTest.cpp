@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "MainScreenFixture.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Graphic.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "text/GameFonts.h"
 
 namespace huefall::test {
@@ -32,7 +32,7 @@ TEST(MainScreenLayoutTest, EveryElementLiesInsideTheReferenceFrame) {
 // HUEFALL_PICTURES set they are kept in that folder for a look.
 TEST(MainScreenPictureTest, TheHomeViewAndThePanelsDraw) {
     MainScreenHarness game;
-    game.Player().Theme->at(1)->ThemeStatus = GameConstants::ProgressStatus::Unlocked;
+    game.Player().Theme->at(1)->ThemeStatus = GameEnums::ProgressStatus::Unlocked;
     MainScreenManager& screen = game.Open();
     GameFonts fonts;
     fonts.Load();

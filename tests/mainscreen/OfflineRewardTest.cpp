@@ -5,6 +5,7 @@
 #include "MainScreenFixture.h"
 #include "ads/AdProvider.h"
 #include "ads/GameAdManager.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -15,7 +16,7 @@ namespace huefall::test {
 namespace {
 using namespace std::chrono_literals;
 using Clock = OfflineRewardClock;
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 
 // A rewarded advertisement is always ready; its outcome is delivered by the test.
 class ReadyNetwork : public AdProvider {

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "MainScreenFixture.h"
-#include "support/PictureChecks.h"
 #include "data/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "support/PictureChecks.h"
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall::test {
 namespace {
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 namespace check = picture_check;
 
 std::string PathOf(const engine::GameObject& object) {

@@ -8,22 +8,23 @@
 #include <vector>
 
 #include "MainScreenFixture.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
-#include "engine/SqlitePrefs.h"
 #include "engine/Resources.h"
+#include "engine/SqlitePrefs.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/ColourBlindAid.h"
 #include "mainscreen/OfflineRewardClock.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "text/GameFonts.h"
 
 // The main screen's panels drawn with the real renderer, fonts and art into PNGs named after
@@ -322,7 +323,7 @@ TEST(PanelPictureTest, ARefusedColourSymbolChoiceStaysOffAndSaysSo) {
 
 TEST(PanelPictureTest, TheProfileAndTheAvatarChooserShowTheCharacters) {
     MainScreenHarness game;
-    game.Player().Avatar = GameConstants::UserAvatar::Legend;
+    game.Player().Avatar = GameEnums::UserAvatar::Legend;
     game.Player().UserNickName = "Asha";
     game.Player().UserGamePoints = 100;
     game.Open();

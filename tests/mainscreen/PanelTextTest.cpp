@@ -12,7 +12,7 @@ namespace {
 TEST(PanelTextTest, EveryPanelLabelHasATextInEveryLanguage) {
     const auto before = LocalisationSystem::language;
     for (int language = 0; language <= 10; ++language) {
-        LocalisationSystem::language = static_cast<GameConstants::Language>(language);
+        LocalisationSystem::language = static_cast<GameEnums::Language>(language);
         for (const std::string& key : MainScreenKeys::All()) {
             const auto text = LocalisationSystem::GetLocalisedValue(key);
             EXPECT_TRUE(text && !text->empty()) << key << " in language " << language;

@@ -14,7 +14,7 @@
 
 namespace huefall::test {
 namespace {
-using Mode = GameConstants::CheckStatus;
+using Mode = GameEnums::CheckStatus;
 
 TEST(RankTest, PointsAreSpentRankByRank) {
     struct Case {
@@ -41,7 +41,7 @@ TEST(ProfileTest, OpeningFillsNameGoldAndAvatar) {
     MainScreenHarness game;
     game.Player().UserNickName = "Asha";
     game.Player().GoldCoins = 321;
-    game.Player().Avatar = GameConstants::UserAvatar::Dude;
+    game.Player().Avatar = GameEnums::UserAvatar::Dude;
     MainScreenManager& screen = game.Open();
     EXPECT_EQ(screen.profileImage->sprite, screen.profieSprite[5]);
     game.h->PressButton("Canvas/TopBar/ProfileButton");
@@ -54,17 +54,17 @@ TEST(ProfileTest, OpeningFillsNameGoldAndAvatar) {
 TEST(ProfileTest, ChoosingAnAvatarStoresItAndShowsItsPictures) {
     MainScreenHarness game;
     MainScreenManager& screen = game.Open();
-    screen.SelectUserAvatar(static_cast<int>(GameConstants::UserAvatar::Legend));
-    EXPECT_EQ(game.Player().Avatar, GameConstants::UserAvatar::Legend);
+    screen.SelectUserAvatar(static_cast<int>(GameEnums::UserAvatar::Legend));
+    EXPECT_EQ(game.Player().Avatar, GameEnums::UserAvatar::Legend);
     EXPECT_EQ(screen.profileImage->sprite, screen.profieSprite[4]);
     EXPECT_EQ(screen.parts.profileAvatar->sprite, screen.parts.avatarPanel->GetChild(5)->GetComponent<engine::Image>()->sprite);
     for (int outside : {-1, 8, 99}) screen.SelectUserAvatar(outside);
-    EXPECT_EQ(game.Player().Avatar, GameConstants::UserAvatar::Legend);
+    EXPECT_EQ(game.Player().Avatar, GameEnums::UserAvatar::Legend);
 }
 
 TEST(ProfileTest, AStoredAvatarOutsideTheListIsIgnored) {
     MainScreenHarness game;
-    game.Player().Avatar = static_cast<GameConstants::UserAvatar>(12);
+    game.Player().Avatar = static_cast<GameEnums::UserAvatar>(12);
     MainScreenManager& screen = game.Open();
     EXPECT_EQ(screen.profileImage->sprite, "");
 }

@@ -9,13 +9,14 @@
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "data/GameMusic.h"
-#include "engine/render/Animator.h"
 #include "engine/Settings.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
-#include "engine/audio/AudioSource.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/FontSlots.h"
@@ -76,9 +77,9 @@ TEST(MainScreenStartTest, TheSettingsShowTheVersionAndButtonsReportThemselves) {
 TEST(LanguageTest, SpanishSwitchesFontAndLabelsWhileHindiStaysHindi) {
     MainScreenHarness game;
     MainScreenManager& screen = game.Open();
-    screen.SetUserLanguage(static_cast<int>(GameConstants::Language::Spanish));
-    EXPECT_EQ(game.Player().UserLanguage, GameConstants::Language::Spanish);
-    EXPECT_EQ(LocalisationSystem::language, GameConstants::Language::Spanish);
+    screen.SetUserLanguage(static_cast<int>(GameEnums::Language::Spanish));
+    EXPECT_EQ(game.Player().UserLanguage, GameEnums::Language::Spanish);
+    EXPECT_EQ(LocalisationSystem::language, GameEnums::Language::Spanish);
     EXPECT_EQ(GameManager::Instance()->LoadedFontAsset, FontSlots::Get(0).name);
     ASSERT_EQ(screen.buttonAndPanel.size(), screen.buttonAndPanelKeys.size());
     for (size_t i = 0; i < screen.buttonAndPanel.size(); ++i) {
@@ -88,7 +89,7 @@ TEST(LanguageTest, SpanishSwitchesFontAndLabelsWhileHindiStaysHindi) {
     EXPECT_EQ(screen.buttonAndPanel.front().textName->font, FontSlots::Get(0).name);
     EXPECT_EQ(screen.hindiLanguageLabel->font, FontSlots::Get(2).name);
     EXPECT_EQ(screen.hindiLanguageLabel->text, ModifyHindiText::UnicodeToKrutiDev(std::string_view("हिन्दी")));
-    LocalisationSystem::language = GameConstants::Language::English;
+    LocalisationSystem::language = GameEnums::Language::English;
 }
 
 TEST(LanguageTest, EachLanguageTakesItsFontAndOtherNumbersOnlyRefresh) {
@@ -101,9 +102,9 @@ TEST(LanguageTest, EachLanguageTakesItsFontAndOtherNumbersOnlyRefresh) {
     }
     screen.buttonAndPanel.front().textName->text = "stale";
     screen.SetUserLanguage(11);
-    EXPECT_EQ(game.Player().UserLanguage, GameConstants::Language::Spanish);
+    EXPECT_EQ(game.Player().UserLanguage, GameEnums::Language::Spanish);
     EXPECT_NE(screen.buttonAndPanel.front().textName->text, "stale");
-    LocalisationSystem::language = GameConstants::Language::English;
+    LocalisationSystem::language = GameEnums::Language::English;
 }
 
 TEST(LanguageTest, ThePickerFollowsTheCountry) {

@@ -6,12 +6,12 @@
 #include "MainScreenFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "data/Booster.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/ThemeSetting.h"
-#include "engine/audio/AudioSource.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
@@ -19,7 +19,7 @@
 namespace huefall::test {
 namespace {
 using K = ButtonAndPanelText;
-using Theme = GameConstants::ThemeType;
+using Theme = GameEnums::ThemeType;
 
 std::string Localised(const std::string& key) { return LocalisationSystem::GetLocalisedValue(key).value_or("?"); }
 
@@ -101,7 +101,7 @@ TEST_F(ShopTest, NotEnoughGoldChangesNothing) {
     EXPECT_EQ(game.AlertText(), Localised(K::NoenoughCoinsText));
     EXPECT_EQ(game.EpisodeAt(1).EpisodeStatus, Status::Locked);
     screen.BuyTheme(1);
-    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::BoosterGlue));
+    screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::BoosterGlue));
     EXPECT_EQ(game.Player().GoldCoins, gold);
 }
 
@@ -168,7 +168,7 @@ TEST_F(ShopTest, ATimeCapsuleGoesToTheLastPlayedLevel) {
     ASSERT_EQ(screen.levelActiveNo, 3);
     const int before = game.LevelAt(0, 3).Boosters->TimeCapsules;
     const int price = game.Player().BoosterShopping->at(0)->Price;
-    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::TimeCapsules));
+    screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::TimeCapsules));
     EXPECT_EQ(game.Player().GoldCoins, 120 - price);
     EXPECT_EQ(game.LevelAt(0, 3).Boosters->TimeCapsules, before + 1);
     EXPECT_EQ(screen.parts.dialogPicture->sprite, screen.boosterSprite[9]);
@@ -180,7 +180,7 @@ TEST_F(ShopTest, ATimeCapsuleGoesToTheLastPlayedLevel) {
 // Gold of exactly the price buys a booster, of every kind the shop sells, and leaves none.
 struct ExactPriceCase {
     const char* name;
-    GameConstants::BoosterType type;
+    GameEnums::BoosterType type;
     int32_t Booster::*count;
 };
 void PrintTo(const ExactPriceCase& c, std::ostream* out) { *out << c.name; }
@@ -201,7 +201,7 @@ TEST_P(ExactPriceTest, GoldOfExactlyThePriceBuysTheBooster) {
     EXPECT_TRUE(game.Showing(screen.parts.successFullPanel));
 }
 
-using Type = GameConstants::BoosterType;
+using Type = GameEnums::BoosterType;
 INSTANTIATE_TEST_SUITE_P(EverySoldBooster, ExactPriceTest,
                          ::testing::Values(ExactPriceCase{"BarCoaters", Type::BoosterBarCoaters, &Booster::BarCoaters},
                                            ExactPriceCase{"ColorChangers", Type::BoosterColorChangers, &Booster::ColorChangers},
@@ -216,13 +216,13 @@ TEST_F(ShopTest, ABoosterThatIsNotSoldStillRefreshesTheGold) {
     game.Player().GoldCoins = 200;
     MainScreenManager& screen = game.Open();
     screen.parts.shopGoldLabels[0]->text = "stale";
-    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::Shileds));
+    screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::Shileds));
     EXPECT_EQ(game.Player().GoldCoins, 200);
     EXPECT_EQ(screen.parts.shopGoldLabels[0]->text, "200");
     EXPECT_FALSE(game.Showing(screen.parts.successFullPanel));
 
     game.Player().GoldCoins = 1;
-    screen.BuyBoosters(static_cast<int>(GameConstants::BoosterType::Shileds));
+    screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::Shileds));
     EXPECT_EQ(game.AlertText(), Localised(K::NoenoughCoinsText));
 }
 

@@ -10,17 +10,19 @@
 #include <tuple>
 
 #include "MainScreenFixture.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "engine/render/DisplayList.h"
-#include "text/GameFonts.h"
+#include "data/GameConstants.h"
+#include "data/Json.h"
 #include "engine/Settings.h"
+#include "engine/render/DisplayList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/GameServices.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Reachability.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "services/AudioManager.h"
+#include "text/GameFonts.h"
 
 namespace huefall::test {
 namespace {
@@ -96,7 +98,7 @@ TEST(SignInTest, ASignedInPlayerSeesItOnEveryMainScreenAndInTheirLanguage) {
     screen.h->Step();
     EXPECT_EQ(screen.Label(), "You are signed in.");
     EXPECT_FALSE(screen.Pressable());
-    screen.Screen().SetUserLanguage(static_cast<int>(GameConstants::Language::Spanish));
+    screen.Screen().SetUserLanguage(static_cast<int>(GameEnums::Language::Spanish));
     EXPECT_EQ(screen.Label(), "Iniciaste sesión.") << "the offer came back after a language change";
     screen.services->SignOut();
     screen.h->engine().LoadSceneNow(GameConstants::MainScreen);

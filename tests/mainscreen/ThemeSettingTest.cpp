@@ -9,9 +9,9 @@ namespace {
 
 TEST(ThemeSettingTest, TheScreenOpensWithTheAppliedThemesPictures) {
     MainScreenHarness game;
-    game.Player().CurrentActiveTheme = GameConstants::ThemeType::Beach;
+    game.Player().CurrentActiveTheme = GameEnums::ThemeType::Beach;
     MainScreenManager& screen = game.Open();
-    EXPECT_EQ(screen.currentMainscreenTheme, GameConstants::ThemeType::Beach);
+    EXPECT_EQ(screen.currentMainscreenTheme, GameEnums::ThemeType::Beach);
     const ThemeSetting& theme = *ThemeSetting::Instance();
     ASSERT_GT(theme.buttonImage.size(), 3u);
     EXPECT_EQ(theme.buttonImage[0]->sprite, "mainscreen_beach");
@@ -23,11 +23,11 @@ TEST(ThemeSettingTest, AThemeWithoutAnEntryOrWithFewerPicturesLeavesTheRest) {
     MainScreenHarness game;
     game.Open();
     ThemeSetting& theme = *ThemeSetting::Instance();
-    theme.startScreentheme = {Themes{GameConstants::ThemeType::Space, {"only_first"}}};
-    theme.ReplacImage(GameConstants::ThemeType::Space);
+    theme.startScreentheme = {Themes{GameEnums::ThemeType::Space, {"only_first"}}};
+    theme.ReplacImage(GameEnums::ThemeType::Space);
     EXPECT_EQ(theme.buttonImage[0]->sprite, "only_first");
     EXPECT_EQ(theme.buttonImage[1]->sprite, "topbar_basic");
-    theme.ReplacImage(GameConstants::ThemeType::Beach);
+    theme.ReplacImage(GameEnums::ThemeType::Beach);
     EXPECT_EQ(theme.buttonImage[0]->sprite, "only_first");
 }
 
@@ -40,7 +40,7 @@ namespace {
 // Every card of the screen, the dialogs' and editors' too, wears the card picture of the theme.
 TEST(ThemeSettingTest, EveryCardTakesTheThemesCardPicture) {
     MainScreenHarness game;
-    game.Player().CurrentActiveTheme = GameConstants::ThemeType::Space;
+    game.Player().CurrentActiveTheme = GameEnums::ThemeType::Space;
     game.Open();
     for (const char* path : {"Canvas/SuccessFullPanel/Picture", "Canvas/SuccessFullPanel/Episode", "Canvas/SuccessFullPanel/Alert",
                              "Canvas/NameEditor/Card", "Canvas/NameEditorWalkThrough/Card", "Canvas/LanguagePanel/IndiaPicker/Card",

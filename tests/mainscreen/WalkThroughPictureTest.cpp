@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "data/GameConstants.h"
 #include "support/PictureChecks.h"
 #include "MainScreenFixture.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
 #include "engine/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/DisplayList.h"
@@ -15,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "level/UIManager.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
@@ -22,7 +23,7 @@
 
 namespace huefall::test {
 namespace {
-using Mode = GameConstants::CheckStatus;
+using Mode = GameEnums::CheckStatus;
 namespace check = picture_check;
 
 engine::Rect RectOf(engine::GameObject& object) { return engine::RectTransform::Of(object).WorldRect(); }

@@ -1,6 +1,8 @@
 // The local advertisement kit itself: fills, delays counted on its clock, settings, disposal.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/EngineHarness.h"
 #include "engine/Settings.h"
 #include "platform/LocalAdNetwork.h"

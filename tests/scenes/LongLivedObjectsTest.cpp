@@ -3,9 +3,9 @@
 
 #include <functional>
 
+#include "ads/GameAdManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
-#include "ads/GameAdManager.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "flow/GameManager.h"
@@ -14,7 +14,7 @@
 
 namespace huefall::test {
 namespace {
-using AdsStatus = GameConstants::AdsStatus;
+using AdsStatus = GameEnums::AdsStatus;
 
 TEST(LongLivedObjectsTest, ASecondGameManagerDestroysItselfAndTheFirstKeepsItsState) {
     engine::EngineHarness h;
@@ -59,7 +59,7 @@ TEST(LongLivedObjectsTest, DefaultsOfTheAdvertisementSettings) {
     EXPECT_EQ(m.RetryAdCounterValue, 3);
     EXPECT_EQ(m.FeedbackToBeShown, 0);
     EXPECT_EQ(m.RatingPanelShownLevelValue, 14);
-    EXPECT_EQ(m.DefaultBannerAdEngine, GameConstants::AdEngine::Facebook);
+    EXPECT_EQ(m.DefaultBannerAdEngine, GameEnums::AdEngine::Facebook);
     EXPECT_EQ(m.LoadAdFrequencyTime, 9999);
 }
 

@@ -1,8 +1,8 @@
 // The templates carry what the level's behaviours rely on.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
 #include "data/BallPresetMerge.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -19,10 +19,11 @@
 #include "level/Ball.h"
 #include "level/Bucket.h"
 #include "level/LineCollision.h"
+#include "level/PlayFeel.h"
 #include "scenes/BallTemplates.h"
 #include "scenes/BucketTemplates.h"
 #include "scenes/LineTemplate.h"
-#include "level/PlayFeel.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Colours, BallTemplateTest,
 TEST(BucketTemplateTest, EveryBucketHasTheChildrenAndTagsItsBehaviourUses) {
     engine::EngineHarness h;
     const char* accepts[] = {"Spawnee", "Red", "Blue", "Green", "Yellow", "Magenta", "Cyan", "Black", "Orange"};
-    for (auto theme : {GameConstants::ThemeType::Basic, GameConstants::ThemeType::Space, GameConstants::ThemeType::Beach}) {
+    for (auto theme : {GameEnums::ThemeType::Basic, GameEnums::ThemeType::Space, GameEnums::ThemeType::Beach}) {
         const auto list = BucketTemplates(theme);
         ASSERT_EQ(list.size(), 9u);
         for (size_t i = 0; i < list.size(); ++i) {
@@ -93,11 +94,11 @@ TEST(LineTemplateTest, ALineStartsWithTwoPositionsAndNoticesStillObjects) {
 
 TEST(ThemeTest, TheLevelScreensPicturesFollowThePlayersTheme) {
     LevelHarness level;
-    level.Player().CurrentActiveTheme = GameConstants::ThemeType::Space;
+    level.Player().CurrentActiveTheme = GameEnums::ThemeType::Space;
     GamePlayScreenManager& screen = level.Open(0, 7);
-    EXPECT_EQ(ThemeSetting::Instance()->AppliedTheme(), GameConstants::ThemeType::Space);
+    EXPECT_EQ(ThemeSetting::Instance()->AppliedTheme(), GameEnums::ThemeType::Space);
     EXPECT_EQ(screen.topMenuIconBar->GetComponent<engine::Image>()->sprite, "topbar_space");
-    EXPECT_EQ(screen.resources.currentTheme, GameConstants::ThemeType::Space);
+    EXPECT_EQ(screen.resources.currentTheme, GameEnums::ThemeType::Space);
 }
 
 TEST(ThemeTest, AThemeWithoutAnEntryChangesNothing) {
@@ -106,10 +107,10 @@ TEST(ThemeTest, AThemeWithoutAnEntryChangesNothing) {
     auto* image = engine::CreateGameObject("Picture")->AddComponent<engine::Image>();
     image->sprite = "before";
     theme->buttonImage = {image};
-    theme->startScreentheme = {{GameConstants::ThemeType::Beach, {"beach"}}};
-    theme->ReplacImage(GameConstants::ThemeType::Space);
+    theme->startScreentheme = {{GameEnums::ThemeType::Beach, {"beach"}}};
+    theme->ReplacImage(GameEnums::ThemeType::Space);
     EXPECT_EQ(image->sprite, "before");
-    theme->ReplacImage(GameConstants::ThemeType::Beach);
+    theme->ReplacImage(GameEnums::ThemeType::Beach);
     EXPECT_EQ(image->sprite, "beach");
 }
 

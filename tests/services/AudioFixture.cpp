@@ -8,7 +8,7 @@
 
 namespace huefall::test {
 
-AudioFixture::AudioFixture(GameConstants::ThemeType theme, float music, float effects, std::optional<std::string> country) {
+AudioFixture::AudioFixture(GameEnums::ThemeType theme, float music, float effects, std::optional<std::string> country) {
     engine::CreateGameObject("GameManager")->AddComponent<GameManager>();
     profile->CurrentActiveTheme = theme;
     profile->UserCountry = std::move(country);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/GameEnums.h"
 #include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/ui/Slider.h"
@@ -19,7 +20,7 @@ struct AudioFixture {
     engine::Slider* musicSlider = nullptr;
     engine::Slider* effectsSlider = nullptr;
 
-    AudioFixture(GameConstants::ThemeType theme, float music, float effects, std::optional<std::string> country = std::nullopt);
+    AudioFixture(GameEnums::ThemeType theme, float music, float effects, std::optional<std::string> country = std::nullopt);
     GameManager& game() const { return *GameManager::Instance(); }
     AudioManager* Create();  // as a main-screen load does
     engine::AudioSource& SourceOf(const std::string& sound) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioFixture.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,7 @@
 
 namespace huefall::test {
 namespace {
-using Theme = GameConstants::ThemeType;
+using Theme = GameEnums::ThemeType;
 
 TEST(AudioManagerTest, TheThemesMusicPlaysAtTheStoredVolumesAndTheSlidersShowThem) {
     AudioFixture f(Theme::Space, 0.6f, 0.3f);

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "data/Json.h"
 #include "engine/Debug.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"

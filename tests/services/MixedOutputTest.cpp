@@ -26,7 +26,7 @@
 namespace huefall::test {
 namespace {
 namespace fs = std::filesystem;
-using ThemeType = GameConstants::ThemeType;
+using ThemeType = GameEnums::ThemeType;
 
 constexpr int kRate = 44100;
 constexpr long kBytesPerFrame = 4;  // two 16-bit channels

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "scenes/GameStart.h"
+#include "data/Json.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
@@ -10,6 +10,7 @@
 #include "platform/LocationService.h"
 #include "platform/Permission.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameStart.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall::test {
@@ -26,7 +27,7 @@ void FlowFixture::SetUp() {
     Permission::Reset();
     LocationService::SetBehaviour(LocationService::Behaviour::Ready);
     LocationService::Stop();
-    LocalisationSystem::language = GameConstants::Language::English;
+    LocalisationSystem::language = GameEnums::Language::English;
     prefs_ = std::make_shared<engine::SqlitePrefs>(dir_ / "prefs.sqlite3");
 }
 
@@ -68,7 +69,7 @@ void FlowFixture::Restart() {
     prefs_.reset();
     prefs_ = std::make_shared<engine::SqlitePrefs>(dir_ / "prefs.sqlite3");
     engine::Prefs::UseBackend(prefs_);
-    LocalisationSystem::language = GameConstants::Language::English;
+    LocalisationSystem::language = GameEnums::Language::English;
 }
 
 GameManager& FlowFixture::Manager() const {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
@@ -20,12 +21,12 @@ std::shared_ptr<Level> EmptyLevel(int number, Status status) {
     auto level = std::make_shared<Level>();
     level->LevelNumber = number;
     level->LevelStatus = status;
-    level->InstructionMode = GameConstants::CheckStatus::Disable;
+    level->InstructionMode = GameEnums::CheckStatus::Disable;
     level->BucketCount = 1;
     level->ItemsList = std::make_shared<Items>();
     level->ItemsList->Spawnee.emplace();
     level->Boosters = std::make_shared<Booster>();
-    level->Boosters->BoosterUpdated = GameConstants::BoosterUpdated::NotUpdated;
+    level->Boosters->BoosterUpdated = GameEnums::BoosterUpdated::NotUpdated;
     level->GameLayout = std::make_shared<GameLevelLayout>();
     level->GameLayout->NonBoosters.emplace();
     return level;
@@ -47,7 +48,7 @@ std::shared_ptr<GameNonBoosters> PieceOfValue(int type, float x, float y) {
     return piece;
 }
 
-std::shared_ptr<GameNonBoosters> Piece(NonBoosterType type, float x, float y, GameConstants::HintsType hint, int angle) {
+std::shared_ptr<GameNonBoosters> Piece(NonBoosterType type, float x, float y, GameEnums::HintsType hint, int angle) {
     auto piece = PieceOfValue(static_cast<int>(type), x, y);
     piece->NonBoosterProperties.Set(GameConstants::HintListType, std::to_string(static_cast<int>(hint)));
     piece->NonBoosterProperties.Set(GameConstants::NonBoosterAngle, std::to_string(angle));

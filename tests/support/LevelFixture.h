@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameDataModel.h"
+#include "data/GameEnums.h"
 #include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"
 #include "level/GamePlayScreenManager.h"
@@ -11,13 +12,13 @@
 // Small catalogues built in code and a harness that opens the level screen on them.
 namespace huefall::test {
 
-using NonBoosterType = GameConstants::NonBoosterType;
-using Colour = GameConstants::SpriteColorType;
-using Status = GameConstants::ProgressStatus;
+using NonBoosterType = GameEnums::NonBoosterType;
+using Colour = GameEnums::SpriteColorType;
+using Status = GameEnums::ProgressStatus;
 
 // A layout record with every key present (a missing key would read the last value parsed).
 std::shared_ptr<GameNonBoosters> Piece(NonBoosterType type, float x, float y,
-                                       GameConstants::HintsType hint = GameConstants::HintsType::None, int angle = 0);
+                                       GameEnums::HintsType hint = GameEnums::HintsType::None, int angle = 0);
 std::shared_ptr<GameNonBoosters> PieceOfValue(int type, float x, float y);
 std::shared_ptr<SpawneeBall> Spawn(Colour colour, int x, int y, int type = 0);
 

@@ -26,7 +26,7 @@ TEST(CaptionSize, LowersByThePointsButNeverBelowTheReadableMinimum) {
 }
 
 TEST(CaptionSize, OnlyHindiAndTeluguAreSetSmaller) {
-    using L = GameConstants::Language;
+    using L = GameEnums::Language;
     for (L language : {L::English, L::Bengali, L::Tamil, L::Spanish, L::Portuguese}) EXPECT_FALSE(CaptionSize::SmallerScript(language));
     for (L language : {L::Hindi, L::Telugu}) EXPECT_TRUE(CaptionSize::SmallerScript(language));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/store/Utf8.h"
 #include "engine/Resources.h"
 #include "text/CSVFileLoader.h"
 #include "text/FontAsset.h"
@@ -13,7 +14,6 @@
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
 #include "text/ModifyHindiText.h"
-#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -48,8 +48,8 @@ TEST(FontSlots, ResolveThroughFontconfigToTheirNotoFamilies) {
         FT_Done_Face(face);
     }
     FT_Done_FreeType(library);
-    EXPECT_EQ(FontSlots::ForLanguage(GameConstants::Language::Marathi), 7);
-    EXPECT_EQ(FontSlots::ForLanguage(static_cast<GameConstants::Language>(42)), 0);
+    EXPECT_EQ(FontSlots::ForLanguage(GameEnums::Language::Marathi), 7);
+    EXPECT_EQ(FontSlots::ForLanguage(static_cast<GameEnums::Language>(42)), 0);
 }
 
 TEST(FontSlots, AreFoundByNumberOrName) {
@@ -159,12 +159,12 @@ TEST(FontShaping, CoversEveryPackedText) {
     std::vector<std::shared_ptr<FontAsset>> fonts;
     for (int slot = 0; slot < FontSlots::kCount; ++slot) fonts.push_back(Slot(slot));
     for (int value = 0; value <= 10; ++value) {
-        auto language = static_cast<GameConstants::Language>(value);
+        auto language = static_cast<GameEnums::Language>(value);
         const std::string code(LocalisationSystem::ColumnCode(language));
         const auto& font = fonts[static_cast<size_t>(FontSlots::ForLanguage(language))];
         ASSERT_TRUE(font);
         for (const auto& [key, text] : loader.GetDictionaryValues(code)) {
-            std::string shown = language == GameConstants::Language::Hindi ? ModifyHindiText::UnicodeToKrutiDev(text) : text;
+            std::string shown = language == GameEnums::Language::Hindi ? ModifyHindiText::UnicodeToKrutiDev(text) : text;
             for (const auto& run : font->Shape(shown, 24)) {
                 for (const auto& g : run.glyphs) ASSERT_NE(g.glyph, 0u) << code << " " << key << ": " << text;
             }

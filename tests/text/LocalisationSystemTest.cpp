@@ -14,7 +14,7 @@
 namespace huefall {
 namespace {
 
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 
 // A packed "localisation" resource of our own in a temporary assets folder.
 class LocalisationSystemTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/Json.h"
 #include "data/RecordShapeError.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/SystemAlertMessage.h"

@@ -15,7 +15,7 @@
 namespace huefall {
 namespace {
 
-using Language = GameConstants::Language;
+using Language = GameEnums::Language;
 
 // Pictures go to $HUEFALL_RENDER_OUT, else render-out/ in the working directory, for a person to look at.
 std::filesystem::path OutputDir() {

@@ -5,17 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "replay/InputRecording.h"
-#include "replay/InputRecordingError.h"
-#include "launch/LevelScreen.h"
-#include "replay/ReplayDriver.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/GameObject.h"
+#include "launch/LevelScreen.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
+#include "replay/InputRecording.h"
+#include "replay/InputRecordingError.h"
+#include "replay/ReplayDriver.h"
 #include "LevelMechanics.h"
 
 namespace huefall {
@@ -30,6 +30,23 @@ std::string LevelCheckResult::ToJson() const {
                              {"lines", linesUsed}, {"mechanics", mechanics}};
     if (!problem.empty()) j["problem"] = problem;
     return j.dump();
+}
+
+LevelCheckResult LevelCheckResult::FromJson(const std::string& text) {
+    LevelCheckResult r;
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        r.problem = "the check of the level gave no result";
+        return r;
+    }
+    r.level = {j.value("episode", -1), j.value("level", -1)};
+    r.won = j.value("won", false);
+    r.timeLeft = j.value("timeLeft", 0.0f);
+    r.stars = j.value("stars", 0);
+    r.linesUsed = j.value("lines", 0);
+    r.mechanics = j.value("mechanics", std::vector<std::string>{});
+    r.problem = j.value("problem", std::string());
+    return r;
 }
 
 std::string LevelCheckResult::ToLine() const {
@@ -73,16 +90,35 @@ std::vector<LevelId> LevelCheck::LevelsWithSolutions() {
     return levels;
 }
 
+std::shared_ptr<Level> LevelCheck::PackedLevel(LevelId id) {
+    engine::EngineHarness scratch;  // packed catalogue only: memory preferences hold nothing
+    auto catalogue = DataLoadSaveManager<GameDataModel>().LoadJsonGameDataObject(GameConstants::DefaultGameLayout);
+    if (!catalogue || !catalogue->EpisodeList) return nullptr;
+    for (const auto& episode : *catalogue->EpisodeList) {
+        if (!episode || episode->EpisodeNumber != id.episode || !episode->LevelList) continue;
+        for (const auto& level : *episode->LevelList) {
+            if (level && level->LevelNumber == id.level) return level;
+        }
+    }
+    return nullptr;
+}
+
+InputRecording LevelCheck::Solution(LevelId level) { return InputRecording::Load(InputRecording::SolutionFile(level)); }
+
 LevelCheckResult LevelCheck::Play(LevelId level) {
-    LevelCheckResult result;
-    result.level = level;
-    InputRecording solution;
     try {
-        solution = InputRecording::Load(InputRecording::SolutionFile(level));
+        return Play(level, Solution(level));
     } catch (const InputRecordingError& e) {
+        LevelCheckResult result;
+        result.level = level;
         result.problem = e.what();
         return result;
     }
+}
+
+LevelCheckResult LevelCheck::Play(LevelId level, InputRecording solution) {
+    LevelCheckResult result;
+    result.level = level;
     engine::EngineHarness h(solution.seed);
     if (auto problem = LevelScreen::Open(h.engine(), level)) {
         result.problem = *problem;

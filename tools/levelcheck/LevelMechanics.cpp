@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/GameLevelLayout.h"
 #include "data/GameNonBoosters.h"
 #include "data/Items.h"
@@ -11,7 +11,7 @@
 
 namespace huefall {
 namespace {
-using Kind = GameConstants::NonBoosterType;
+using Kind = GameEnums::NonBoosterType;
 
 enum Mechanic { Filter, MovingFilter, Pipe, Gear, ColouredGear, MovingBar, BackgroundBar, TwoSpawners, LineBudget, Count };
 constexpr std::array<const char*, Count> kNames{"filter",     "moving filter",  "pipe",         "gear",       "coloured gear",

@@ -4,6 +4,7 @@
 
 #include "ToolError.h"
 #include "data/GameConstants.h"
+#include "data/Json.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
 

@@ -9,6 +9,7 @@
 #include "ToolError.h"
 #include "data/GameDataModel.h"
 #include "data/GameObjectProperties.h"
+#include "data/Json.h"
 #include "data/UserDataModel.h"
 #include "data/UserUpdation.h"
 #include "data/store/Utf8.h"

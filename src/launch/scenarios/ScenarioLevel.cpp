@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "data/GameNonBoosters.h"
 #include "data/Level.h"
 #include "data/SpawneeBall.h"

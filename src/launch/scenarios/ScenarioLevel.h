@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -11,8 +11,8 @@ struct Level;
 // lesson, no boosters, one bucket to fill) and takes records as the packed levels write them.
 class ScenarioLevel {
 public:
-    using Kind = GameConstants::NonBoosterType;
-    using Colour = GameConstants::SpriteColorType;
+    using Kind = GameEnums::NonBoosterType;
+    using Colour = GameEnums::SpriteColorType;
 
     explicit ScenarioLevel(Level& level);
 

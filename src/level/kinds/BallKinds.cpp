@@ -5,7 +5,7 @@
 namespace huefall {
 
 void RegisterBallKinds(KindRegistry& kinds) {
-    using C = GameConstants::SpriteColorType;
+    using C = GameEnums::SpriteColorType;
     kinds.AddFamily(KindFamily::Ball, {KindRegistry::Member(C::Basic), KindRegistry::Member(C::Red), KindRegistry::Member(C::Blue),
                                        KindRegistry::Member(C::Yellow), KindRegistry::Member(C::Green),
                                        KindRegistry::Member(C::Magenta), KindRegistry::Member(C::Cyan),

@@ -5,8 +5,8 @@
 namespace huefall {
 
 void RegisterBucketKinds(KindRegistry& kinds) {
-    using N = GameConstants::NonBoosterType;
-    using C = GameConstants::SpriteColorType;
+    using N = GameEnums::NonBoosterType;
+    using C = GameEnums::SpriteColorType;
     // Green comes before yellow in the bucket lists, though its number is higher.
     kinds.AddFamily(KindFamily::Bucket,
                     {{N::Bucket, C::Basic}, {N::RedBucket, C::Red}, {N::BlueBucket, C::Blue}, {N::GreenBucket, C::Green},

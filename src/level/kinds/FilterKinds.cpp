@@ -5,8 +5,8 @@
 namespace huefall {
 
 void RegisterFilterKinds(KindRegistry& kinds) {
-    using N = GameConstants::NonBoosterType;
-    using C = GameConstants::SpriteColorType;
+    using N = GameEnums::NonBoosterType;
+    using C = GameEnums::SpriteColorType;
     // Green before yellow and cyan before magenta in the filter list, against their numbers.
     kinds.AddFamily(KindFamily::Filter,
                     {{N::RedFilter, C::Red}, {N::BlueFilter, C::Blue}, {N::GreenFilter, C::Green}, {N::YellowFilter, C::Yellow},

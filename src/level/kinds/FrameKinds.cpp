@@ -5,8 +5,8 @@
 namespace huefall {
 
 void RegisterFrameKinds(KindRegistry& kinds) {
-    using N = GameConstants::NonBoosterType;
-    using C = GameConstants::SpriteColorType;
+    using N = GameEnums::NonBoosterType;
+    using C = GameEnums::SpriteColorType;
     // In the frame template list's order; the left-open middle bar comes before the right-open one.
     kinds.AddFamily(KindFamily::Background,
                     {{N::BackGround, C::Basic},

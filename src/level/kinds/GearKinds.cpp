@@ -5,8 +5,8 @@
 namespace huefall {
 
 void RegisterGearKinds(KindRegistry& kinds) {
-    using N = GameConstants::NonBoosterType;
-    using C = GameConstants::SpriteColorType;
+    using N = GameEnums::NonBoosterType;
+    using C = GameEnums::SpriteColorType;
     kinds.AddFamily(KindFamily::Gear,
                     {{N::Gear, C::Basic}, {N::RedGear, C::Red}, {N::BlueGear, C::Blue}, {N::YellowGear, C::Yellow},
                      {N::GreenGear, C::Green}, {N::MagentaGear, C::Magenta}, {N::CyanGear, C::Cyan}, {N::BlackGear, C::Black},

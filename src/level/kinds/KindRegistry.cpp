@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/EnumNames.h"
+#include "data/GameConstants.h"
 #include "data/TextParse.h"
 #include "level/kinds/KindFamilies.h"
 

@@ -15,13 +15,13 @@ namespace huefall {
 class KindRegistry {
 public:
     struct Member {
-        Member(GameConstants::NonBoosterType type, GameConstants::SpriteColorType c)
+        Member(GameEnums::NonBoosterType type, GameEnums::SpriteColorType c)
             : number(static_cast<int32_t>(type)), colour(c) {}
         // A kind that is spawned, never laid out.
-        explicit Member(GameConstants::SpriteColorType c) : number(ObjectKind::kNotLaidOut), colour(c) {}
+        explicit Member(GameEnums::SpriteColorType c) : number(ObjectKind::kNotLaidOut), colour(c) {}
 
         int32_t number;
-        GameConstants::SpriteColorType colour;
+        GameEnums::SpriteColorType colour;
     };
 
     // The game's kinds, registered on first use.
@@ -38,9 +38,9 @@ public:
     int LaidOutCount() const;
 
     // The colours of the family's template list, by entry.
-    std::vector<GameConstants::SpriteColorType> ListColours(KindFamily family) const;
+    std::vector<GameEnums::SpriteColorType> ListColours(KindFamily family) const;
     // The family's list entry of a colour; nullopt when the family has no entry of it.
-    std::optional<int> EntryOf(KindFamily family, GameConstants::SpriteColorType colour) const;
+    std::optional<int> EntryOf(KindFamily family, GameEnums::SpriteColorType colour) const;
 
     const std::vector<ObjectKind>& All() const { return kinds_; }
 

@@ -5,7 +5,7 @@
 namespace huefall {
 
 void RegisterMovingBarKinds(KindRegistry& kinds) {
-    kinds.AddFamily(KindFamily::MovingBar, {{GameConstants::NonBoosterType::MovingRigidBar, GameConstants::SpriteColorType::Basic}});
+    kinds.AddFamily(KindFamily::MovingBar, {{GameEnums::NonBoosterType::MovingRigidBar, GameEnums::SpriteColorType::Basic}});
 }
 
 }  // namespace huefall

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "engine/Vector.h"
 
 namespace huefall {
@@ -30,7 +30,7 @@ struct ObjectKind {
     int32_t number = kNotLaidOut;      // the NonBoosterType value a layout record stores
     KindFamily family = KindFamily::Background;
     int entry = 0;                     // in the family's template list
-    GameConstants::SpriteColorType colour = GameConstants::SpriteColorType::Basic;
+    GameEnums::SpriteColorType colour = GameEnums::SpriteColorType::Basic;
     EditorOffer editor;
 
     bool IsLaidOut() const { return number != kNotLaidOut; }

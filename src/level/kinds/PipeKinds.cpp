@@ -5,8 +5,8 @@
 namespace huefall {
 
 void RegisterPipeKinds(KindRegistry& kinds) {
-    using N = GameConstants::NonBoosterType;
-    using C = GameConstants::SpriteColorType;
+    using N = GameEnums::NonBoosterType;
+    using C = GameEnums::SpriteColorType;
     kinds.AddFamily(KindFamily::SpawnPipe, {{N::LoaderPipe, C::Basic}, {N::HalfLoaderPipe, C::Basic}});
     kinds.AddFamily(KindFamily::ExitPipe, {{N::OutLoderPipe, C::Basic}});
     // The entry pipe's second point is where its ball comes out.

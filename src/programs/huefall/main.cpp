@@ -3,11 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "launch/CommandLine.h"
-#include "launch/GameLauncher.h"
-#include "launch/ScenarioRun.h"
-#include "launch/StartupReport.h"
-#include "launch/StoreProblem.h"
 #include "cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
@@ -15,6 +10,11 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
+#include "launch/CommandLine.h"
+#include "launch/GameLauncher.h"
+#include "launch/ScenarioRun.h"
+#include "launch/StartupReport.h"
+#include "launch/StoreProblem.h"
 #include "services/PlayGameScript.h"
 
 int main(int argc, char** argv) {

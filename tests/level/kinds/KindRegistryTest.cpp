@@ -10,8 +10,8 @@
 
 namespace huefall {
 namespace {
-using C = GameConstants::SpriteColorType;
-using N = GameConstants::NonBoosterType;
+using C = GameEnums::SpriteColorType;
+using N = GameEnums::NonBoosterType;
 
 TEST(KindRegistryTest, EveryStoredKindNumberIsRegisteredUnderItsStoredName) {
     const KindRegistry& kinds = KindRegistry::Game();

@@ -1,0 +1,72 @@
+#include "platform/HttpClient.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <emscripten/fetch.h>
+
+#include "platform/HttpAddress.h"
+
+// The page's HTTP is the browser's fetch. The page has one thread and may not block it, so an
+// answer only ever comes back through GetAsync's future, set when the browser hands it over.
+namespace huefall {
+namespace {
+
+struct Pending {
+    std::promise<HttpClient::Result> promise;
+    HttpClient::Limits limits;
+};
+
+std::string Seconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+void Answered(emscripten_fetch_t* fetch) {
+    std::unique_ptr<Pending> pending(static_cast<Pending*>(fetch->userData));
+    HttpClient::Result result;
+    result.status = fetch->status;
+    if (fetch->status < 200 || fetch->status > 299) {
+        result.error = fetch->status == 0 ? "no answer within " + Seconds(pending->limits.seconds) + " s, or the address could not be reached"
+                                          : "the server answered " + std::to_string(fetch->status);
+    } else if (fetch->numBytes > pending->limits.maxBytes) {
+        result.error = "the answer was larger than " + std::to_string(pending->limits.maxBytes) + " bytes";
+    } else {
+        result.body = std::string(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+    }
+    emscripten_fetch_close(fetch);
+    pending->promise.set_value(std::move(result));
+}
+
+}  // namespace
+
+HttpClient::Result HttpClient::Get(const std::string& url, const Limits&) {
+    Result result;
+    result.error = HttpAddress::Split(url) ? "the page cannot wait for an answer from " + url
+                                           : "\"" + url + "\" is not an http or https address";
+    return result;
+}
+
+std::future<HttpClient::Result> HttpClient::GetAsync(std::string url, Limits limits) {
+    auto pending = std::make_unique<Pending>();
+    pending->limits = limits;
+    std::future<Result> answer = pending->promise.get_future();
+    if (!HttpAddress::Split(url)) {
+        pending->promise.set_value(Result{std::nullopt, 0, "\"" + url + "\" is not an http or https address"});
+        return answer;
+    }
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::snprintf(attr.requestMethod, sizeof attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+    attr.timeoutMSecs = static_cast<unsigned long>(std::clamp(limits.seconds, 0.0, 600.0) * 1000);
+    attr.onsuccess = Answered;
+    attr.onerror = Answered;
+    attr.userData = pending.release();
+    emscripten_fetch(&attr, url.c_str());
+    return answer;
+}
+
+}  // namespace huefall

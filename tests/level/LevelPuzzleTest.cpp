@@ -1,0 +1,140 @@
+// Every packed level as a puzzle, through the built huefall-levelcheck --puzzle: its solution
+// wins on every seed with time to spare, and its opening taps alone lose.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/Json.h"
+#include "support/ToolRunner.h"
+
+namespace huefall::test {
+namespace {
+namespace fs = std::filesystem;
+
+// Levels still being reworked on their own branches. Each must still fail the check, so the
+// list only shrinks: a level that now holds is taken off it.
+const std::set<std::string> kStillBeingReworked = {
+    "1:4", "1:14", "1:15", "1:17", "1:19", "1:22", "2:5", "2:15", "2:21", "2:22",
+    "2:28", "3:1", "3:5", "3:6", "3:9", "3:16", "3:22", "3:24", "3:28",
+};
+
+struct PuzzleRun {
+    int status = -1;
+    std::vector<Json> results;
+    std::string out;
+};
+
+PuzzleRun RunPuzzleCheck(const std::vector<std::string>& args, const fs::path& work,
+                         const std::map<std::string, std::string>& env = {}) {
+    ToolRun run = RunTool("huefall-levelcheck", args, "", work, env);
+    PuzzleRun puzzle{run.status, {}, run.out};
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        Json result = Json::parse(line, nullptr, false);
+        if (!result.is_discarded()) puzzle.results.push_back(std::move(result));
+    }
+    return puzzle;
+}
+
+fs::path ScratchDir(const std::string& name) {
+    std::random_device seed;
+    return fs::temp_directory_path() / ("huefall-puzzle-" + name + "-" + std::to_string(seed()));
+}
+
+const PuzzleRun& SharedRun() {
+    static const PuzzleRun run = RunPuzzleCheck({"--puzzle", "--json"}, ScratchDir("all"));
+    return run;
+}
+
+std::string Id(const Json& result) {
+    return std::to_string(result.value("episode", -1)) + ":" + std::to_string(result.value("level", -1));
+}
+
+TEST(LevelPuzzleTest, EveryLevelIsAPuzzle) {
+    const PuzzleRun& run = SharedRun();
+    ASSERT_GE(run.results.size(), 40u) << run.out;
+    for (const Json& result : run.results) {
+        const Json failures = result.value("failures", Json::array());
+        if (kStillBeingReworked.count(Id(result))) {
+            EXPECT_FALSE(failures.empty()) << Id(result) << " holds now: take it off the list of levels being reworked";
+        } else {
+            EXPECT_TRUE(failures.empty()) << Id(result) << ": " << failures.dump();
+        }
+    }
+}
+
+TEST(LevelPuzzleTest, EachLevelIsPlayedOnSixSeedsAndWithNothingDrawn) {
+    for (const Json& result : SharedRun().results) {
+        std::vector<int> seeds;
+        for (const Json& end : result.value("seeds", Json::array())) seeds.push_back(end.value("seed", 0));
+        EXPECT_EQ(seeds, (std::vector<int>{1, 2, 3, 4, 5, 6})) << Id(result);
+        EXPECT_TRUE(result.contains("undrawn")) << Id(result);
+        if (result.value("won", false)) {
+            EXPECT_GE(result.value("lines", 0), 1) << Id(result);
+        }
+    }
+}
+
+// A scratch copy of the packed assets whose level 0:0 the test may spoil.
+class SpoiltLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = ScratchDir("spoilt");
+        const char* packed = std::getenv("HUEFALL_ASSETS");
+        ASSERT_NE(packed, nullptr);
+        fs::create_directories(dir_);
+        fs::copy(packed, dir_ / "assets", fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    fs::path Asset(const std::string& name) const { return dir_ / "assets" / name; }
+    PuzzleRun Check() const {
+        return RunPuzzleCheck({"--puzzle", "--level", "0:0"}, dir_ / "run", {{"HUEFALL_ASSETS", (dir_ / "assets").string()}});
+    }
+    fs::path dir_;
+};
+
+// Level 0:0 drops its balls from the pipe at x -2; its bucket moved under the pipe fills itself.
+TEST_F(SpoiltLevelTest, ALevelThatFillsItselfIsNamed) {
+    Json catalogue = Json::parse(std::ifstream(Asset("DefaultGameState.json")));
+    for (Json& piece : catalogue["EpisodeList"][0]["LevelList"][0]["GameLayout"]["NonBoosters"]) {
+        if (piece["NonBoosterProperties"]["type"] == "0") piece["NonBoosterProperties"]["positonX"] = "-2";
+    }
+    std::ofstream(Asset("DefaultGameState.json")) << catalogue.dump(2);
+    const PuzzleRun run = Check();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("0:0 fails: wins with nothing drawn"), std::string::npos) << run.out;
+}
+
+// The solution cut to its taps draws nothing, so it loses on every seed.
+TEST_F(SpoiltLevelTest, ASolutionThatLosesIsNamedWithItsSeeds) {
+    Json solution = Json::parse(std::ifstream(Asset("solutions/0-0.json")));
+    Json taps = Json::array();
+    for (const Json& event : solution["events"]) {
+        if (event.value("ui", false) || event["frame"].get<int>() < 200) taps.push_back(event);
+    }
+    solution["events"] = taps;
+    std::ofstream(Asset("solutions/0-0.json")) << solution.dump();
+    const PuzzleRun run = Check();
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("0:0 fails: the solution loses on seed 1, 2, 3, 4, 5, 6"), std::string::npos) << run.out;
+}
+
+TEST_F(SpoiltLevelTest, AnUnspoiltLevelHoldsWithItsTimeStarsAndLines) {
+    const PuzzleRun run = Check();
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("0:0 holds: ", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find(" s left, 3 stars, 1 line"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace huefall::test
