@@ -12,9 +12,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "level/PlayFeel.h"
 #include "level/StartCountdown.h"
 #include "level/StrokeMark.h"
-#include "level/PlayFeel.h"
 #include "services/AudioManager.h"
 
 namespace huefall::test {
