@@ -87,8 +87,9 @@ void FirebaseCustomAnalytics::FetchComplete(const RemoteConfigService::FetchTask
         case Status::Failure:
             if (remoteConfig_.lastFetchFailureReason() == RemoteConfigService::FetchFailureReason::Throttled) {
                 engine::Debug::Log("Fetch throttled until " + IsoTime(remoteConfig_.throttledEndTime()));
-            } else if (remoteConfig_.lastFetchFailureReason() == RemoteConfigService::FetchFailureReason::Error) {
-                engine::Debug::Log("Fetch failed for unknown reason");
+            } else if (remoteConfig_.lastFetchFailureReason() == RemoteConfigService::FetchFailureReason::Error &&
+                       fetchTask.error.empty()) {
+                engine::Debug::Log("Fetch failed for unknown reason");  // only when no reason was given above
             }
             break;
         case Status::Pending: engine::Debug::Log("Latest Fetch call still pending."); break;

@@ -41,6 +41,13 @@ std::uint32_t SolutionSeed(LevelId level) {
 
 AutoPlay::AutoPlay(engine::Engine& engine, Options options) : engine_(engine), options_(options) {}
 
+// A stop asked by a signal is a quit: the records are saved as on any quit, and it is no failure.
+int AutoPlay::Stopped() {
+    engine_.MakeCurrent();
+    engine_.SendApplicationQuit();
+    return 0;
+}
+
 bool AutoPlay::Step() {
     engine_.MakeCurrent();
     engine_.Frame(kFrameSeconds);
@@ -49,6 +56,7 @@ bool AutoPlay::Step() {
 
 int AutoPlay::Run(std::ostream& out, std::ostream& err) {
     auto fail = [&](const std::string& problem) {
+        if (engine::StopSignals::Received()) return Stopped();
         err << problem << '\n';
         return 1;
     };

@@ -47,6 +47,7 @@ private:
     std::optional<std::string> WaitOutAdvertisement();
     std::optional<std::string> Play(Result& result);
     std::optional<std::string> SaveRecords();
+    int Stopped();
     // Empty when the level the game moved to can be played; else why autoplay stops there.
     std::optional<std::string> NextLevelProblem() const;
     static std::string Line(const Result& result);

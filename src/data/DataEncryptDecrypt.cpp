@@ -64,11 +64,11 @@ std::string DataEncryptDecrypt::DecryptData(const std::string& cipherText, const
     try {
         plain = Cbc256::Decrypt(key.view(), all.subspan(SaltSize, VectorSize), all.subspan(kHeader));
     } catch (const PaddingError&) {
-        throw StoreFormatError("wrong pass phrase or damaged data");
+        throw SealedOtherwiseError("wrong pass phrase or damaged data");
     }
     std::string text(plain.begin(), plain.end());
     OPENSSL_cleanse(plain.data(), plain.size());
-    if (!Utf8::IsValid(text)) throw StoreFormatError("plaintext is not UTF-8");
+    if (!Utf8::IsValid(text)) throw SealedOtherwiseError("plaintext is not UTF-8");
     return text;
 }
 

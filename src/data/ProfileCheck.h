@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "data/UserDataModel.h"
 
 namespace huefall {
@@ -9,9 +11,12 @@ namespace huefall {
 // clamped on the loaded copy:
 //   - CurrentActiveTheme, UserLanguage and Avatar outside their enumerations become the first
 //     member (Basic, English, Funny);
-//   - music and sound volumes are kept within 0 to 1.
+//   - music and sound volumes are kept within 0 to 1;
+//   - a nickname longer than the name field takes is cut to its first kNickNameCharacters.
 class ProfileCheck {
 public:
+    static constexpr size_t kNickNameCharacters = 16;
+
     // Clamps as described above; returns how many values it changed.
     static int ClampForPlay(UserDataModel& profile);
 };

@@ -9,6 +9,7 @@
 #include "engine/EngineSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/StopSignals.h"
 #include "engine/Template.h"
 
 namespace engine {
@@ -90,7 +91,8 @@ public:
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
     void RequestQuit() { quitRequested_ = true; }
-    bool QuitRequested() const { return quitRequested_; }
+    // Asked by the game, or by SIGTERM or SIGINT (StopSignals).
+    bool QuitRequested() const { return quitRequested_ || StopSignals::Received() != 0; }
 
     size_t ObjectCount() const;
 

@@ -14,7 +14,13 @@ bool MemoryPrefs::Set(const std::string& key, const PrefValue& value) {
 }
 
 bool MemoryPrefs::SetMany(const std::vector<PrefWrite>& values) {
-    for (const auto& write : values) values_[write.key] = write.value;
+    for (const auto& write : values) {
+        if (write.remove) {
+            values_.erase(write.key);
+        } else {
+            values_[write.key] = write.value;
+        }
+    }
     return true;
 }
 

@@ -43,6 +43,22 @@ public:
     // The first failure since the backend was chosen or the last ClearFailure.
     static std::optional<PrefsFailure> Failure();
     static void ClearFailure();
+
+private:
+    friend class PrefsHold;
+    static void Hold();
+    static bool Release();
+};
+
+// While one lives, single writes and deletes wait in memory (reads see them) and reach the store
+// with the next SetMany, in its transaction, or when the last hold ends: values that belong
+// together are stored together or not at all.
+class PrefsHold {
+public:
+    PrefsHold() { Prefs::Hold(); }
+    ~PrefsHold() { (void)Prefs::Release(); }
+    PrefsHold(const PrefsHold&) = delete;
+    PrefsHold& operator=(const PrefsHold&) = delete;
 };
 
 }  // namespace engine

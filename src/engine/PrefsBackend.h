@@ -15,10 +15,11 @@ struct PrefValue {
     int number = 0;
 };
 
-// One value of a batch write.
+// One value of a batch write; remove deletes the key instead (value is then unused).
 struct PrefWrite {
     std::string key;
     PrefValue value;
+    bool remove = false;
 };
 
 // The store cannot be used or read. Damaged: the file or a page of it is not a sound database, as
@@ -47,7 +48,7 @@ public:
     virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
     // Returns false when the value could not be stored (LastError says why); the old value is kept.
     virtual bool Set(const std::string& key, const PrefValue& value) = 0;
-    // All of the values or none of them; false (and LastError) when none were stored.
+    // All of the values (and removals) or none of them; false (and LastError) when none were stored.
     virtual bool SetMany(const std::vector<PrefWrite>& values) = 0;
     // True when key was there and is gone; false when it was absent, or when the delete failed
     // (then LastError is not empty).

@@ -1,5 +1,7 @@
 #include "engine/Settings.h"
 
+#include <cstdio>
+#include <map>
 #include <utility>
 
 #include "engine/JsonNesting.h"
@@ -14,6 +16,30 @@ using Json = nlohmann::json;
 Json& Root() {
     static Json root = Json::object();
     return root;
+}
+
+struct Range {
+    double low, high;
+    bool Holds(double value) const { return value >= low && value <= high; }
+};
+
+std::map<std::string, Range>& Bounds() {
+    static std::map<std::string, Range> bounds;
+    return bounds;
+}
+
+std::string Number(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+// The sentence for a number outside its key's range, or nothing.
+std::optional<std::string> OutOfRange(const std::string& key, const Json& value, const std::string& source) {
+    auto bound = Bounds().find(key);
+    if (!value.is_number() || bound == Bounds().end() || bound->second.Holds(value.get<double>())) return std::nullopt;
+    return "The setting " + key + " in " + source + " is ignored: it must be a number from " + Number(bound->second.low) +
+           " to " + Number(bound->second.high) + ", not " + Number(value.get<double>()) + "; the default stays.";
 }
 
 // What a setting holds, in the words of a message; whole and fractional numbers are one kind.
@@ -42,7 +68,9 @@ void Merge(Json& into, Json from, const std::string& source, std::vector<std::st
         for (auto it = level.from->begin(); it != level.from->end(); ++it) {
             const std::string key = level.prefix + it.key();
             const auto there = level.into->find(it.key());
-            if (there == level.into->end() || there->is_null()) {
+            if (auto refused = OutOfRange(key, *it, source)) {
+                if (ignored) ignored->push_back(*refused);
+            } else if (there == level.into->end() || there->is_null()) {
                 (*level.into)[it.key()] = std::move(*it);
             } else if (std::string(KindOf(*there)) != KindOf(*it)) {
                 if (ignored) {
@@ -117,6 +145,8 @@ const nlohmann::json* Settings::Find(const std::string& key) {
     }
 }
 
+void Settings::Bound(const std::string& key, double low, double high) { Bounds()[key] = Range{low, high}; }
+
 void Settings::Set(const std::string& key, nlohmann::json value) {
     nlohmann::json* node = &Root();
     size_t start = 0;
@@ -140,7 +170,10 @@ std::string Settings::GetString(const std::string& key, const std::string& fallb
 
 double Settings::GetNumber(const std::string& key, double fallback) {
     auto* v = Find(key);
-    return v && v->is_number() ? v->get<double>() : fallback;
+    if (!v || !v->is_number()) return fallback;
+    auto bound = Bounds().find(key);
+    const double value = v->get<double>();
+    return bound == Bounds().end() || bound->second.Holds(value) ? value : fallback;
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) {

@@ -23,6 +23,9 @@ public:
     // number belongs, a value where a group belongs) keeps what was there and gets a sentence in
     // `ignored`.
     static std::optional<std::string> Overlay(const std::filesystem::path& file, std::vector<std::string>& ignored);
+    // A number setting outside [low, high] is refused as a wrong kind is: a sentence, and the
+    // value in place stays. GetNumber never answers one either.
+    static void Bound(const std::string& key, double low, double high);
     static void Set(const std::string& key, nlohmann::json value);
     static std::string GetString(const std::string& key, const std::string& fallback);
     static double GetNumber(const std::string& key, double fallback);

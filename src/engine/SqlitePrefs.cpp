@@ -156,7 +156,7 @@ bool SqlitePrefs::SetMany(const std::vector<PrefWrite>& values) {
     lastError_.clear();
     if (!Exec("BEGIN IMMEDIATE")) return Failed("cannot start writing");
     for (const auto& write : values) {
-        if (!Upsert(write.key, write.value)) {
+        if (!(write.remove ? Remove(write.key) : Upsert(write.key, write.value))) {
             Exec("ROLLBACK");
             return false;
         }
@@ -169,12 +169,17 @@ bool SqlitePrefs::SetMany(const std::vector<PrefWrite>& values) {
     return Written();
 }
 
-bool SqlitePrefs::Delete(const std::string& key) {
-    lastError_.clear();
+bool SqlitePrefs::Remove(const std::string& key) {
     SqliteStatement st(db_, "DELETE FROM prefs WHERE key = ?1");
     if (!st) return Failed("cannot delete " + key);
     st.BindText(1, key);
     if (sqlite3_step(st.get()) != SQLITE_DONE) return Failed("cannot delete " + key);
+    return true;
+}
+
+bool SqlitePrefs::Delete(const std::string& key) {
+    lastError_.clear();
+    if (!Remove(key)) return false;
     Written();
     return sqlite3_changes(db_) > 0;
 }

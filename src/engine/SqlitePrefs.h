@@ -73,6 +73,7 @@ private:
     bool CheckSchema() const;  // false when there is no prefs table yet
     bool Exec(const char* sql) const;
     bool Upsert(const std::string& key, const PrefValue& value);
+    bool Remove(const std::string& key);
     bool Failed(const std::string& what);
     bool Written();  // a write went through: locks are waited for in full again
     [[noreturn]] void ThrowReadError() const;

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <sqlite3.h>
 
 #include "engine/SqlitePrefs.h"
@@ -13,6 +16,25 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
     return named;
 }
 
+// SQLite lists every problem of a damaged file in one text, a line each, under a heading: a
+// player needs the first, and how many more there are, not thousands of characters.
+std::string FirstProblem(const std::string& report) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= report.size()) {
+        size_t end = report.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = report.size();
+        std::string line = report.substr(start, end - start);
+        if (!line.empty() && line.rfind("***", 0) != 0) lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    if (lines.empty()) return "the integrity check failed";
+    constexpr size_t kLongest = 120;
+    std::string first = lines.front().size() > kLongest ? lines.front().substr(0, kLongest) + "..." : lines.front();
+    if (lines.size() > 1) first += " (and " + std::to_string(lines.size() - 1) + " more problems)";
+    return first;
+}
+
 }  // namespace
 
 std::optional<std::string> SqlitePrefs::CheckIntegrity() const {
@@ -20,12 +42,9 @@ std::optional<std::string> SqlitePrefs::CheckIntegrity() const {
     if (!st) return std::string(sqlite3_errmsg(db_));
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) return std::string(sqlite3_errmsg(db_));
-    std::string first = st.ColumnText(0);
-    if (first == "ok") return std::nullopt;
-    for (char& c : first) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
-    return first;
+    const std::string found = st.ColumnText(0);
+    if (found == "ok") return std::nullopt;
+    return FirstProblem(found);
 }
 
 std::filesystem::path SqlitePrefs::MoveFileAside(const std::filesystem::path& file) {

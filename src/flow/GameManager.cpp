@@ -8,6 +8,10 @@
 #include "engine/Objects.h"
 #include "engine/SceneManager.h"
 #include "engine/Settings.h"
+#include "data/GameDataModel.h"
+#include "data/UserDataModel.h"
+#include "data/UserUpdation.h"
+#include "flow/RecordBatch.h"
 
 namespace huefall {
 namespace {
@@ -105,12 +109,11 @@ std::vector<std::string> GameManager::SaveRecords() {
     if (engine::SceneManager::GetActiveScene().name == GameConstants::GamePlayScreen && levelScreenCatalogue) {
         if (auto catalogue = levelScreenCatalogue()) DataModelInstance = catalogue;
     }
-    std::vector<std::string> problems;
-    for (auto save : {&GameManager::SaveGameDataModel, &GameManager::SaveUserDataModel, &GameManager::SaveUserUpdate}) {
-        (this->*save)();
-        if (auto problem = TakeSaveError()) problems.push_back(std::move(*problem));
-    }
-    return problems;
+    RecordBatch batch(savedText_);
+    batch.Add(DataModelInstance, GameConstants::GameObjectState);
+    batch.Add(UserDataModelInstance, GameConstants::UserDataModelState);
+    batch.Add(UserUpdationJsonData, GameConstants::UserAfterUpdates);
+    return batch.Store();
 }
 
 std::optional<std::string> GameManager::TakeSaveError() {

@@ -172,6 +172,7 @@ private:
     void ShowLanguagePanel(int subPanel);
     void ApplyTheme();
     void SetHindiButtonLabel();
+    bool PassPhraseOpensRecords();
     void QuarantineDamagedRecords();
     void CheckSomethingToPlay();
     void SetHelpCharacter(int value);

@@ -1,5 +1,6 @@
 // The country from an IP geolocation lookup, the language panels and the language's font.
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <future>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/Settings.h"
 #include "flow/FlowReports.h"
 #include "flow/GameManager.h"
+#include "flow/SystemLanguage.h"
 #include "platform/HttpClient.h"
 #include "platform/LocationService.h"
 #include "text/FontSlots.h"
@@ -37,6 +39,14 @@ Language LanguageOf(int32_t number) {
 }
 
 std::string FontOf(Language language) { return std::string(FontSlots::Get(FontSlots::ForLanguage(language)).name); }
+
+// The first characters of an answer, printable, for a log line.
+std::string Opening(const std::string& body) {
+    constexpr size_t kShown = 40;
+    std::string shown;
+    for (char c : body.substr(0, kShown)) shown += std::isprint(static_cast<unsigned char>(c)) ? c : ' ';
+    return body.size() > kShown ? shown + "..." : shown;
+}
 
 HttpClient::Limits LookupLimits() {
     HttpClient::Limits limits;
@@ -65,13 +75,22 @@ engine::Task GameManager::GettingLocation() {
         HttpClient::Result result = pending.get();
         if (result.body) answer = GeoLocation::Parse(*result.body);
         if (!result.body) engine::Debug::Log("The location lookup failed: " + result.error + ".");
+        if (result.body && !answer) {
+            engine::Debug::Log("The location lookup answered something other than a JSON object (it begins \"" +
+                               Opening(*result.body) + "\"); check location.url.");
+        }
     }
     LocationService::Stop();  // its position is never used
     if (answer) data = *answer;
     if (!answer || !answer->Succeeded()) {
         FlowReports::LanguageScreen(false);
         AdPlayingLevel = MinimumAdPlayingLevel;
-        StartPrivacySequence();
+        // No country: the system's language, when the game speaks it.
+        if (auto system = SystemLanguage::FromEnvironment()) {
+            SetUserLanguage(static_cast<int32_t>(*system));
+        } else {
+            StartPrivacySequence();
+        }
         co_return;
     }
     const std::string& country = answer->Country;

@@ -17,6 +17,7 @@
 #include "flow/FlowReports.h"
 #include "flow/GameManager.h"
 #include "flow/LocalDateTime.h"
+#include "flow/RecordBatch.h"
 
 namespace huefall {
 namespace {
@@ -40,25 +41,13 @@ void Remember(const T& record, const char* key, std::map<std::string, std::strin
     }
 }
 
-// A record is written only when its text differs from what this run stored last under the key:
-// each write is a durable transaction, and pause and quit often find nothing new.
+// One record alone; error keeps the sentence when it fails.
 template <class T>
-void SaveRecord(const std::shared_ptr<T>& record, const char* key, std::map<std::string, std::string>& saved, std::string& error) {
-    if (!record) return;
-    std::string text;
-    try {
-        text = Json(*record).dump();
-    } catch (const std::exception&) {
-        text.clear();  // Save reports it
-    }
-    auto it = saved.find(key);
-    if (!text.empty() && it != saved.end() && it->second == text) return;
-    if (auto problem = DataLoadSaveManager<T>().Save(*record, key)) {
-        error = "Your progress could not be saved (" + std::string(key) + ": " + *problem + ").";
-        engine::Debug::LogError(error);
-        return;
-    }
-    saved[key] = std::move(text);
+void SaveOne(const std::shared_ptr<T>& record, const char* key, RecordBatch::Stored& saved, std::string& error) {
+    RecordBatch batch(saved);
+    batch.Add(record, key);
+    std::vector<std::string> problems = batch.Store();
+    if (!problems.empty()) error = problems.front();
 }
 
 // The returning-player buckets: whole days past due → days until the next due date, and the
@@ -91,6 +80,25 @@ void GameManager::QuarantineDamagedRecords() {
     note("level progress", DataLoadSaveManager<GameDataModel>().QuarantineDamaged(GameConstants::GameObjectState));
 }
 
+// Stored records of the right form that all fail to open were sealed under another pass phrase
+// far more likely than all damaged at once: moving them aside and starting afresh under this phrase would bury the
+// player's progress. The start-up stops instead, and nothing is written.
+bool GameManager::PassPhraseOpensRecords() {
+    int stored = 0, sealedOtherwise = 0;
+    for (const char* key : {GameConstants::UserAfterUpdates, GameConstants::UserDataModelState, GameConstants::GameObjectState,
+                            GameConstants::UserStateJson}) {
+        const RecordText found = RecordStore::ReadStored(key);
+        stored += found.status == LoadStatus::Loaded || found.status == LoadStatus::Damaged;
+        sealedOtherwise += found.sealedOtherwise;
+    }
+    if (stored == 0 || sealedOtherwise < stored) return true;
+    nothingToPlay_ = true;
+    startupNotices_.push_back("The pass phrase (" + std::string(GameConstants::PassPhraseSetting) +
+                              ") does not match the data dir " + WhereDataLives() +
+                              ": set the phrase its progress was saved with, or choose another data dir.");
+    return false;
+}
+
 void GameManager::CheckSomethingToPlay() {
     const bool noCatalogue = !DataModelInstance || !DataModelInstance->EpisodeList || DataModelInstance->EpisodeList->empty();
     if (!noCatalogue && UserDataModelInstance) return;
@@ -117,7 +125,7 @@ void GameManager::LoadUserUpdate() {
     if (engine::Prefs::HasKey(GameConstants::PreviousUpdateKey)) engine::Prefs::DeleteKey(GameConstants::PreviousUpdateKey);
 }
 
-void GameManager::SaveUserUpdate() { SaveRecord(UserUpdationJsonData, GameConstants::UserAfterUpdates, savedText_, lastSaveError_); }
+void GameManager::SaveUserUpdate() { SaveOne(UserUpdationJsonData, GameConstants::UserAfterUpdates, savedText_, lastSaveError_); }
 
 void GameManager::LoadGameObjectProperties() {
     if (auto presets = DataLoadSaveManager<GameObjectProperties>().LoadJsonGameDataObject(GameConstants::DefaultGameObjectProperties)) {
@@ -156,7 +164,7 @@ std::shared_ptr<UserDataModel> GameManager::MergingUserDataModel(std::shared_ptr
     return userData;
 }
 
-void GameManager::SaveUserDataModel() { SaveRecord(UserDataModelInstance, GameConstants::UserDataModelState, savedText_, lastSaveError_); }
+void GameManager::SaveUserDataModel() { SaveOne(UserDataModelInstance, GameConstants::UserDataModelState, savedText_, lastSaveError_); }
 
 void GameManager::LoadingInitialLevelData() {
     if (!engine::Prefs::HasKey(GameConstants::ReturningUser)) {
@@ -213,7 +221,7 @@ std::shared_ptr<GameDataModel> GameManager::MergingGameDataModel(const GameDataM
     return fresh;
 }
 
-void GameManager::SaveGameDataModel() { SaveRecord(DataModelInstance, GameConstants::GameObjectState, savedText_, lastSaveError_); }
+void GameManager::SaveGameDataModel() { SaveOne(DataModelInstance, GameConstants::GameObjectState, savedText_, lastSaveError_); }
 
 void GameManager::ReturningUserAfterDays() {
     const auto due = LocalDateTime::Parse(engine::Prefs::GetString(GameConstants::ReturningUser));

@@ -84,7 +84,12 @@ int32_t GameManager::LastPlayedEpisode() const {
 
 int32_t GameManager::LastPlayedLevel() const {
     if (!DataModelInstance || !DataModelInstance->EpisodeList) throw std::out_of_range("there is no catalogue");
-    const auto& episode = DataModelInstance->EpisodeList->at(static_cast<size_t>(EpisodeActiveNumber));
+    const auto& episodes = *DataModelInstance->EpisodeList;
+    if (EpisodeActiveNumber < 0 || static_cast<size_t>(EpisodeActiveNumber) >= episodes.size()) {
+        throw std::out_of_range("the catalogue's " + std::to_string(episodes.size()) + " episodes have no episode " +
+                                std::to_string(EpisodeActiveNumber));
+    }
+    const auto& episode = episodes[static_cast<size_t>(EpisodeActiveNumber)];
     if (!episode) return 0;
     if (auto active = FirstLevelWith(*episode, ProgressStatus::Active)) return active->LevelNumber;
     if (auto open = FirstLevelWith(*episode, ProgressStatus::Inprogress)) return open->LevelNumber;

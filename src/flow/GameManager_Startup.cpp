@@ -17,6 +17,7 @@
 #include "flow/FlowReports.h"
 #include "flow/GameManager.h"
 #include "flow/LocalDateTime.h"
+#include "flow/SystemLanguage.h"
 #include "flow/ThemeSetting.h"
 #include "platform/Permission.h"
 #include "text/ButtonAndPanelText.h"
@@ -62,13 +63,15 @@ void GameManager::ApplyTheme() {
 engine::Task GameManager::StartUpSequence() {
     engine::Application::sleepTimeout = -1;  // never sleep while the game runs
     FlowReports::AppLaunch();
-    QuarantineDamagedRecords();
-    GetHelperTextUi();
-    LoadUserUpdate();
-    LoadGameObjectProperties();
-    LoadUserDataModel();
-    LoadingInitialLevelData();
-    CheckSomethingToPlay();
+    if (PassPhraseOpensRecords()) {
+        QuarantineDamagedRecords();
+        GetHelperTextUi();
+        LoadUserUpdate();
+        LoadGameObjectProperties();
+        LoadUserDataModel();
+        LoadingInitialLevelData();
+        CheckSomethingToPlay();
+    }
     // The player reads what went wrong with the records on the start screen.
     if (engine::Text* greeting = TextOf(ChildOf(gameUI, {1})); greeting && !startupNotices_.empty()) {
         greeting->text = startupNotices_.back();
@@ -102,12 +105,14 @@ engine::Task GameManager::StartUpSequence() {
         EpisodeActiveNumber = LastPlayedEpisode();
         LevelActiveNumber = LastPlayedLevel();
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string("The last played level is not known: ") + e.what());
+        engine::Debug::Log(std::string("The last played level is not known (") + e.what() +
+                           "); the main screen opens the first level still to play.");
     }
     switch (next) {
         case Next::Switch: SwitchPreferedLanguage(static_cast<int32_t>(language)); break;
         case Next::Locate: StartCoroutine(GettingLocation()); break;
-        case Next::Set: SetUserLanguage(static_cast<int32_t>(language)); break;
+        // A first start without network: the system's language, when the game speaks it.
+        case Next::Set: SetUserLanguage(static_cast<int32_t>(SystemLanguage::FromEnvironment().value_or(language))); break;
     }
 }
 

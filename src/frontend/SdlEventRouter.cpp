@@ -29,6 +29,9 @@ bool SdlEventRouter::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: HandleMouse(event); break;
         case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: HandleFinger(event.tfinger); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
         case SDL_TEXTINPUT: HandleKeys(event); break;
@@ -48,8 +51,9 @@ bool SdlEventRouter::HandleWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_SHOWN: SetMinimised(false); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // A finger that leaves with the focus is a cancelled touch, not a release somewhere.
-            if (held_ && input) input->Cancel();
+            if ((held_ || finger_) && input) input->Cancel();
             held_ = false;
+            finger_.reset();
             break;
         default: break;
     }
@@ -60,6 +64,7 @@ void SdlEventRouter::Resize(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     const SDL_Point pixels = drawable_ ? drawable_(windowWidth, windowHeight) : SDL_Point{windowWidth, windowHeight};
     sized_ = true;
+    windowSize_ = {windowWidth, windowHeight};
     frame_ = WindowFrame(windowWidth, windowHeight, pixels.x > 0 ? pixels.x : windowWidth, pixels.y > 0 ? pixels.y : windowHeight);
     if (engine::InputSystem* input = InputOf(engine_)) input->SetScreenSize(frame_.frame().w, frame_.frame().h);
 }
@@ -70,21 +75,47 @@ void SdlEventRouter::SetMinimised(bool minimised) {
     engine_.SendApplicationPause(minimised);
 }
 
+engine::Vector2 SdlEventRouter::ToScreen(int x, int y) const {
+    if (sized_) return frame_.ToScreen(x, y);
+    const engine::InputSystem* input = InputOf(engine_);
+    return engine::Vector2{static_cast<float>(x), static_cast<float>((input ? input->screenHeight() : 0) - y)};
+}
+
 void SdlEventRouter::HandleMouse(const SDL_Event& event) {
     engine::InputSystem* input = InputOf(engine_);
     if (!input || !userInput_) return;
-    auto at = [this, input](int x, int y) {
-        if (sized_) return frame_.ToScreen(x, y);
-        return engine::Vector2{static_cast<float>(x), static_cast<float>(input->screenHeight() - y)};
-    };
+    // SDL copies each touch as a mouse event too; the touch itself is handled as a finger.
+    const Uint32 which = event.type == SDL_MOUSEMOTION ? event.motion.which : event.button.which;
+    if (which == SDL_TOUCH_MOUSEID) return;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
         held_ = true;
-        input->PointerDown(at(event.button.x, event.button.y));
+        input->PointerDown(ToScreen(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && held_) {
         held_ = false;
-        input->PointerUp(at(event.button.x, event.button.y));
+        input->PointerUp(ToScreen(event.button.x, event.button.y));
     } else if (event.type == SDL_MOUSEMOTION && held_) {
-        input->PointerMove(at(event.motion.x, event.motion.y));
+        input->PointerMove(ToScreen(event.motion.x, event.motion.y));
+    }
+}
+
+// A finger on a touch screen or a pen draws as the mouse does; its place comes as fractions of
+// the window. Only the first finger down is followed until it lifts.
+void SdlEventRouter::HandleFinger(const SDL_TouchFingerEvent& finger) {
+    engine::InputSystem* input = InputOf(engine_);
+    if (!input || !userInput_) return;
+    if (finger_ ? *finger_ != finger.fingerId : finger.type != SDL_FINGERDOWN) return;
+    const int width = windowSize_.x > 0 ? windowSize_.x : input->screenWidth();
+    const int height = windowSize_.y > 0 ? windowSize_.y : input->screenHeight();
+    const engine::Vector2 at = ToScreen(static_cast<int>(finger.x * static_cast<float>(width)),
+                                        static_cast<int>(finger.y * static_cast<float>(height)));
+    if (finger.type == SDL_FINGERDOWN) {
+        finger_ = finger.fingerId;
+        input->PointerDown(at);
+    } else if (finger.type == SDL_FINGERUP) {
+        finger_.reset();
+        input->PointerUp(at);
+    } else {
+        input->PointerMove(at);
     }
 }
 
@@ -113,10 +144,13 @@ void SdlEventRouter::HandleKeys(const SDL_Event& event) {
 }
 
 void SdlEventRouter::SetUserInputEnabled(bool enabled) {
-    if (!enabled && held_) {
+    if (!enabled && (held_ || finger_)) {
         if (engine::InputSystem* input = InputOf(engine_)) input->Cancel();
     }
-    if (!enabled) held_ = false;
+    if (!enabled) {
+        held_ = false;
+        finger_.reset();
+    }
     userInput_ = enabled;
 }
 

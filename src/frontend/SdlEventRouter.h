@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <optional>
 
 #include "frontend/WindowFrame.h"
 
@@ -38,6 +39,8 @@ public:
 private:
     bool HandleWindow(const SDL_WindowEvent& window);
     void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_TouchFingerEvent& finger);
+    engine::Vector2 ToScreen(int x, int y) const;
     void HandleKeys(const SDL_Event& event);
     void HandleWheel(const SDL_MouseWheelEvent& wheel);
     void SetMinimised(bool minimised);
@@ -49,6 +52,8 @@ private:
     std::function<void()> toggleFullScreen_;
     bool minimised_ = false;
     bool held_ = false;
+    std::optional<SDL_FingerID> finger_;  // the finger that draws; a second one is not a second pointer
+    SDL_Point windowSize_{0, 0};
     bool userInput_ = true;
 };
 

@@ -118,10 +118,13 @@ void SdlFrontEnd::DrawFrame(SDL_Renderer* renderer, SceneRenderer& scene, const 
     scene.Render(list);
 }
 
-void SdlFrontEnd::Draw() {
+std::pair<double, double> SdlFrontEnd::Draw() {
     engine_.MakeCurrent();
+    const Uint64 start = SDL_GetPerformanceCounter();
     DrawFrame(renderer_.get(), scene_, router_.frame(), engine::DisplayList::Collect(engine_));
+    const double drawn = SecondsSince(start);
     SDL_RenderPresent(renderer_.get());
+    return {drawn * 1000, (SecondsSince(start) - drawn) * 1000};
 }
 
 void SdlFrontEnd::Run(const Hooks& hooks) {
@@ -144,15 +147,16 @@ bool SdlFrontEnd::Step(const Hooks& hooks) {
         return true;
     }
     const Uint64 start = SDL_GetPerformanceCounter();
-    const double real = std::clamp(static_cast<double>(start - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency()),
-                                   0.0, kLongestFrame);
+    const double interval = static_cast<double>(start - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastFrame_ = start;
     if (hooks.beforeFrame) hooks.beforeFrame();
     engine_.MakeCurrent();
-    engine_.Frame(options_.fixedFrames ? kFrameSeconds : real);
+    engine_.Frame(options_.fixedFrames ? kFrameSeconds : std::clamp(interval, 0.0, kLongestFrame));
     if (engine_.QuitRequested() || (hooks.stop && hooks.stop())) return false;
     SyncTextInput();
-    Draw();
+    const double engineMs = SecondsSince(start) * 1000;
+    const auto [drawMs, presentMs] = Draw();
+    if (frameTimes_) frameTimes_->Add(interval * 1000, engineMs, drawMs, presentMs);
     return true;
 }
 

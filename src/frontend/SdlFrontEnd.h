@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "frontend/FrameTimeLog.h"
 #include "frontend/SdlEventRouter.h"
 #include "render/SceneRenderer.h"
 #include "render/SdlHandles.h"
@@ -58,7 +61,8 @@ public:
 private:
     bool PumpEvents(const Hooks& hooks);  // false: quit
     void SyncTextInput();
-    void Draw();
+    // Draws and presents the frame; the milliseconds of the drawing and of the present.
+    std::pair<double, double> Draw();
 
     engine::Engine& engine_;
     Options options_;
@@ -67,6 +71,7 @@ private:
     SceneRenderer scene_;
     SdlEventRouter router_;
     std::uint64_t lastFrame_ = 0;  // performance counter at the start of the last frame
+    std::optional<FrameTimeLog> frameTimes_ = FrameTimeLog::FromEnvironment();
 };
 
 }  // namespace huefall

@@ -83,7 +83,7 @@ bool GameSession::RunHeadless(const Plan& plan, std::ostream& out) {
     }
     if (outcome_) {
         out << *outcome_ << '\n';
-    } else if (plan.replay) {
+    } else if (plan.replay && !engine::StopSignals::Received()) {
         out << "The level had no outcome after " << framesRun_ / 60 << " s of play.\n";
     }
     // A replay played to its end is a check of the recording: a loss or no outcome fails it. A

@@ -88,6 +88,8 @@ engine::Task GamePlayScreenManager::DelayInLevelWon() {
 void GamePlayScreenManager::LevelWon() {
     CancelInvoke(kSpawnTick);
     PlaySound(GameConstants::WonSound, 1);
+    // The markers wait for the records of this win and are stored with them in one transaction.
+    engine::PrefsHold hold;
     try {
         engine::Prefs::SetString(LevelKey(GameConstants::UserAlreadyWonLevel), GameConstants::UserAlreadyWonLevel);
         if (engine::Prefs::HasKey(LevelKey(GameConstants::UserLossLevel))) engine::Prefs::DeleteKey(LevelKey(GameConstants::UserLossLevel));
@@ -193,6 +195,7 @@ void GamePlayScreenManager::LevelLoss(GameEnums::GameLoseReason reason) {
     CancelInvoke(kSpawnTick);
     ShowAds();
     PlaySound(GameConstants::LoseSound, 2);
+    engine::PrefsHold hold;
     engine::Prefs::SetString(LevelKey(GameConstants::UserLossLevel), GameConstants::UserLossLevel);
     ReportLevel("levelFailed");
     timeRemaining = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameEnums.h"
+#include "data/ProfileCheck.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Singleton.h"
@@ -135,7 +136,7 @@ public:
     static int LanguageFont(int languageNo);
 
     // The longest nickname kept, in characters (not bytes).
-    static constexpr int kNickNameCharacters = 16;
+    static constexpr int kNickNameCharacters = static_cast<int>(ProfileCheck::kNickNameCharacters);
 
 private:
     void ButtonSound();

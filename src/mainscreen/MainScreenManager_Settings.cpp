@@ -93,12 +93,8 @@ void MainScreenManager::QuitGame() {
     GameManager* manager = GameManager::Instance();
     std::optional<std::string> problem;
     if (manager) {
-        manager->SaveGameDataModel();
-        problem = manager->TakeSaveError();
-        if (!problem) {
-            manager->SaveUserDataModel();
-            problem = manager->TakeSaveError();
-        }
+        std::vector<std::string> problems = manager->SaveRecords();
+        if (!problems.empty()) problem = problems.front();
     }
     if (problem) {
         StartDialog(AlertDialog(*problem + " The game stays open; try again in a moment."));

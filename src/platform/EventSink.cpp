@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AnalyticsEventStore.h"
+#include "platform/HttpAddress.h"
 #include "platform/HttpPost.h"
 
 namespace huefall {
@@ -20,7 +21,8 @@ EventSink::EventSink(Config config) : config_(std::move(config)) {
     if (store_ && !config_.collectorUrl.empty()) {
         post_ = std::make_unique<HttpPost>(config_.collectorUrl, config_.requestSeconds);
         if (!post_->Valid()) {
-            problem_ = "The analytics collector \"" + config_.collectorUrl + "\" is not an http or https address; events are kept, not sent.";
+            problem_ = "The analytics collector is not used: " + HttpAddress::WhyNot(config_.collectorUrl) +
+                       "; events are kept, not sent.";
             post_.reset();
         } else {
             try {

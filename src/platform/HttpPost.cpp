@@ -27,7 +27,7 @@ HttpPost::~HttpPost() = default;
 HttpPost::Result HttpPost::Send(const std::string& body, const std::string& contentType) {
     Result result;
     if (!client_) {
-        result.error = "\"" + url_ + "\" is not an http or https address";
+        result.error = HttpAddress::WhyNot(url_);
         return result;
     }
     {

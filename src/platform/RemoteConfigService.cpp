@@ -56,11 +56,16 @@ void RemoteConfigService::KeepActivatedIn(const std::filesystem::path& file) {
 void RemoteConfigService::SetDefaults(std::map<std::string, std::string> defaults) { defaults_ = std::move(defaults); }
 
 std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseAnswer(const std::string& body, std::string& error) {
+    constexpr int kDeepest = 8;
     nlohmann::json json;
     try {
-        json = engine::ParseJsonNestedAtMost<nlohmann::json>(body, 8);
+        json = engine::ParseJsonNestedAtMost<nlohmann::json>(body, kDeepest);
+    } catch (const engine::JsonTooDeep&) {
+        error = "the answer nests more than " + std::to_string(kDeepest) + " levels deep, deeper than remote settings are";
+        return std::nullopt;
     } catch (const std::exception&) {
-        json = nullptr;
+        error = "the answer is not JSON";
+        return std::nullopt;
     }
     if (!json.is_object()) {
         error = "the answer is not a JSON object";

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "data/Json.h"
+#include "engine/FileReplace.h"
 #include "engine/LimitedRead.h"
 #include "engine/Resources.h"
 #include "replay/InputRecordingError.h"
@@ -60,12 +61,11 @@ std::string InputRecording::ToJson() const {
     return out;
 }
 
+// A full disk must not cost the recording that is already there.
 void InputRecording::Save(const std::filesystem::path& file) const {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << ToJson();
-    out.close();
-    if (!out) {
-        throw InputRecordingError("Cannot write the recording " + file.string() + ": " + std::strerror(errno) + ".");
+    if (auto problem = engine::FileReplace::Write(file, ToJson())) {
+        throw InputRecordingError("Cannot write the recording " + file.string() + ": " + *problem +
+                                  "; any earlier recording there is kept.");
     }
 }
 

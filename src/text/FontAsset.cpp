@@ -100,9 +100,9 @@ int FontAsset::LineHeight(int pixelSize) const {
 }
 
 int FontAsset::Width(std::string_view text, int pixelSize) const {
-    int32_t advance = 0;
+    int64_t advance = 0;
     for (const ShapedRun& run : Shape(text, pixelSize)) advance += run.advance;
-    return (advance + 63) / 64;
+    return ShapedRun::PixelsOf(advance);
 }
 
 }  // namespace huefall

@@ -8,9 +8,9 @@ namespace huefall {
 namespace {
 
 int DisplayWidth(const std::vector<ShapedRun>& runs) {
-    int32_t advance = 0;
+    int64_t advance = 0;
     for (const ShapedRun& run : runs) advance += run.advance;
-    return (advance + 63) / 64;
+    return ShapedRun::PixelsOf(advance);
 }
 
 }  // namespace
@@ -68,9 +68,9 @@ SurfacePtr FontAsset::RenderDisplayLines(const std::vector<std::string>& lines, 
     SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
     int baseline = LineAscender(pixelSize);
     for (const auto& runs : shaped) {
-        int32_t pen = 0;
+        int64_t pen = 0;
         for (const ShapedRun& run : runs) {
-            run.face->Draw(run, surface.get(), (pen + 32) / 64, baseline, colour);
+            run.face->Draw(run, surface.get(), static_cast<int>((pen + 32) / 64), baseline, colour);
             pen += run.advance;
         }
         baseline += lineHeight;

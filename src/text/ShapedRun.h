@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,9 +24,11 @@ struct ShapedRun {
     const FontFace* face = nullptr;
     std::string text;  // UTF-8
     std::vector<ShapedGlyph> glyphs;
-    int32_t advance = 0;  // 1/64 pixel
+    int64_t advance = 0;  // 1/64 pixel; a long text's sum passes 32 bits
 
-    int Width() const { return (advance + 63) / 64; }
+    int Width() const { return PixelsOf(advance); }
+    // 1/64 pixels rounded up to whole ones, at most INT_MAX (no surface is that wide anyway).
+    static int PixelsOf(int64_t sixtyFourths) { return static_cast<int>(std::min<int64_t>((sixtyFourths + 63) / 64, INT_MAX)); }
 };
 
 }  // namespace huefall

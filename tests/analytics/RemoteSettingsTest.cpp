@@ -148,7 +148,8 @@ TEST_F(RemoteSettingsTest, AFailedFetchAppliesNothingAndTheGameGoesOn) {
         EXPECT_EQ(m.FallbackAdEngine, AdEngine::Facebook) << source;
         EXPECT_FLOAT_EQ(m.GameLayoutLevelConfigChangeForVersion, 5.6f) << source;
         EXPECT_THAT(log_, ::testing::Contains("Fetch encountered an error.")) << source;
-        EXPECT_THAT(log_, ::testing::Contains("Fetch failed for unknown reason")) << source;
+        EXPECT_THAT(log_, ::testing::Contains(::testing::StartsWith("Remote configuration: "))) << source;
+        EXPECT_THAT(log_, ::testing::Not(::testing::Contains("Fetch failed for unknown reason"))) << "after a reason: " << source;
         Remote().SettingMinimumAdPlayingValueFromFireBase();
         EXPECT_EQ(m.MinimumAdPlayingLevel, 5) << "the registered default answers: " << source;
         CloseEngine();

@@ -154,6 +154,28 @@ TEST(ProfileCheckTest, EnumerationsOutsideTheirMembersAndVolumesOutsideZeroToOne
     EXPECT_EQ(profile.GoldCoins, INT_MAX) << "a large balance is the player's, not damage";
 }
 
+// A forged name of millions of characters once overflowed the text width sum.
+TEST(ProfileCheckTest, ANickNameLongerThanTheFieldTakesIsCutAtACharacter) {
+    struct Case {
+        std::string name;
+        std::string kept;
+    };
+    std::string devanagari;
+    for (int i = 0; i < 1000000; ++i) devanagari += "\xe0\xa4\x97";  // ग, three bytes
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "\xe0\xa4\x97";
+    const Case cases[] = {{std::string(3000000, 'W'), std::string(16, 'W')},
+                          {devanagari, sixteen},
+                          {std::string(16, 'a'), std::string(16, 'a')},
+                          {"Asha", "Asha"}};
+    for (const Case& c : cases) {
+        UserDataModel profile;
+        profile.UserNickName = c.name;
+        EXPECT_EQ(ProfileCheck::ClampForPlay(profile), c.name == c.kept ? 0 : 1);
+        EXPECT_EQ(profile.UserNickName, c.kept);
+    }
+}
+
 // The store applies the gate: a stored record it refuses does not load, and is moved aside.
 class RecordCheckStoreTest : public test::StoreFixture {};
 

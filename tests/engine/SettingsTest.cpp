@@ -130,6 +130,32 @@ TEST_F(SettingsTest, SettingsOfTheRightKindAndNewSettingsAreTaken) {
     EXPECT_EQ(Settings::GetNumber("ads.fill", 0), 3);
 }
 
+// A number outside its range never ends a start or sizes a buffer: refused as a wrong kind is.
+TEST_F(SettingsTest, ANumberOutsideItsRangeKeepsTheDefaultAndIsNamed) {
+    Settings::Bound("net.seconds", 0.1, 300);
+    Settings::Set("net.seconds", 5);
+    struct Case {
+        const char* value;
+        const char* shown;
+    } cases[] = {{"-1", "-1"}, {"1e300", "1e+300"}, {"0", "0"}, {"300.5", "300.5"}, {"-1e30", "-1e+30"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto file = Write("range.json", std::string(R"({"net":{"seconds":)") + c.value + "}}");
+        ASSERT_EQ(Overlay(file), std::nullopt);
+        ASSERT_EQ(ignored_.size(), 1u);
+        EXPECT_EQ(ignored_[0], "The setting net.seconds in " + file.string() + " is ignored: it must be a number from 0.1 to 300, not " +
+                                   c.shown + "; the default stays.");
+        EXPECT_EQ(Settings::GetNumber("net.seconds", -1), 5);
+    }
+    for (double inside : {0.1, 300.0, 12.5}) {
+        ASSERT_EQ(Overlay(Write("in.json", R"({"net":{"seconds":)" + std::to_string(inside) + "}}")), std::nullopt);
+        EXPECT_TRUE(ignored_.empty());
+        EXPECT_DOUBLE_EQ(Settings::GetNumber("net.seconds", -1), inside);
+    }
+    Settings::Set("net.seconds", -7);  // set in code past the check: still never answered
+    EXPECT_EQ(Settings::GetNumber("net.seconds", 5), 5);
+}
+
 // Packed settings are not checked for depth, so merging them must not recurse either.
 TEST_F(SettingsTest, DeepPackedSettingsLoadWithoutOverflowingTheStack) {
     Write("settings.json", Nested(100000));

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <thread>
 
 #include <unistd.h>
@@ -184,6 +185,36 @@ TEST_F(SqlitePrefsFailureTest, ADamagedPageIsAnErrorNeverAnAbsentKey) {
         EXPECT_NE(std::string(e.what()).find(File().string()), std::string::npos) << e.what();
     }
     ASSERT_TRUE(prefs.CheckIntegrity().has_value());
+}
+
+// Damage spread over many pages makes SQLite list thousands of characters of problems; the
+// sentence a player reads names the first and counts the rest.
+TEST_F(SqlitePrefsFailureTest, WidespreadDamageIsToldInOneShortLine) {
+    {
+        SqlitePrefs prefs(File());
+        std::vector<PrefWrite> rows;
+        for (int i = 0; i < 3000; ++i) rows.push_back({"key" + std::to_string(100000 + i), PrefValue{PrefValue::Kind::Text, std::string(200, 'v'), 0}});
+        ASSERT_TRUE(prefs.SetMany(rows));
+        test::SqliteFile(File()).Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    std::fstream file(File(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekg(0, std::ios::end);
+    const auto pages = static_cast<long>(file.tellg()) / 4096;
+    std::mt19937 random(1);
+    for (long page = 3; page < pages; page += 7) {
+        std::string noise(300, '\0');
+        for (char& c : noise) c = static_cast<char>(random());
+        file.seekp(page * 4096 + 100);
+        file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+    }
+    file.close();
+    SqlitePrefs prefs(File());
+    const auto found = prefs.CheckIntegrity();
+    ASSERT_TRUE(found.has_value());
+    EXPECT_LT(found->size(), 200u) << *found;
+    EXPECT_EQ(found->find('\n'), std::string::npos);
+    EXPECT_EQ(found->find("***"), std::string::npos) << *found;
+    EXPECT_NE(found->find(" more problems)"), std::string::npos) << *found;
 }
 
 TEST_F(SqlitePrefsFailureTest, TheGameReadsADamagedStoreAsItsFallbackAndKeepsTheFailure) {

@@ -1,11 +1,5 @@
 // The autoplay killed at random moments, again and again: the store stays readable and the
 // progress is never behind a result line that was printed.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <random>
 #include <sstream>
@@ -13,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/UserUpdation.h"
@@ -20,43 +15,9 @@
 #include "level/LevelMarkers.h"
 #include "support/FlowFixture.h"
 
-extern char** environ;
-
 namespace huefall::test {
 namespace {
 using Status = GameEnums::ProgressStatus;
-
-// Runs the game with the arguments; kills it after `killAfter` (none: lets it end). Returns
-// what it printed on stdout.
-std::string RunGame(const std::vector<std::string>& args, std::optional<std::chrono::milliseconds> killAfter) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> all{HUEFALL_GAME};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, HUEFALL_GAME, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) throw std::runtime_error("the game did not start");
-    if (killAfter) {
-        std::this_thread::sleep_for(*killAfter);
-        kill(pid, SIGKILL);
-    }
-    std::string printed;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, static_cast<size_t>(n));
-    close(pipeEnds[0]);
-    waitpid(pid, nullptr, 0);
-    return printed;
-}
 
 class KilledRunTest : public FlowFixture {
 protected:
@@ -88,7 +49,7 @@ TEST_F(KilledRunTest, TheStoreSurvivesKillsAndProgressKeepsUpWithThePrintedLines
     std::vector<std::pair<int, int>> printed;
     const std::vector<std::string> args{"--headless", "--accept-terms", "--play-next", "10", "--data-dir", dir_.string()};
     for (int run = 0; run < 12; ++run) {
-        std::istringstream lines(RunGame(args, std::chrono::milliseconds(moment(random))));
+        std::istringstream lines(RunGame(args, std::chrono::milliseconds(moment(random))).out);
         for (std::string line; std::getline(lines, line);) {
             if (lines.eof()) break;  // a line cut off by the kill was not printed whole
             auto j = nlohmann::json::parse(line);

@@ -1,4 +1,6 @@
 // Where the player stands, and the progress snapshot saved and merged back.
+#include <cstdint>
+
 #include "data/Booster.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/Episode.h"
@@ -68,9 +70,17 @@ TEST_F(ProgressTest, TheFirstInProgressEpisodeAndTheActiveLevelBeforeOneInProgre
     EXPECT_EQ(Manager().LastPlayedLevel(), 5);
 }
 
+// A forged episode number reads as a sentence, never as the library's index check.
 TEST_F(ProgressTest, LastPlayedLevelOutsideTheEpisodeListIsTheCallersError) {
-    Manager().EpisodeActiveNumber = 3;
-    EXPECT_THROW(Manager().LastPlayedLevel(), std::out_of_range);
+    for (int episode : {3, -1, INT32_MIN}) {
+        Manager().EpisodeActiveNumber = episode;
+        try {
+            (void)Manager().LastPlayedLevel();
+            ADD_FAILURE() << episode;
+        } catch (const std::out_of_range& e) {
+            EXPECT_EQ(std::string(e.what()), "the catalogue's 3 episodes have no episode " + std::to_string(episode));
+        }
+    }
 }
 
 TEST_F(ProgressTest, ASnapshotSavedTwiceHoldsEachListOnce) {

@@ -38,6 +38,28 @@ SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     return e;
 }
 
+// A finger at fractions of the window, as SDL gives it.
+SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id = 1) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
+// SDL's mouse copy of a touch.
+SDL_Event MouseCopyOfTouch(Uint32 type, int x, int y) {
+    SDL_Event e = Mouse(type, x, y);
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.which = SDL_TOUCH_MOUSEID;
+    } else {
+        e.button.which = SDL_TOUCH_MOUSEID;
+    }
+    return e;
+}
+
 SDL_Event Window(Uint8 what, int w = 0, int h = 0) {
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
@@ -95,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PressDragRelease",
              {{Mouse(SDL_MOUSEBUTTONDOWN, 100, 200)}, {Mouse(SDL_MOUSEMOTION, 110, 190)}, {Mouse(SDL_MOUSEBUTTONUP, 120, 180)}, {}},
              {{P::Began, {100, 600}}, {P::Moved, {110, 610}}, {P::Ended, {120, 620}}, {}}},
+        Case{"AFingerDrawsAsTheMouseDoes",
+             {{Finger(SDL_FINGERDOWN, 0.25f, 0.25f)}, {Finger(SDL_FINGERMOTION, 0.5f, 0.5f)}, {Finger(SDL_FINGERUP, 0.5f, 0.5f)}, {}},
+             {{P::Began, {120, 600}}, {P::Moved, {240, 400}}, {P::Ended, {240, 400}}, {}}},
+        Case{"ASecondFingerAndTheMouseCopiesOfTouchesAreLeftOut",
+             {{Finger(SDL_FINGERDOWN, 0.25f, 0.25f, 1), Finger(SDL_FINGERDOWN, 0.75f, 0.75f, 2),
+               MouseCopyOfTouch(SDL_MOUSEBUTTONDOWN, 360, 600)},
+              {Finger(SDL_FINGERMOTION, 0.9f, 0.9f, 2), MouseCopyOfTouch(SDL_MOUSEMOTION, 400, 700), Finger(SDL_FINGERUP, 0.9f, 0.9f, 2)},
+              {Finger(SDL_FINGERUP, 0.25f, 0.25f, 1), MouseCopyOfTouch(SDL_MOUSEBUTTONUP, 120, 200)},
+              {}},
+             {{P::Began, {120, 600}}, {P::Stationary, {120, 600}}, {P::Ended, {120, 600}}, {}}},
         Case{"HoverAndOtherButtonsMakeNoTouch",
              {{Mouse(SDL_MOUSEMOTION, 10, 10), Mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT)},
               {Mouse(SDL_MOUSEBUTTONUP, 10, 10)}},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frontend/FrameTimeLog.h"
 #include "frontend/SdlFrontEnd.h"
 #include "frontend/WindowFrame.h"
 #include "text/GameFonts.h"
@@ -214,3 +217,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// HUEFALL_FRAME_TIMES: one line per drawn frame, four non-negative milliseconds each.
+TEST_F(OffscreenWindow, TheFrameTimeRecordHasALinePerDrawnFrame) {
+    const std::string file = ::testing::TempDir() + "/frame-times.csv";
+    setenv("HUEFALL_FRAME_TIMES", file.c_str(), 1);
+    {
+        SdlFrontEnd front(h.engine(), fonts, {480, 800, true, true, "test"});
+        int frames = 0;
+        front.Run({nullptr, nullptr, [&] { return ++frames == 6; }});  // the sixth is not drawn
+    }
+    unsetenv("HUEFALL_FRAME_TIMES");
+    std::ifstream in(file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, "interval_ms,engine_ms,draw_ms,present_ms");
+    int lines = 0;
+    while (std::getline(in, line)) {
+        ++lines;
+        double interval = -1, engineMs = -1, draw = -1, present = -1;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%lf,%lf,%lf,%lf", &interval, &engineMs, &draw, &present), 4) << line;
+        EXPECT_GE(interval, 0);
+        EXPECT_GE(engineMs, 0);
+        EXPECT_GE(draw, 0);
+        EXPECT_GE(present, 0);
+    }
+    EXPECT_EQ(lines, 5);
+}
+
+TEST_F(OffscreenWindow, AFrameTimeRecordThatCannotBeWrittenIsSaidAndLeftOut) {
+    setenv("HUEFALL_FRAME_TIMES", "/nonexistent-folder/frame-times.csv", 1);
+    ::testing::internal::CaptureStderr();
+    const auto log = FrameTimeLog::FromEnvironment();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    unsetenv("HUEFALL_FRAME_TIMES");
+    EXPECT_FALSE(log);
+    EXPECT_NE(said.find("cannot be written to /nonexistent-folder/frame-times.csv"), std::string::npos) << said;
+}

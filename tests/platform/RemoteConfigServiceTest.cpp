@@ -40,28 +40,31 @@ TEST(RemoteConfigAnswer, TakesTextNumbersAndTruthValuesAndRefusesWhatIsNoObject)
         std::string body;
         bool parses;
         std::map<std::string, std::string> values;
+        std::string error;
     };
     const Case cases[] = {
-        {R"({"levelA_Val":"7","x":"abc"})", true, {{"levelA_Val", "7"}, {"x", "abc"}}},
-        {R"({"n":5,"f":5.5,"b":true,"c":false})", true, {{"b", "True"}, {"c", "False"}, {"f", "5.5"}, {"n", "5"}}},
-        {R"({"list":[1],"group":{"a":"1"},"none":null,"kept":"1"})", true, {{"kept", "1"}}},
-        {"{}", true, {}},
-        {"[1,2]", false, {}},
-        {R"("text")", false, {}},
-        {"<html>Service unavailable</html>", false, {}},
-        {"", false, {}},
-        {R"({"a":"1")", false, {}},
-        {std::string(100, '[') + std::string(100, ']'), false, {}},
+        {R"({"levelA_Val":"7","x":"abc"})", true, {{"levelA_Val", "7"}, {"x", "abc"}}, ""},
+        {R"({"n":5,"f":5.5,"b":true,"c":false})", true, {{"b", "True"}, {"c", "False"}, {"f", "5.5"}, {"n", "5"}}, ""},
+        {R"({"list":[1],"group":{"a":"1"},"none":null,"kept":"1"})", true, {{"kept", "1"}}, ""},
+        {"{}", true, {}, ""},
+        {"[1,2]", false, {}, "the answer is not a JSON object"},
+        {R"("text")", false, {}, "the answer is not a JSON object"},
+        {"<html>Service unavailable</html>", false, {}, "the answer is not JSON"},
+        {"", false, {}, "the answer is not JSON"},
+        {R"({"a":"1")", false, {}, "the answer is not JSON"},
+        {std::string(100, '[') + std::string(100, ']'), false, {},
+         "the answer nests more than 8 levels deep, deeper than remote settings are"},
+        {"{\"a\":" + std::string(50000, '[') + std::string(50000, ']') + "}", false, {},
+         "the answer nests more than 8 levels deep, deeper than remote settings are"},
     };
     for (const Case& c : cases) {
         std::string error;
         auto values = Service::ParseAnswer(c.body, error);
-        EXPECT_EQ(values.has_value(), c.parses) << c.body;
+        EXPECT_EQ(values.has_value(), c.parses) << c.body.substr(0, 80);
         if (values) {
             EXPECT_EQ(*values, c.values) << c.body;
-        } else {
-            EXPECT_FALSE(error.empty()) << c.body;
         }
+        EXPECT_EQ(error, c.error) << c.body.substr(0, 80);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ std::vector<std::pair<uint32_t, int32_t>> GlyphsOf(const std::vector<ShapedRun>&
         for (const auto& g : run.glyphs) glyphs.emplace_back(g.glyph, g.xAdvance);
     }
     return glyphs;
+}
+
+// Three million glyphs of a wide letter pass 2^31 sixty-fourths of a pixel.
+TEST(FontWidth, AVeryLongTextIsMeasuredWithoutOverflowing) {
+    auto font = Slot(0);
+    ASSERT_TRUE(font);
+    const int one = font->Width("W", kSize);
+    ASSERT_GT(one, 10);
+    const int width = font->Width(std::string(3000000, 'W'), kSize);
+    EXPECT_GT(width, int64_t{one - 1} * 3000000) << "one W is " << one;  // each W rounded up alone
+    EXPECT_LE(width, int64_t{one} * 3000000);
 }
 
 TEST(FontSlots, ResolveThroughFontconfigToTheirNotoFamilies) {

@@ -48,6 +48,12 @@ const std::vector<Program>& Programs() {
          "\"won\":true",
          {"--level=0-0"},
          {"--level=4:0"}},  // no such level, so no solution to play
+        {"huefall-sounds", "huefall-sounds",
+         {"--help", "--version", "OUTDIR"},
+         {"DATA/sounds"},
+         "",
+         {},                    // no folder named: it says so rather than write WAVs somewhere
+         {"/proc/huefall"}},    // a folder that cannot be made
         {"huefall-text", "huefall-text",
          {"--help", "--version", "--lang", "--csv", "check", "dump", "lookup", "krutidev"},
          {"lookup", "--lang=en", "playbutton"},

@@ -1,5 +1,7 @@
 // Export and import as a backup of a whole data dir, and the tool on stores it must not change,
 // cannot read or cannot write.
+#include <cstdlib>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include "data/DataLoadSaveManager.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
+#include "engine/DataDirLock.h"
 #include "support/SqliteFile.h"
 #include "tools/RecordsToolFixture.h"
 
@@ -138,6 +141,74 @@ TEST_F(RecordsBackupTest, ImportRefusesWhatTheGameCouldNotPlayAndWritesNothing) 
         EXPECT_NE(run.err.find("huefall-records: nothing was imported: 1 file in"), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(target / "prefs.sqlite3")) << c.file << " " << c.text;
     }
+}
+
+// The packed catalogue with one value of its first level changed as a forger would.
+std::string ForgedCatalogue(const std::function<void(Json& level)>& forge) {
+    Json catalogue = Json::parse(ReadFile(std::filesystem::path(std::getenv("HUEFALL_ASSETS")) / "DefaultGameState.json"));
+    forge(catalogue["EpisodeList"][0]["LevelList"][0]);
+    return catalogue.dump();
+}
+
+// What the game would load and then be stuck with, or reset: refused with the reason, as a
+// share code of the same level is.
+TEST_F(RecordsBackupTest, ImportRefusesLevelsThatCouldNeverBeWonAndRecordsTheGameWouldReset) {
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string reason;
+    };
+    auto object = [](Json& level) -> Json& { return level["GameLayout"]["NonBoosters"][0]["NonBoosterProperties"]; };
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const Case cases[] = {
+        {kCatalogueKey, ForgedCatalogue([](Json& l) { l["BucketCount"] = -3; }),
+         "level 0:0 of the catalogue cannot be played: The level must ask for at least one bucket (BucketCount is -3)."},
+        {kCatalogueKey, ForgedCatalogue([](Json& l) { l["BucketCount"] = 5; }), "asks for 5 buckets but places 1"},
+        {kCatalogueKey, ForgedCatalogue([&](Json& l) { object(l)["positonX"] = "1e30"; }), "Object 1 lies outside the play area"},
+        {kCatalogueKey, ForgedCatalogue([&](Json& l) { object(l)["type"] = "9999"; }),
+         "Object 1 has \"type\" = \"9999\"; it must be a whole number from 0 to"},
+        {kCatalogueKey, ForgedCatalogue([](Json& l) { l["Boosters"]["Shields"] = 2000000000; }),
+         "The level's allowance of Shields is 2000000000; it must be from 0 to 999."},
+        {kCatalogueKey, ForgedCatalogue([](Json& l) { l["ItemsList"]["Spawnee"][0]["SpawnItemProperties"]["spawneeYpos"] = "1000000000"; }),
+         "Spawner 1 has \"spawneeYpos\" = \"1000000000\"; it must be a whole number from -100 to 100."},
+        {kProfileKey, R"({"UserNickName":)" + deep + "}", "the record nests more than 64 levels deep"},
+        {kCatalogueKey, R"({"EpisodeList":)" + deep + "}", "the record nests more than 64 levels deep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const auto in = dir_ / ("forged-" + std::to_string(&c - cases));
+        WriteFile(in / c.file, c.text);
+        const auto target = dir_ / "target";
+        ToolRun run = ImportInto(target, in);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err.substr(0, 400);
+        EXPECT_NE(run.err.find("huefall-records: nothing was imported: 1 file in"), std::string::npos) << run.err.substr(0, 400);
+        EXPECT_FALSE(std::filesystem::exists(target / "prefs.sqlite3"));
+    }
+    // The packed catalogue itself goes in.
+    WriteFile(dir_ / "packed" / kCatalogueKey, ForgedCatalogue([](Json&) {}));
+    EXPECT_EQ(ImportInto(dir_ / "target", dir_ / "packed").status, 0);
+}
+
+// The game holds the data dir's lock while it runs; an import then would be overwritten by its
+// next save, or overwrite it.
+TEST_F(RecordsBackupTest, ImportIntoTheDirOfARunningGameIsRefusedAndReadingGoesOn) {
+    FillLikeAPlayedGame();
+    LetGo();
+    WriteFile(dir_ / "in" / "UserWonLevel_0_9", "UserWonLevel_");
+    const std::string before = ReadFile(PrefsFile());
+    {
+        const engine::DataDirLock game(DataDir());
+        ASSERT_EQ(game.state(), engine::DataDirLock::State::Held);
+        ToolRun refused = RunOnData({"import", (dir_ / "in").string()});
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err, "huefall-records: the game is running with the data dir " + DataDir().string() +
+                                   "; quit it first, then try again\n");
+        EXPECT_TRUE(ReadFile(PrefsFile()) == before) << "the refused import changed the file";
+        EXPECT_EQ(RunOnData({"list"}).status, 0) << "reading needs no lock";
+    }
+    ToolRun imported = RunOnData({"import", (dir_ / "in").string()});
+    EXPECT_EQ(imported.status, 0) << imported.err;
 }
 
 TEST_F(RecordsBackupTest, ReadingCommandsLeaveTheFileByteForByte) {

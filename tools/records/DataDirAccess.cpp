@@ -5,6 +5,7 @@
 #include "ToolError.h"
 #include "data/GameConstants.h"
 #include "data/Json.h"
+#include "engine/DataDirLock.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
 
@@ -20,6 +21,15 @@ std::shared_ptr<engine::SqlitePrefs> DataDirAccess::OpenPrefs(const RecordsOptio
     std::error_code ec;
     if (access == Access::Read && !std::filesystem::is_regular_file(file, ec)) {
         throw ToolError("there is no preferences file " + file.string() + " (see --data-dir)");
+    }
+    // The game and a write of ours must not overwrite each other: the lock is held until the tool ends.
+    if (access == Access::Write) {
+        static std::unique_ptr<engine::DataDirLock> guard;
+        guard = std::make_unique<engine::DataDirLock>(file.parent_path());
+        if (guard->state() == engine::DataDirLock::State::HeldElsewhere) {
+            throw ToolError("the game is running with the data dir " + file.parent_path().string() +
+                            "; quit it first, then try again");
+        }
     }
     std::shared_ptr<engine::SqlitePrefs> prefs;
     try {

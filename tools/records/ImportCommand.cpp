@@ -13,6 +13,7 @@
 #include "RecordShapes.h"
 #include "StoredRecordReader.h"
 #include "ToolError.h"
+#include "data/RecordJson.h"
 #include "data/store/PlainKeys.h"
 #include "data/store/RecordStore.h"
 #include "data/store/Utf8.h"
@@ -50,6 +51,11 @@ void Take(const std::filesystem::directory_entry& entry, ImportSet& set) {
     } else if (auto kind = PlainKeys::KindOf(name)) {
         set.plain.push_back({name, PlainValues::FromKeyFile(*kind, text)});
     } else {
+        // The game refuses such a record on load and starts afresh: better refused here.
+        if (RecordJson::Nesting(text) > RecordJson::kMaxNesting) {
+            throw ToolError("the record nests more than " + std::to_string(RecordJson::kMaxNesting) +
+                            " levels deep, deeper than any record of the game, so the game could not read it");
+        }
         RecordShapes::CheckPlayable(name, StoredRecordReader::Parse(name, text));
         set.records.push_back({name, text});
     }

@@ -29,7 +29,9 @@ engine::PrefValue FromJson(const std::string& key, const Json& value) {
 
 std::string PlainValues::Write(const std::vector<engine::PrefWrite>& values) {
     Json json = Json::object();
-    for (const auto& [key, value] : values) {
+    for (const engine::PrefWrite& write : values) {
+        const std::string& key = write.key;
+        const engine::PrefValue& value = write.value;
         if (value.kind == Kind::Int) {
             json[key] = value.number;
         } else if (Utf8::IsValid(value.text) && Utf8::IsValid(key)) {

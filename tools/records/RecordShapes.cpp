@@ -9,7 +9,9 @@
 #include "data/GameDataModel.h"
 #include "data/GameUserState.h"
 #include "data/UserDataModel.h"
+#include "data/RecordCheck.h"
 #include "data/UserUpdation.h"
+#include "editor/LayoutCheck.h"
 
 namespace huefall::records {
 namespace {
@@ -57,11 +59,17 @@ void CheckCatalogue(const Json& json) {
             throw ToolError(which + " has no levels: the game could not play it");
         }
         for (std::size_t l = 0; l < episode->LevelList->size(); ++l) {
-            if (!(*episode->LevelList)[l]) {
-                throw ToolError("level " + std::to_string(l) + " of " + which + " is null: the game could not play it");
+            const auto& level = (*episode->LevelList)[l];
+            if (!level) throw ToolError("level " + std::to_string(l) + " of " + which + " is null: the game could not play it");
+            // A laid-out level passes the check of a shared level: one that could never be won is
+            // no better here. A level without a layout is one not made yet, shown locked.
+            if (!level->GameLayout) continue;
+            if (auto why = LayoutCheck::WhyUnplayable(*level)) {
+                throw ToolError("level " + std::to_string(e) + ":" + std::to_string(l) + " of the catalogue cannot be played: " + *why);
             }
         }
     }
+    if (auto why = RecordCheck::WhyUnusable(catalogue)) throw ToolError("the game could not use the catalogue: " + *why);
 }
 
 }  // namespace

@@ -5,13 +5,19 @@
 
 #include "Pieces.h"
 #include "WavWriter.h"
+#include "cli/ProgramOptions.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "Usage: huefall-sounds OUTDIR (the folder the WAV files go to).\n";
-        return 2;
+    huefall::ProgramOptions options("huefall-sounds", "Synthesises the game's sound cues and theme music as WAV files into OUTDIR.",
+                                    "Exit status: 0 every sound was written, 1 a folder or file could not be written, 2 wrong command line.");
+    std::filesystem::path dir;
+    options.App().add_option("OUTDIR", dir, "the folder the WAV files go to (made if missing)")->type_name("OUTDIR");
+    std::string problem;
+    const auto outcome = options.Parse({argv + 1, argv + argc}, problem);
+    if (outcome != huefall::ProgramOptions::Outcome::Run) return options.Finish(outcome, problem, std::cout, std::cerr);
+    if (dir.empty()) {
+        return huefall::ProgramOptions::WrongCommandLine("huefall-sounds", "Name the folder the WAV files go to (OUTDIR).", std::cerr);
     }
-    const std::filesystem::path dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {

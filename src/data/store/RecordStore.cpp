@@ -51,6 +51,10 @@ RecordText RecordStore::ReadStored(const std::string& key) {
     try {
         return RecordText{DataEncryptDecrypt::DecryptData(value->text, GameConstants::GamePassPhrase()),
                           RecordSource::Stored, {}, LoadStatus::Loaded};
+    } catch (const SealedOtherwiseError& e) {
+        RecordText failure = Failure(RecordSource::Stored, LoadStatus::Damaged, e.what());
+        failure.sealedOtherwise = true;
+        return failure;
     } catch (const std::exception& e) {
         return Failure(RecordSource::Stored, LoadStatus::Damaged, e.what());
     }

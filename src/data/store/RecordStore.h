@@ -15,6 +15,7 @@ struct RecordText {
     RecordSource source = RecordSource::None;
     std::string error;
     LoadStatus status = LoadStatus::Absent;
+    bool sealedOtherwise = false;  // Damaged: well formed, but does not open with this pass phrase
 };
 
 // One record to store: its key and its JSON text.

@@ -10,4 +10,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A value of the right form whose plaintext does not come out: what another pass phrase gives
+// (and, far more rarely, damage inside the ciphertext).
+class SealedOtherwiseError : public StoreFormatError {
+public:
+    using StoreFormatError::StoreFormatError;
+};
+
 }  // namespace huefall

@@ -18,12 +18,6 @@ namespace {
 engine::Engine* watched = nullptr;
 std::string answer;  // what the last call returned, kept until the next one
 
-engine::GameObject* FindShowing(engine::GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    engine::GameObject* found = huefall::SceneQuery::FindBelow(root, name);
-    return huefall::SceneQuery::Showing(found) ? found : nullptr;
-}
-
 }  // namespace
 
 namespace huefall {

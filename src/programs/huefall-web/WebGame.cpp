@@ -7,7 +7,7 @@
 
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
-#include "launch/GameStart.h"
+#include "scenes/GameStart.h"
 #include "programs/huefall-web/PageProbe.h"
 
 namespace huefall {

@@ -6,16 +6,29 @@
 #include "cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
+#include "engine/DataDirLock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
+#include "engine/StopSignals.h"
 #include "launch/CommandLine.h"
 #include "launch/GameLauncher.h"
 #include "launch/ScenarioRun.h"
 #include "launch/StartupReport.h"
 #include "launch/StoreProblem.h"
+#include "platform/SettingBounds.h"
 #include "services/PlayGameScript.h"
+
+namespace {
+
+int Run(const huefall::CommandLine& options, const huefall::GameLauncher::Store& store) {
+    if (options.screen) return huefall::GameLauncher::Tour(options, std::cout, std::cerr, store);
+    if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
+    return huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     huefall::CommandLine options;
@@ -27,6 +40,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Settings::LoadDefaults();
+    huefall::SettingBounds::Declare();
     if (!options.settingsFile.empty()) {
         std::vector<std::string> ignored;
         if (auto error = engine::Settings::Overlay(options.settingsFile, ignored)) {
@@ -40,7 +54,18 @@ int main(int argc, char** argv) {
     if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
     if (options.scenario) return huefall::ScenarioRun::Run(options, std::cout, std::cerr);
     huefall::GameLauncher::Store store;
-    store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    try {
+        store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
+    } catch (const std::runtime_error& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+    const engine::DataDirLock guard(store.dataDir);  // held until the game ends
+    if (guard.state() == engine::DataDirLock::State::HeldElsewhere) {
+        std::cerr << "The game is already running with the data dir " << store.dataDir.string()
+                  << "; quit that one first, or start this one with another --data-dir.\n";
+        return 1;
+    }
     try {
         auto opened = engine::SqlitePrefs::OpenRecovering(engine::DataDir::PrefsFile(store.dataDir));
         engine::Prefs::UseBackend(opened.prefs);
@@ -61,7 +86,10 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (options.screen) return huefall::GameLauncher::Tour(options, std::cout, std::cerr, store);
-    if (options.PlaysALevel()) return huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
-    return huefall::GameLauncher::Start(options, std::cout, std::cerr, store);
+    engine::StopSignals::Install();
+    const int status = Run(options, store);
+    if (const int signal = engine::StopSignals::Received(); signal && status == 0) {
+        std::cerr << "Stopped by " << engine::StopSignals::Name(signal) << "; the progress is saved.\n";
+    }
+    return status;
 }
