@@ -28,6 +28,8 @@ protected:
         int gold = 0;
         int markedWithoutWin = 0;  // won markers of levels the catalogue does not hold as won
         int winsWithoutMark = 0;
+        bool saved = false;  // a kill before the first save leaves nothing, which is no split
+        bool split = false;  // the catalogue without the profile, or the other way round
     };
 
     Stored Read() {
@@ -37,7 +39,10 @@ protected:
         Stored found;
         auto catalogue = DataLoadSaveManager<GameDataModel>().Load(GameConstants::GameObjectState);
         auto profile = DataLoadSaveManager<UserDataModel>().Load(GameConstants::UserDataModelState);
-        if (!catalogue.record || !profile.record) return found;
+        if (!catalogue.record && !profile.record) return found;
+        found.saved = true;
+        found.split = !catalogue.record || !profile.record;
+        if (found.split) return found;
         found.gold = profile.record->GoldCoins;
         for (size_t e = 0; e < catalogue.record->EpisodeList->size(); ++e) {
             const auto& levels = catalogue.record->EpisodeList->at(e)->LevelList;
@@ -70,6 +75,11 @@ TEST_F(KilledSaveTest, NoKillSplitsALevelsWinFromItsGoldOrItsMarker) {
         const GameRun killed = RunGame(args, std::chrono::milliseconds(moment(random)));
         kills += killed.signal == SIGKILL;
         const Stored stored = Read();
+        if (!stored.saved) {
+            EXPECT_EQ(lastWon, 0) << "the records went missing after kill " << run;
+            continue;
+        }
+        EXPECT_FALSE(stored.split) << "after kill " << run;
         EXPECT_EQ(stored.gold, start + kGoldPerFirstWin * stored.won) << "after kill " << run << ", " << stored.won << " won";
         EXPECT_EQ(stored.markedWithoutWin, 0) << "after kill " << run;
         EXPECT_EQ(stored.winsWithoutMark, 0) << "after kill " << run;
