@@ -30,6 +30,9 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
         out.dataDir = v;
     } else if (flag == "--settings") {
         out.settingsFile = v;
+    } else if (flag == "--server") {
+        if (!v.starts_with("http://") && !v.starts_with("https://")) return "The server is an http or https address, like http://127.0.0.1:8080, not \"" + v + "\".";
+        out.server = v;
     } else if (flag == "--seed") {
         std::uint32_t seed = 0;
         if (!WholeNumber(v, seed)) return "The seed must be a whole number from 0 to 4294967295, not \"" + v + "\".";
@@ -118,6 +121,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--catalogue", "FILE", "the catalogue the editor and --export-level use (default: the packed one)"},
     {"--data-dir", "DIR", "where the player's progress is kept (default: $XDG_DATA_HOME/huefall)"},
     {"--settings", "FILE", "deployment settings over the packed defaults (JSON)"},
+    {"--server", "URL", "the operator's huefall-server for remote configuration, analytics and leaderboards (the setting server.url)"},
     {"--seed", "N", "seed of the game's random numbers (default: 1 headless, fresh in a window)"},
 };
 

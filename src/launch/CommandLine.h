@@ -16,6 +16,7 @@ struct CommandLine {
     bool headless = false;
     std::filesystem::path dataDir;  // empty: the default data dir
     std::filesystem::path settingsFile;
+    std::string server;  // the operator's server (the setting server.url)
     std::optional<std::uint32_t> seed;
     std::optional<LevelId> level;
     std::optional<std::filesystem::path> screenshot;

@@ -17,6 +17,7 @@
 #include "level/Bucket.h"
 #include "level/CountdownText.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/LevelScores.h"
 #include "level/LevelMarkers.h"
 #include "level/LevelReports.h"
 #include "level/rules/LevelGoal.h"
@@ -98,6 +99,7 @@ void GamePlayScreenManager::LevelWon() {
         SetCountdownText("0");
         ShareBoosters();
         AdvanceProgress();
+        if (loadedGameData) LevelScores::PostAfterWin(*loadedGameData);
         GameManager* manager = GameManager::Instance();
         if (manager && LevelActiveNumber + 1 == manager->RatingPanelShownLevelValue) {
             ShowFeebackRatingPanel();
