@@ -116,6 +116,7 @@ void GamePlayScreenManager::PlaceNonBooster(const std::shared_ptr<GameNonBooster
         case K::Gear: resources.InstantiateGear(nonBooster, resources.gearList.at(entry)); break;
         case K::MovingBar: resources.InstantiateMovingBar(nonBooster, resources.movingRigidBar); break;
         case K::Filter: resources.InstantiateFilter(nonBooster, resources.colorFilterList.at(entry)); break;
+        case K::Ball: break;  // spawned, never laid out
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "level/GearRotation.h"
 #include "level/PlayFeel.h"
+#include "level/kinds/KindRegistry.h"
 #include "scenes/Palette.h"
 
 namespace huefall {
@@ -33,11 +34,8 @@ engine::Template GearTemplate(Colour colour, bool plain) {
 }  // namespace
 
 std::vector<engine::Template> GearTemplates() {
-    std::vector<engine::Template> list{GearTemplate(Colour::Basic, true)};
-    for (Colour c : {Colour::Red, Colour::Blue, Colour::Yellow, Colour::Green, Colour::Magenta, Colour::Cyan, Colour::Black,
-                     Colour::Orange}) {
-        list.push_back(GearTemplate(c, false));
-    }
+    std::vector<engine::Template> list;
+    for (Colour c : KindRegistry::Game().ListColours(KindFamily::Gear)) list.push_back(GearTemplate(c, c == Colour::Basic));
     return list;
 }
 

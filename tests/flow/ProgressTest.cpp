@@ -1,5 +1,4 @@
 // Where the player stands, and the progress snapshot saved and merged back.
-
 #include <cstdint>
 
 #include "data/Booster.h"

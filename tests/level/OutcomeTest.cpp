@@ -253,6 +253,30 @@ TEST(WinTest, FillingTheBucketWinsThreeAndAHalfSecondsLater) {
     EXPECT_EQ(LevelAt(*level.catalogue, 0, 8).LevelStatus, Status::Unlocked);
 }
 
+// The level counts one bucket; the reference is the last placed, the blue one.
+TEST(LossTest, FillingABucketThatIsNotTheReferenceRunsOutOfBucketsAndLoses) {
+    LevelHarness level;
+    Level& record = LevelAt(*level.catalogue, 0, 7);
+    record.GameLayout->NonBoosters->push_back(Piece(NonBoosterType::RedBucket, -1.5f, -3));
+    record.GameLayout->NonBoosters->push_back(Piece(NonBoosterType::BlueBucket, 1.5f, -3));
+    GamePlayScreenManager& screen = level.Open(0, 7);
+    level.StartPlay();
+    Bucket* red = screen.DialogBoxtobeShown.at(0).first.Get();
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* ball = engine::CreateGameObject("Red");
+        ball->tag = GameConstants::RedTag;
+        red->ObjectEntered(*ball);
+    }
+    EXPECT_TRUE(screen.isTimerRunning) << "the screen judges in its own update";
+    level.h.Step();
+    EXPECT_FALSE(screen.isTimerRunning);
+    EXPECT_TRUE(screen.lossPanel->activeSelf());
+    EXPECT_FALSE(screen.winPanel->activeSelf());
+    EXPECT_EQ(screen.buttonAndPanel[19].textName->text,
+              LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::LossNoTargeText).value_or("?"));
+    EXPECT_TRUE(engine::Prefs::HasKey("UserLossLevel_0_7"));
+}
+
 TEST(BoosterSharingTest, LevelsPassedOnHoldTheCurrentBoosterRecordAfterEveryEnd) {
     LevelHarness level;
     level.catalogue->EpisodeList->at(0)->EpisodeStatus = Status::Inprogress;

@@ -14,6 +14,7 @@
 #include "engine/StopSignals.h"
 #include "launch/CommandLine.h"
 #include "launch/GameLauncher.h"
+#include "launch/ScenarioRun.h"
 #include "launch/StartupReport.h"
 #include "launch/StoreProblem.h"
 #include "platform/ServerAccount.h"
@@ -52,8 +53,9 @@ int main(int argc, char** argv) {
     if (!options.server.empty()) engine::Settings::Set(huefall::ServerAccount::kUrlSetting, options.server);
     huefall::ServerAccount::ApplyServerSetting();
     if (options.seed) engine::Random::InitState(*options.seed);
-    // The editor and shared levels never touch the player's progress.
+    // The editor, shared levels and scenarios never touch the player's progress.
     if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
+    if (options.scenario) return huefall::ScenarioRun::Run(options, std::cout, std::cerr);
     huefall::GameLauncher::Store store;
     try {
         store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
