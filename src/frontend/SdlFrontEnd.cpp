@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "render/SvgRaster.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -11,6 +10,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "render/SvgRaster.h"
 
 namespace huefall {
 namespace {

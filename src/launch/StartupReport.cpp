@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "launch/StoredRecords.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
@@ -10,6 +9,7 @@
 #include "data/UserUpdation.h"
 #include "engine/DataDir.h"
 #include "engine/Resources.h"
+#include "launch/StoredRecords.h"
 
 namespace huefall {
 namespace {
