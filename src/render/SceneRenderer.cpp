@@ -52,6 +52,7 @@ void SceneRenderer::Render(const engine::DisplayList& list) {
     DrawWorld(list);
     DrawUi(list);
     DropUnusedText();
+    lines_.EndFrame();
     art_.EndFrame();
 }
 
@@ -129,7 +130,8 @@ void SceneRenderer::DrawLine(const engine::DisplayList& list, const engine::Line
     std::vector<SDL_FPoint> points;
     for (const engine::Vector3& p : line.WorldPositions()) points.push_back(ToPixels(list, p.xy()));
     const float ppu = list.camera->pixelsPerUnit();
-    shapes_.StrokePolyline(points, line.startWidth * ppu, line.endWidth * ppu, line.loop, line.color);
+    if (line.color.a <= 0) return;
+    shapes_.Draw(lines_.Mesh(&line, points, line.startWidth * ppu, line.endWidth * ppu, line.loop, ShapeDrawer::ToSdl(line.color)));
 }
 
 void SceneRenderer::DrawParticles(const engine::DisplayList& list, const engine::ParticleEffect& effect) {

@@ -12,6 +12,7 @@
 #include "render/ShapeDrawer.h"
 #include "render/SpriteBatch.h"
 #include "render/SpriteCache.h"
+#include "render/StrokeMeshCache.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/TextAnchor.h"
 
@@ -118,6 +119,7 @@ private:
     const GameFonts& fonts_;
     ShapeDrawer shapes_;
     SpriteCache art_;
+    StrokeMeshCache lines_;
     SpriteBatch pictures_;  // the current sorting order's sprites
     SpriteBatch marks_;     // symbols inside them, drawn just after
     SpriteBatch overlay_;   // symbols over the whole world
