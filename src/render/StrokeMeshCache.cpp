@@ -13,20 +13,22 @@ bool StrokeMeshCache::Entry::Same(const std::vector<SDL_FPoint>& p, float w0, fl
            color.b == c.b && color.a == c.a;
 }
 
-const std::vector<SDL_Vertex>& StrokeMeshCache::Mesh(const void* line, const std::vector<SDL_FPoint>& points,
-                                                     float startWidth, float endWidth, bool loop, SDL_Color color) {
+StrokeMeshCache::Entry& StrokeMeshCache::Mesh(const void* line, const std::vector<SDL_FPoint>& points, float startWidth,
+                                              float endWidth, bool loop, SDL_Color color) {
     Entry& entry = entries_[line];
     // A fresh entry never matches: its usedInFrame is 0 and frames start at 1.
-    if (entry.usedInFrame == 0 || !entry.Same(points, startWidth, endWidth, loop, color)) {
+    entry.settled = entry.usedInFrame != 0 && entry.Same(points, startWidth, endWidth, loop, color);
+    if (!entry.settled) {
         entry.points = points;
         entry.startWidth = startWidth;
         entry.endWidth = endWidth;
         entry.loop = loop;
         entry.color = color;
         entry.vertices = PolylineMesh::Build(points, startWidth, endWidth, loop, color);
+        entry.picture = {};
     }
     entry.usedInFrame = frame_;
-    return entry.vertices;
+    return entry;
 }
 
 void StrokeMeshCache::EndFrame() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "render/PolylineMesh.h"
@@ -33,7 +34,7 @@ std::vector<SDL_Vertex> Built(const Input& in) {
 }
 
 const std::vector<SDL_Vertex>& Kept(StrokeMeshCache& cache, const void* line, const Input& in) {
-    return cache.Mesh(line, in.points, in.startWidth, in.endWidth, in.loop, in.color);
+    return cache.Mesh(line, in.points, in.startWidth, in.endWidth, in.loop, in.color).vertices;
 }
 
 // Whatever changes between two frames, the kept mesh is the one the line has now.
@@ -56,7 +57,9 @@ TEST(StrokeMeshCache, AChangedLineIsDrawnAsItIsNow) {
         Kept(cache, &line, in);
         cache.EndFrame();
         change(in);
-        EXPECT_TRUE(SameVertices(Kept(cache, &line, in), Built(in))) << name;
+        const StrokeMeshCache::Entry& now = cache.Mesh(&line, in.points, in.startWidth, in.endWidth, in.loop, in.color);
+        EXPECT_TRUE(SameVertices(now.vertices, Built(in))) << name;
+        EXPECT_EQ(now.settled, std::string(name) == "nothing") << name;
     }
 }
 
