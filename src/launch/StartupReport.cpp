@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "launch/StoredRecords.h"
+#include "frontend/RendererChoice.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
@@ -80,6 +81,7 @@ std::string StartupReport::Describe(const std::filesystem::path& dataDir) {
     out << "Data dir: " << dataDir.string() << " (preferences in " << engine::DataDir::PrefsFile(dataDir).string()
         << ")\n";
     out << "Assets: " << engine::Resources::AssetsDir().string() << "\n";
+    out << RendererChoice::Describe() << "\n";
     DescribeCatalogue(out);
     DescribeProfile(out);
     DescribeUpdates(out);
