@@ -1,7 +1,7 @@
 // A whole frame of a busy level as the window game makes it with the software renderer: a level
 // screen with its bars and two buckets, three drawn lines, a gear, two filters and 520 balls of
 // four colours, most resting in piles; balls that fall out or are taken come back at the top.
-// BM_Frame: engine frame + draw + present into an SDL window (SDL's offscreen video driver when
+// BM_Frame: engine frame + draw (the queued drawing flushed, so it counts where it happens) + present into an SDL window (SDL's offscreen video driver when
 // there is no display). BM_DrawLayer: the draw alone of one layer of the same frame (the clear
 // included; "clear" is the clear by itself). BM_LetterboxedFrame: BM_Frame in a 1000 x 900 window,
 // the frame scaled to 540 x 900 between bars as the window game draws it. The budget of a frame
@@ -174,6 +174,7 @@ void BM_Frame(benchmark::State& state) {
         const auto t1 = Clock::now();
         level.h.engine().MakeCurrent();
         scene.Render(engine::DisplayList::Collect(level.h.engine()));
+        SDL_RenderFlush(win.renderer.get());  // the queued drawing is done here, not in present
         const auto t2 = Clock::now();
         SDL_RenderPresent(win.renderer.get());
         const auto t3 = Clock::now();
@@ -207,6 +208,7 @@ void BM_LetterboxedFrame(benchmark::State& state) {
         const auto t1 = Clock::now();
         level.h.engine().MakeCurrent();
         huefall::SdlFrontEnd::DrawFrame(win.renderer.get(), scene, frame, engine::DisplayList::Collect(level.h.engine()));
+        SDL_RenderFlush(win.renderer.get());
         drawMs.push_back(Ms(Clock::now() - t1));
         SDL_RenderPresent(win.renderer.get());
         totalMs.push_back(Ms(Clock::now() - t0));
