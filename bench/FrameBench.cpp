@@ -17,11 +17,6 @@
 #include <functional>
 #include <vector>
 
-#include "launch/LevelScreen.h"
-#include "render/SceneRenderer.h"
-#include "frontend/SdlFrontEnd.h"
-#include "render/SdlHandles.h"
-#include "frontend/WindowFrame.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
@@ -32,6 +27,11 @@
 #include "engine/render/DisplayList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frontend/SdlFrontEnd.h"
+#include "frontend/WindowFrame.h"
+#include "launch/LevelScreen.h"
+#include "render/SceneRenderer.h"
+#include "render/SdlHandles.h"
 #include "scenes/BallTemplates.h"
 #include "scenes/FilterTemplates.h"
 #include "scenes/GearTemplates.h"

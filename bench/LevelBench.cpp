@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "BareWorld.h"
-#include "replay/InputRecording.h"
-#include "launch/LevelScreen.h"
-#include "replay/ReplayDriver.h"
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
@@ -21,7 +18,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "launch/LevelScreen.h"
 #include "level/GamePlayScreenManager.h"
+#include "replay/InputRecording.h"
+#include "replay/ReplayDriver.h"
 #include "scenes/BallTemplates.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "BareWorld.h"
-#include "launch/LevelScreen.h"
 #include "data/GameEnums.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
@@ -22,15 +21,16 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "launch/LevelScreen.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/PlayFeel.h"
 #include "scenes/BallTemplates.h"
 #include "scenes/BucketTemplates.h"
 #include "scenes/FilterTemplates.h"
 #include "scenes/FrameTemplates.h"
 #include "scenes/GearTemplates.h"
 #include "scenes/LineTemplate.h"
-#include "level/PlayFeel.h"
 
 namespace {
 

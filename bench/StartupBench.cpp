@@ -16,7 +16,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenes/GameStart.h"
 #include "data/GameConstants.h"
 #include "engine/EngineHarness.h"
 #include "engine/Prefs.h"
@@ -24,6 +23,7 @@
 #include "engine/SqlitePrefs.h"
 #include "engine/ui/Button.h"
 #include "flow/GameManager.h"
+#include "scenes/GameStart.h"
 
 extern char** environ;
 

@@ -1,5 +1,7 @@
 #include "analytics/FirebaseCustomAnalytics.h"
 
+#include "platform/ServerAccount.h"
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
@@ -21,6 +23,7 @@ void FirebaseCustomAnalytics::Awake() {
     if (std::string problem = service_->Problem(); !problem.empty()) engine::Debug::LogError(problem);
     // The values activated on an earlier start answer until this start's fetch is activated.
     if (auto file = AnalyticsServices::StoreFile()) remoteConfig_.KeepActivatedIn(*file);
+    if (auto account = ServerAccount::Shared()) remoteConfig_.SetAuthorization([account] { return account->Authorization(); });
 }
 
 void FirebaseCustomAnalytics::Start() {

@@ -4,6 +4,7 @@
 
 #include "analytics/FeatureListConfigurableParameter.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "platform/ServerAccount.h"
 #include "analytics/RemoteConfigDefaults.h"
 #include "data/ServiceSettings.h"
 #include "data/TextParse.h"
@@ -81,6 +82,8 @@ void FirebaseCustomAnalytics::FetchComplete(const RemoteConfigService::FetchTask
     switch (remoteConfig_.lastFetchStatus()) {
         case Status::Success:
             remoteConfig_.Activate();
+            // The events from here on say which experiment arms this run is in.
+            if (ServerAccount* account = ServerAccount::Active()) account->SetArms(remoteConfig_.activeArms());
             ApplyFetchedSettings();
             engine::Debug::Log("Remote data loaded and ready (last fetch time " + IsoTime(remoteConfig_.fetchTime()) + ").");
             break;

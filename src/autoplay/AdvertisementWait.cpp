@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "replay/InputRecording.h"
 #include "engine/Engine.h"
 #include "platform/LocalAdPanel.h"
+#include "replay/InputRecording.h"
 
 namespace huefall {
 

@@ -7,18 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/AdvertisementWait.h"
+#include "autoplay/SceneQuery.h"
 #include "data/GameConstants.h"
 #include "data/UserDataModel.h"
-#include "replay/InputRecording.h"
-#include "replay/InputRecordingError.h"
-#include "replay/ReplayDriver.h"
-#include "autoplay/SceneQuery.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "flow/GameManager.h"
 #include "flow/PlayableLevel.h"
 #include "level/GamePlayScreenManager.h"
+#include "replay/InputRecording.h"
+#include "replay/InputRecordingError.h"
+#include "replay/ReplayDriver.h"
 
 namespace huefall {
 namespace {

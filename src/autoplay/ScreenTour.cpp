@@ -6,13 +6,11 @@
 #include <utility>
 
 #include "autoplay/AdvertisementWait.h"
+#include "autoplay/SceneQuery.h"
+#include "data/EnumNames.h"
 #include "data/GameConstants.h"
 #include "data/Json.h"
 #include "data/UserDataModel.h"
-#include "render/OffscreenCanvas.h"
-#include "autoplay/SceneQuery.h"
-#include "render/SceneRenderer.h"
-#include "data/EnumNames.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
@@ -22,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "platform/Reachability.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 

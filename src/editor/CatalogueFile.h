@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "replay/LevelId.h"
 #include "data/GameDataModel.h"
+#include "replay/LevelId.h"
 
 namespace huefall {
 

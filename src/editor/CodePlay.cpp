@@ -1,9 +1,9 @@
 #include "editor/CodePlay.h"
 
-#include "launch/LevelScreen.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorError.h"
 #include "editor/ShareableLevel.h"
+#include "launch/LevelScreen.h"
 
 namespace huefall {
 

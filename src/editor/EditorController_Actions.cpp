@@ -29,7 +29,7 @@ void EditorController::Redo() {
 }
 
 void EditorController::NextKind(int step) {
-    kind_ = (kind_ + step + ObjectKinds::kCount) % ObjectKinds::kCount;
+    kind_ = (kind_ + step + ObjectKinds::Count()) % ObjectKinds::Count();
     Refresh();
 }
 
@@ -37,7 +37,8 @@ void EditorController::ChooseKind(const std::string& text) {
     if (auto kind = ObjectKinds::FromText(text)) {
         kind_ = *kind;
     } else if (!text.empty() && text != ObjectKinds::Name(kind_)) {
-        Say("There is no object kind \"" + text + "\": type a name like RedBucket, or a number from 0 to 46.");
+        Say("There is no object kind \"" + text + "\": type a name like RedBucket, or a number from 0 to " +
+            std::to_string(ObjectKinds::Count() - 1) + ".");
     }
     Refresh();
 }

@@ -83,7 +83,7 @@ void EditorController::DrawRecords() {
                    {12, 12}, Color(0.5f, 0.5f, 0.5f, 0.6f), "", false);
         }
         Marker(records, "Object" + std::to_string(i), Pixels(FloatOf(bag, C::NonBoosterXpos), FloatOf(bag, C::NonBoosterYpos)),
-               ObjectKinds::IsBucket(type) ? engine::Vector2{48, 36} : engine::Vector2{32, 32}, ColourOf(IntOf(bag, C::NonBoosterColor)),
+               ObjectKinds::Footprint(type), ColourOf(IntOf(bag, C::NonBoosterColor)),
                std::to_string(type), selected);
     }
     for (size_t i = 0; i < document->Count(LevelPart::Spawners); ++i) {

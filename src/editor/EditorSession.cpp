@@ -3,15 +3,15 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "launch/GameSession.h"
-#include "replay/InputRecordingError.h"
-#include "launch/LevelScreen.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorError.h"
 #include "editor/ShareableLevel.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "replay/InputRecording.h"
 #include "editor/LevelDocument.h"
+#include "replay/InputRecording.h"
 
 namespace huefall {
 

@@ -5,8 +5,6 @@
 
 #include <SDL.h>
 
-#include "frontend/SdlFrontEnd.h"
-#include "frontend/VideoDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorController.h"
 #include "editor/EditorError.h"
@@ -16,6 +14,8 @@
 #include "editor/ShareCode.h"
 #include "engine/Engine.h"
 #include "engine/StandardSystems.h"
+#include "frontend/SdlFrontEnd.h"
+#include "frontend/VideoDriver.h"
 #include "text/GameFonts.h"
 
 namespace huefall {

@@ -51,7 +51,7 @@ Why CheckPoint(const PropertyBag& bag, const char* xKey, const char* yKey, const
 Why CheckObject(const GameNonBoosters& object, size_t index, Counts& counts) {
     const PropertyBag& bag = object.NonBoosterProperties;
     const std::string where = Place("Object", index);
-    if (auto why = CheckInt(bag, C::NonBoosterTypeName, 0, ObjectKinds::kCount - 1, true, where)) return why;
+    if (auto why = CheckInt(bag, C::NonBoosterTypeName, 0, ObjectKinds::Count() - 1, true, where)) return why;
     const int type = *ParseInt32Text(*bag.Find(C::NonBoosterTypeName));
     if (auto why = CheckPoint(bag, C::NonBoosterXpos, C::NonBoosterYpos, where)) return why;
     if (auto why = CheckInt(bag, C::NonBoosterColor, 0, 8, false, where)) return why;

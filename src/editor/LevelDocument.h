@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "replay/LevelId.h"
 #include "data/Level.h"
 #include "data/PropertyBag.h"
 #include "editor/EditHistory.h"
+#include "replay/LevelId.h"
 
 namespace huefall {
 

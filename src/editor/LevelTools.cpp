@@ -6,11 +6,6 @@
 #include <random>
 
 #include "data/Json.h"
-#include "launch/GameLauncher.h"
-#include "launch/GameSession.h"
-#include "replay/InputRecordingError.h"
-#include "launch/LevelScreen.h"
-#include "frontend/VideoDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/CodePlay.h"
 #include "editor/EditorError.h"
@@ -21,6 +16,11 @@
 #include "editor/ShareableLevel.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Prefs.h"
+#include "frontend/VideoDriver.h"
+#include "launch/GameLauncher.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 namespace {

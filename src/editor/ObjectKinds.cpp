@@ -1,42 +1,51 @@
 #include "editor/ObjectKinds.h"
 
-#include "data/EnumNames.h"
+#include "data/TextParse.h"
+#include "level/kinds/KindRegistry.h"
 
 namespace huefall {
 namespace {
+const ObjectKind* Find(int type) { return KindRegistry::Game().ByNumber(type); }
 
-using Colour = GameEnums::SpriteColorType;
-
-// Colours in the order of the coloured kinds' runs (buckets 11-18, gears 26-33).
-constexpr Colour kRunColours[] = {Colour::Red,     Colour::Blue,  Colour::Yellow, Colour::Green,
-                                  Colour::Magenta, Colour::Cyan,  Colour::Black,  Colour::Orange};
-
+bool InFamily(int type, KindFamily family) {
+    const ObjectKind* kind = Find(type);
+    return kind && kind->family == family;
+}
 }  // namespace
 
+int ObjectKinds::Count() { return KindRegistry::Game().LaidOutCount(); }
+
+bool ObjectKinds::IsKnown(int type) { return Find(type) != nullptr; }
+bool ObjectKinds::IsBucket(int type) { return InFamily(type, KindFamily::Bucket); }
+bool ObjectKinds::IsSpawnPipe(int type) { return InFamily(type, KindFamily::SpawnPipe); }
+bool ObjectKinds::IsEntryPipe(int type) { return InFamily(type, KindFamily::EntryPipe); }
+
+bool ObjectKinds::HasExit(int type) {
+    const ObjectKind* kind = Find(type);
+    return kind && kind->editor.secondPoint == SecondPoint::Exit;
+}
+
 std::string ObjectKinds::Name(int type) {
-    return std::string(EnumName(static_cast<GameEnums::NonBoosterType>(type)));
+    const ObjectKind* kind = Find(type);
+    return kind ? kind->name : std::string();
 }
 
 std::optional<int> ObjectKinds::FromText(std::string_view text) {
-    auto kind = EnumFromText<GameEnums::NonBoosterType>(text);
-    if (!kind || !IsKnown(static_cast<int>(*kind))) return std::nullopt;
-    return static_cast<int>(*kind);
+    const KindRegistry& kinds = KindRegistry::Game();
+    if (const ObjectKind* named = kinds.ByName(text); named && named->IsLaidOut()) return named->number;
+    auto number = ParseInt32Text(text);
+    if (!number || !kinds.ByNumber(*number)) return std::nullopt;
+    return *number;
 }
 
 GameEnums::SpriteColorType ObjectKinds::ColourOf(int type) {
-    if (type >= 11 && type <= 18) return kRunColours[type - 11];
-    if (type >= 26 && type <= 33) return kRunColours[type - 26];
-    switch (type) {
-        case 5: return Colour::Red;
-        case 19: return Colour::Blue;
-        case 20: return Colour::Yellow;
-        case 21: return Colour::Green;
-        case 22: return Colour::Magenta;
-        case 23: return Colour::Cyan;
-        case 24: return Colour::Black;
-        case 25: return Colour::Orange;
-        default: return Colour::Basic;
-    }
+    const ObjectKind* kind = Find(type);
+    return kind ? kind->colour : GameEnums::SpriteColorType::Basic;
+}
+
+engine::Vector2 ObjectKinds::Footprint(int type) {
+    const ObjectKind* kind = Find(type);
+    return kind ? kind->editor.footprint : EditorOffer{}.footprint;
 }
 
 }  // namespace huefall

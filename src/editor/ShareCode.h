@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "replay/LevelId.h"
 #include "data/Level.h"
+#include "replay/LevelId.h"
 
 namespace huefall {
 

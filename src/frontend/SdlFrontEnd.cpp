@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+<<<<<<< HEAD
 #include "frontend/RendererChoice.h"
 #include "render/SvgRaster.h"
+=======
+>>>>>>> main
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -12,6 +15,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "render/SvgRaster.h"
 
 namespace huefall {
 namespace {

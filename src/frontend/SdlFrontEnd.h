@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "render/SceneRenderer.h"
 #include "frontend/FrameTimeLog.h"
 #include "frontend/SdlEventRouter.h"
+#include "render/SceneRenderer.h"
 #include "render/SdlHandles.h"
 
 namespace engine {

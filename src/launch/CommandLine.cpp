@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "autoplay/ScreenTour.h"
-#include "data/EnumNames.h"
 #include "cli/ProgramOptions.h"
+#include "data/EnumNames.h"
+#include "launch/scenarios/ScenarioRegistry.h"
 
 namespace huefall {
 namespace {
@@ -29,6 +30,9 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
         out.dataDir = v;
     } else if (flag == "--settings") {
         out.settingsFile = v;
+    } else if (flag == "--server") {
+        if (!v.starts_with("http://") && !v.starts_with("https://")) return "The server is an http or https address, like http://127.0.0.1:8080, not \"" + v + "\".";
+        out.server = v;
     } else if (flag == "--seed") {
         std::uint32_t seed = 0;
         if (!WholeNumber(v, seed)) return "The seed must be a whole number from 0 to 4294967295, not \"" + v + "\".";
@@ -61,6 +65,11 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
     } else if (flag == "--language") {
         if (!ScreenTour::LanguageNamed(v)) return "There is no language called \"" + v + "\"; the languages are " + LanguageList() + ".";
         out.language = v;
+    } else if (flag == "--scenario") {
+        if (v != "list" && !ScenarioRegistry::Game().Find(v)) {
+            return "There is no scenario \"" + v + "\"; the scenarios are " + ScenarioRegistry::Game().Names() + ".";
+        }
+        out.scenario = v;
     } else if (flag == "--play-next") {
         int count = 0;
         if (!WholeNumber(v, count) || count < 1) return "The number of levels to play must be a whole number from 1 on, not \"" + v + "\".";
@@ -80,6 +89,15 @@ std::optional<std::string> ScreenMistake(const CommandLine& out) {
     return std::nullopt;
 }
 
+// A scenario lays out a level of its own.
+std::optional<std::string> ScenarioMistake(const CommandLine& out) {
+    if (!out.scenario) return std::nullopt;
+    if (out.level || out.record || out.replay || out.playNext || out.screen || out.UsesLevelTools()) {
+        return std::string("--scenario lays out its own level; leave out --level, --replay, --record, --screen, --play-next and the editor's options.");
+    }
+    return std::nullopt;
+}
+
 struct ValueOption {
     const char* flag;
     const char* value;
@@ -95,6 +113,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--screenshot", "FILE", "save the level (or the --screen) as a PNG once it has settled, then exit"},
     {"--screen", "NAME", "headless: walk to a screen as a player would and save --screenshot of it, then exit; NAME is one of: "},
     {"--language", "NAME", "the language a --screen walk picks on the language panel (like Hindi or Tamil; a first start only)"},
+    {"--scenario", "NAME", "show one mechanic alone on the level screen, started at once (a window, or headless with --screenshot); NAME is list or one of: "},
     {"--frames", "N", "headless: the frames to run (the screenshot is of the last)"},
     {"--export-level", "E:L", "print the level's share code (one line) and exit"},
     {"--play-code", "CODE", "play the level of a share code (headless without a display, like --level)"},
@@ -102,6 +121,7 @@ constexpr ValueOption kValueOptions[] = {
     {"--catalogue", "FILE", "the catalogue the editor and --export-level use (default: the packed one)"},
     {"--data-dir", "DIR", "where the player's progress is kept (default: $XDG_DATA_HOME/huefall)"},
     {"--settings", "FILE", "deployment settings over the packed defaults (JSON)"},
+    {"--server", "URL", "the operator's huefall-server for remote configuration, analytics and leaderboards (the setting server.url)"},
     {"--seed", "N", "seed of the game's random numbers (default: 1 headless, fresh in a window)"},
 };
 
@@ -125,6 +145,7 @@ void Define(ProgramOptions& options, CommandLine& out, std::map<std::string, std
         if (std::string_view(option.flag) == "--screen") {
             for (const std::string& name : ScreenTour::Names()) help += (name == ScreenTour::Names().front() ? "" : ", ") + name;
         }
+        if (std::string_view(option.flag) == "--scenario") help += ScenarioRegistry::Game().Names();
         app.add_option(option.flag, values[option.flag], help)->type_name(option.value);
     }
 }
@@ -147,6 +168,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         if (auto mistake = Take(option.flag, values[option.flag], out)) return mistake;
     }
     if (auto mistake = ScreenMistake(out)) return mistake;
+    if (auto mistake = ScenarioMistake(out)) return mistake;
     if (out.playNext && out.PlaysALevel()) return std::string("--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot.");
     return std::nullopt;
 }

@@ -16,6 +16,7 @@ struct CommandLine {
     bool headless = false;
     std::filesystem::path dataDir;  // empty: the default data dir
     std::filesystem::path settingsFile;
+    std::string server;  // the operator's server (the setting server.url)
     std::optional<std::uint32_t> seed;
     std::optional<LevelId> level;
     std::optional<std::filesystem::path> screenshot;
@@ -31,6 +32,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> catalogue;  // the catalogue file the editor and export use
     std::optional<std::string> screen;        // headless: walk to this screen and save --screenshot of it
     std::optional<std::string> language;      // the language a --screen walk answers the language panel with
+    std::optional<std::string> scenario;      // show one mechanic alone ("list": name them)
 
     // Whether the level editor or its share codes are asked for (src/editor runs them).
     bool UsesLevelTools() const { return exportLevel || playCode || edit; }

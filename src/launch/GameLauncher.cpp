@@ -10,20 +10,20 @@
 #include <SDL.h>
 
 #include "autoplay/AutoPlay.h"
-#include "launch/GameSession.h"
-#include "scenes/GameStart.h"
 #include "autoplay/ScreenTour.h"
-#include "frontend/SdlFrontEnd.h"
-#include "replay/InputRecordingError.h"
-#include "launch/LevelScreen.h"
-#include "launch/MessageLine.h"
-#include "launch/StoreProblem.h"
-#include "frontend/VideoDriver.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/StandardSystems.h"
 #include "engine/audio/Audio.h"
+#include "frontend/SdlFrontEnd.h"
+#include "frontend/VideoDriver.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "launch/MessageLine.h"
+#include "launch/StoreProblem.h"
+#include "replay/InputRecordingError.h"
+#include "scenes/GameStart.h"
 #include "text/GameFonts.h"
 
 namespace huefall {

@@ -3,18 +3,18 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "replay/InputRecordingError.h"
-#include "launch/MessageLine.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "frontend/SdlFrontEnd.h"
-#include "launch/StoreProblem.h"
 #include "data/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/input/Screen.h"
 #include "engine/render/DisplayList.h"
+#include "frontend/SdlFrontEnd.h"
+#include "launch/MessageLine.h"
+#include "launch/StoreProblem.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 

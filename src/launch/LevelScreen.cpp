@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "launch/StoredRecords.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/GameObjectProperties.h"
@@ -12,6 +11,7 @@
 #include "engine/Engine.h"
 #include "flow/GameManager.h"
 #include "flow/PlayableLevel.h"
+#include "launch/StoredRecords.h"
 #include "level/GamePlayScreenManager.h"
 #include "scenes/GameScenes.h"
 #include "services/AudioManager.h"

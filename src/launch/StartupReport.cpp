@@ -2,8 +2,11 @@
 
 #include <sstream>
 
+<<<<<<< HEAD
 #include "launch/StoredRecords.h"
 #include "frontend/RendererChoice.h"
+=======
+>>>>>>> main
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
@@ -11,6 +14,7 @@
 #include "data/UserUpdation.h"
 #include "engine/DataDir.h"
 #include "engine/Resources.h"
+#include "launch/StoredRecords.h"
 
 namespace huefall {
 namespace {

@@ -1,6 +1,6 @@
 #include "level/BallColourMixing.h"
 
-#include <array>
+#include <iterator>
 #include <utility>
 
 #include "data/GameConstants.h"
@@ -10,9 +10,13 @@ namespace {
 using G = GameConstants;
 using Outcome = BallColourMixing::Outcome;
 
-// In picture order.
-const std::array<std::string, 8> kColours{G::RedTag,  G::BlueTag,  G::GreenTag,   G::YellowTag,
-                                          G::CyanTag, G::BlackTag, G::MagentaTag, G::OrangeTag};
+using Colour = G::SpriteColorType;
+
+// In picture order: the colour and its tag.
+constexpr std::pair<Colour, const char*> kPictures[] = {
+    {Colour::Red, G::RedTag},   {Colour::Blue, G::BlueTag},   {Colour::Green, G::GreenTag},     {Colour::Yellow, G::YellowTag},
+    {Colour::Cyan, G::CyanTag}, {Colour::Black, G::BlackTag}, {Colour::Magenta, G::MagentaTag}, {Colour::Orange, G::OrangeTag},
+};
 
 struct Mix {
     const char* ball;
@@ -54,10 +58,16 @@ std::optional<Outcome> Lookup(const Mix (&table)[N], const std::string& ball, co
 bool BallColourMixing::IsColourName(const std::string& name) { return PictureEntry(name).has_value(); }
 
 std::optional<int> BallColourMixing::PictureEntry(const std::string& colour) {
-    for (size_t i = 0; i < kColours.size(); ++i) {
-        if (kColours[i] == colour) return static_cast<int>(i);
+    for (size_t i = 0; i < std::size(kPictures); ++i) {
+        if (colour == kPictures[i].second) return static_cast<int>(i);
     }
     return std::nullopt;
+}
+
+std::vector<GameConstants::SpriteColorType> BallColourMixing::PictureColours() {
+    std::vector<Colour> colours;
+    for (const auto& [colour, tag] : kPictures) colours.push_back(colour);
+    return colours;
 }
 
 std::optional<Outcome> BallColourMixing::ThroughFilter(const std::string& ball, const std::string& filter) {

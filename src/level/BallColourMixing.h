@@ -1,6 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "data/GameEnums.h"
 
 namespace huefall {
 
@@ -17,6 +20,8 @@ public:
     static bool IsColourName(const std::string& name);
     // The picture entry of a colour name: red, blue, green, yellow, cyan, black, magenta, orange.
     static std::optional<int> PictureEntry(const std::string& colour);
+    // The colours of the ball's picture list, by entry.
+    static std::vector<GameEnums::SpriteColorType> PictureColours();
 
     // A ball of tag `ball` passing a filter (or coloured gear) of tag `filter`; nothing when the
     // pair leaves the ball as it is. Orange through red gives orange again.

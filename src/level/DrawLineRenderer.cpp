@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/rules/LineBudget.h"
 
 namespace huefall {
 
@@ -22,12 +23,10 @@ namespace {
 constexpr float kBandLow = -GameConstants::PointFourConstant;
 constexpr float kBandHigh = GameConstants::PointFourConstant;
 constexpr float kIdleHintSeconds = 15.0f;
-constexpr int32_t kLinesPerLevel = 3;
-constexpr int32_t kFreeLevelsInFirstEpisode = 20;
 }  // namespace
 
 bool DrawLineRenderer::IsLineLimited(int32_t episodeIndex, int32_t levelIndex) {
-    return episodeIndex > 0 || levelIndex >= kFreeLevelsInFirstEpisode;
+    return LineBudget::IsLimited(episodeIndex, levelIndex);
 }
 
 bool DrawLineRenderer::InDrawingBand(float worldY) { return worldY > kBandLow && worldY < kBandHigh; }
@@ -54,7 +53,7 @@ void DrawLineRenderer::Start() {
     Level* level = CurrentLevel();
     UndoUsageCount(level && level->Boosters ? level->Boosters->Undo : 0);
     if (IsLineLimited()) {
-        RestrictPlayer(kLinesPerLevel);
+        RestrictPlayer(LineBudget::kLinesPerLevel);
     } else {
         HideLineCounter();
     }
@@ -99,7 +98,7 @@ void DrawLineRenderer::HandleTouch() {
 
 void DrawLineRenderer::TouchBegan(Vector2 world) {
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
-    if (IsLineLimited() && restrictPlayer <= 0) {
+    if (IsLineLimited() && !LineBudget::MayStartStroke(restrictPlayer)) {
         if (!screen->IsResumePanelEnabled) StartCoroutine(ExtraBrush());
         return;
     }

@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/rules/LineBudget.h"
 
 // Where the line and undo counters sit on the level screen's top bar: child 2 is the line group
 // (its counter text, then the more-lines button), child 3 the undo group (the undo button with
@@ -36,7 +37,7 @@ void DrawLineRenderer::RestrictPlayer(int32_t value) {
     restrictPlayer = value;
     if (!IsLineLimited()) return;
     if (auto* counter = LineCounterText()) counter->text = std::to_string(value);
-    if (auto* more = MoreLinesButton()) more->interactable = value <= 0;
+    if (auto* more = MoreLinesButton()) more->interactable = LineBudget::OffersMoreLines(value);
 }
 
 void DrawLineRenderer::UndoUsageCount(int32_t value) {

@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/rules/LineBudget.h"
 #include "services/AudioManager.h"
 
 namespace huefall {
@@ -16,7 +17,6 @@ using AdsStatus = GameEnums::AdsStatus;
 using WatchAdFor = GameEnums::WatchAdFor;
 
 namespace {
-constexpr int32_t kLinesPerAdvertisement = 3;
 constexpr int32_t kUndoAdsBeforeBonus = 9;
 constexpr int32_t kUndoBonus = 5;
 
@@ -100,7 +100,7 @@ void DrawLineRenderer::ShownAdsStatus(AdsStatus adsStatus) {
 }
 
 void DrawLineRenderer::RewardUserWithBrush() {
-    RestrictPlayer(restrictPlayer + kLinesPerAdvertisement);
+    RestrictPlayer(restrictPlayer + LineBudget::kLinesPerAdvertisement);
     currentWatchAdFor = WatchAdFor::None;
     SetShown(brushPanel, false);
     StartDelayedRelease();

@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/GameEnums.h"
 #include "data/GameDataModel.h"
+#include "data/GameEnums.h"
 #include "data/Level.h"
-#include "level/ScreenCaption.h"
 #include "data/SpawneeBall.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -19,6 +18,7 @@
 #include "engine/Template.h"
 #include "engine/Vector.h"
 #include "level/PrefabLoading.h"
+#include "level/ScreenCaption.h"
 #include "text/ButtonAndPanel.h"
 
 namespace engine {
@@ -136,6 +136,9 @@ public:
     // The status of a placed bucket, or nullopt for one that is not in DialogBoxtobeShown.
     std::optional<BucketStatus> StatusOf(const Bucket& bucket) const;
     void SetStatus(const Bucket& bucket, BucketStatus status);
+    // What a bucket reports: a ball it counted (`counted` off its target), and that it filled.
+    void BallCounted(const Bucket& bucket, int32_t counted);
+    void BucketFilled(const Bucket& bucket);
 
     // ---- Timer, outcome and rewards ----
     void DisplayTime(float timeToDisplay);
@@ -224,6 +227,7 @@ private:
     void Disarm();
     bool GlueFilterAt(engine::Collider2D& collider);
     void CountDown();
+    void JudgeBuckets();
     void SwitchLineDrawing(bool on);
     void PlaySound(const char* name, int index);
     void ReportLevel(const std::string& status);

@@ -2,15 +2,18 @@
 #include "data/GameConstants.h"
 #include "engine/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/Objects.h"
+#include "engine/render/Animator.h"
+#include "flow/GameManager.h"
 #include "level/Bucket.h"
+#include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/TemplateSample.h"
+#include "level/UIManager.h"
+#include "level/kinds/KindRegistry.h"
 
 namespace huefall {
 namespace {
-// Bucket list entry by SpriteColorType value: the bucket lists put green before yellow.
-constexpr int kBucketEntryOfColour[] = {0, 1, 4, 3, 2, 5, 6, 7, 8};
-
 // A bucket's picture: the sprite renderer on the object tagged "Bucket" or above it.
 engine::SpriteRenderer* PictureOf(engine::GameObject& tapped) { return tapped.GetComponentInParent<engine::SpriteRenderer>(); }
 
@@ -36,6 +39,27 @@ void GamePlayScreenManager::SetStatus(const Bucket& bucket, BucketStatus status)
     }
 }
 
+void GamePlayScreenManager::BallCounted(const Bucket&, int32_t counted) {
+    GameManager* manager = GameManager::Instance();
+    if (manager && manager->EpisodeActiveNumber == 0 && manager->LevelActiveNumber == 0) {
+        // The first counted ball of the first level ends its drawing lesson.
+        DrawLineRenderer* drawing = DrawLineRenderer::Instance();
+        engine::Animator* guide = drawing && drawing->userHelperText ? drawing->userHelperText->animator.Get() : nullptr;
+        if (guide) guide->gameObject().SetActive(false);
+        if (currentLevelData) currentLevelData->InstructionMode = GameConstants::CheckStatus::Disable;
+    }
+    CurrentScore(CurrentScore() + counted);
+}
+
+void GamePlayScreenManager::BucketFilled(const Bucket& bucket) {
+    --BucketToBeFilled;
+    constexpr float kEffectDrop = 0.5f;
+    const engine::Vector3 at = bucket.transform().position() - engine::Vector3{0, kEffectDrop, 0};
+    engine::Instantiate(particleEffects, at, particleEffects.eulerAngles);
+    SetStatus(bucket, BucketStatus::Filled);
+    if (DrawLineRenderer* drawing = DrawLineRenderer::Instance()) drawing->HintShowing();
+}
+
 // Re-skins the tapped bucket for the colour of one of the level's spawn records; its count and
 // filled state stay as they are.
 void GamePlayScreenManager::ChangetheBucketColour(engine::GameObject& bucketObject) {
@@ -44,9 +68,9 @@ void GamePlayScreenManager::ChangetheBucketColour(engine::GameObject& bucketObje
     Bucket* bucket = bucketObject.GetComponentInParent<Bucket>();
     if (list && bucket && !spawneeBall.empty()) {
         const size_t pick = spawneeBall.size() == 2 ? static_cast<size_t>(engine::Random::Range(0, 2)) : 0;
-        const auto colour = static_cast<int32_t>(spawneeBall[pick]->SpawnBallColor());
-        if (colour >= 0 && colour <= 8 && static_cast<size_t>(kBucketEntryOfColour[colour]) < list->size()) {
-            TemplateSample sample((*list)[static_cast<size_t>(kBucketEntryOfColour[colour])]);
+        const auto entry = KindRegistry::Game().EntryOf(KindFamily::Bucket, spawneeBall[pick]->SpawnBallColor());
+        if (entry && static_cast<size_t>(*entry) < list->size()) {
+            TemplateSample sample((*list)[static_cast<size_t>(*entry)]);
             const Bucket* model = sample.root().GetComponent<Bucket>();
             engine::GameObject* modelPart = TaggedBucketPart(sample.root());
             engine::SpriteRenderer* modelPicture = modelPart ? PictureOf(*modelPart) : nullptr;

@@ -14,11 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "flow/ThemeSetting.h"
 #include "level/Bucket.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelReports.h"
 #include "level/PlacementTable.h"
-#include "flow/ThemeSetting.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/CaptionSize.h"
@@ -116,6 +116,7 @@ void GamePlayScreenManager::PlaceNonBooster(const std::shared_ptr<GameNonBooster
         case K::Gear: resources.InstantiateGear(nonBooster, resources.gearList.at(entry)); break;
         case K::MovingBar: resources.InstantiateMovingBar(nonBooster, resources.movingRigidBar); break;
         case K::Filter: resources.InstantiateFilter(nonBooster, resources.colorFilterList.at(entry)); break;
+        case K::Ball: break;  // spawned, never laid out
     }
 }
 

@@ -6,19 +6,22 @@
 #include "data/GameConstants.h"
 #include "data/SaturatingAdd.h"
 #include "data/UserDataModel.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "engine/Application.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
 #include "level/CountdownText.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/LevelScores.h"
 #include "level/LevelMarkers.h"
 #include "level/LevelReports.h"
+#include "level/rules/LevelGoal.h"
+#include "level/rules/WinRewards.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 
@@ -27,9 +30,6 @@ namespace {
 using ProgressStatus = GameEnums::ProgressStatus;
 
 constexpr const char* kSpawnTick = "SpawnObject";
-constexpr int32_t kBallsPerBucket = 10;
-constexpr int32_t kGoldPerWin = 20;
-constexpr float kGoldMinimumSeconds = 10;
 constexpr int32_t kLastEpisode = 3;
 // Where the app's own store page is configured.
 constexpr const char* kStorePageSetting = "links.storePage";
@@ -59,7 +59,7 @@ void GamePlayScreenManager::CountDown() {
         timeRemaining -= engine::Time::deltaTime() * timeMultiplier;
         DisplayTime(timeRemaining);
         Bucket* reference = Bucket::Instance();
-        if (BucketToBeFilled <= 0 && reference && reference->reducedBall >= kBallsPerBucket) {
+        if (LevelGoal::IsWon(BucketToBeFilled, reference != nullptr, reference ? reference->reducedBall : 0)) {
             StartCoroutine(DelayInLevelWon());
             isTimerRunning = !isTimerRunning;
         }
@@ -67,6 +67,14 @@ void GamePlayScreenManager::CountDown() {
         LevelLoss(GameEnums::GameLoseReason::DueToTime);
         timeRemaining = 0;
     }
+    JudgeBuckets();
+}
+
+// Out of buckets to fill without a win: the reference bucket cannot fill any more.
+void GamePlayScreenManager::JudgeBuckets() {
+    if (!isTimerRunning || !Bucket::Instance() || !LevelGoal::IsOutOfBuckets(BucketToBeFilled)) return;
+    LevelLoss(GameConstants::GameLoseReason::TargetNotReached);
+    isTimerRunning = false;
 }
 
 void GamePlayScreenManager::DisplayTime(float timeToDisplay) { SetCountdownText(FormatCountdown(timeToDisplay)); }
@@ -91,6 +99,7 @@ void GamePlayScreenManager::LevelWon() {
         SetCountdownText("0");
         ShareBoosters();
         AdvanceProgress();
+        if (loadedGameData) LevelScores::PostAfterWin(*loadedGameData);
         GameManager* manager = GameManager::Instance();
         if (manager && LevelActiveNumber + 1 == manager->RatingPanelShownLevelValue) {
             ShowFeebackRatingPanel();
@@ -160,39 +169,20 @@ void GamePlayScreenManager::GiveGoldStarPoints() {
 void GamePlayScreenManager::PayGold() {
     UserDataModel* player = Player();
     if (!player) return;
-    if (timeRemaining >= kGoldMinimumSeconds && !WonBefore(*currentLevelData)) {
-        player->GoldCoins = SaturatingAdd(player->GoldCoins, kGoldPerWin);
-        SetUiText(Child(winPanel, {0, 1, 0}), std::to_string(kGoldPerWin));
+    if (const int32_t gold = WinRewards::GoldFor(timeRemaining, WonBefore(*currentLevelData)); gold > 0) {
+        player->GoldCoins = SaturatingAdd(player->GoldCoins, gold);
+        SetUiText(Child(winPanel, {0, 1, 0}), std::to_string(gold));
     }
     SetUiText(Child(winPanel, {0, 2, 0}), std::to_string(player->GoldCoins));
 }
 
-namespace {
-struct StarBand {
-    float above;  // seconds left, exclusive
-    int32_t stars;
-    const char* trigger;
-    int32_t points;
-};
-constexpr StarBand kStarBands[] = {{135, 3, GameConstants::WonThreeStar, 90},
-                                   {90, 2, GameConstants::WonTwoStar, 45},
-                                   {0, 1, GameConstants::WonOneStar, 15}};
-
-const StarBand* BandFor(float secondsLeft) {
-    for (const StarBand& band : kStarBands) {
-        if (secondsLeft > band.above) return &band;
-    }
-    return nullptr;
-}
-}  // namespace
-
 int GamePlayScreenManager::StarsFor(float secondsLeft) {
-    const StarBand* band = BandFor(secondsLeft);
+    const auto band = WinRewards::StarsFor(secondsLeft);
     return band ? band->stars : 0;
 }
 
 void GamePlayScreenManager::PayStars() {
-    const StarBand* band = BandFor(timeRemaining);
+    const auto band = WinRewards::StarsFor(timeRemaining);
     if (!band) return;
     engine::GameObject* stars = Child(winPanel, {0, 0});
     if (auto* animator = stars ? stars->GetComponent<engine::Animator>() : nullptr) animator->SetTrigger(band->trigger);

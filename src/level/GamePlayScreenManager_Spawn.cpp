@@ -11,6 +11,7 @@
 #include "level/GamePlayScreenManager.h"
 #include "level/OutLoaderPipe.h"
 #include "level/StartCountdown.h"
+#include "level/kinds/KindRegistry.h"
 
 namespace huefall {
 namespace {
@@ -18,12 +19,10 @@ constexpr const char* kSpawnTick = "SpawnObject";
 constexpr float kStartDelaySeconds = 2.0f;
 }  // namespace
 
-// The list runs basic, red, blue, yellow, green, magenta, cyan, black, orange.
 void GamePlayScreenManager::InstantiateColorBall(GameEnums::SpriteColorType colorType) {
-    constexpr int kEntryOfColour[] = {0, 1, 3, 4, 2, 5, 6, 7, 8};  // by SpriteColorType value
-    const auto colour = static_cast<int32_t>(colorType);
-    if (colour < 0 || colour > 8) return;
-    ballPrefab.push_back(resources.ballList.at(static_cast<size_t>(kEntryOfColour[colour])));
+    const auto entry = KindRegistry::Game().EntryOf(KindFamily::Ball, colorType);
+    if (!entry) return;
+    ballPrefab.push_back(resources.ballList.at(static_cast<size_t>(*entry)));
 }
 
 void GamePlayScreenManager::StartGame() {

@@ -12,13 +12,9 @@
 namespace huefall {
 
 // The level screen's templates, the theme of this visit and the four hint groups, with the
-// placement of one layout record each. List orders are part of the contract:
-//   bucket lists: 0 plain, 1 red, 2 blue, 3 green, 4 yellow, 5 magenta, 6 cyan, 7 black, 8 orange;
-//   colorFilterList: 0 red, 1 blue, 2 green, 3 yellow, 4 cyan, 5 magenta, 6 black, 7 orange;
-//   gearList: 0 plain, 1 red, 2 blue, 3 yellow, 4 green, 5 magenta, 6 cyan, 7 black, 8 orange;
-//   ballList: 0 basic, 1 red, 2 blue, 3 yellow, 4 green, 5 magenta, 6 cyan, 7 black, 8 orange;
-//   levelBackground and the theme's pictures: 0 Basic, 1 Space, 2 Beach;
-//   loaderPipe: 0 full spawn pipe, 1 half spawn pipe.
+// placement of one layout record each. The bucket, filter, gear, ball, frame and spawn pipe lists
+// run in the order their family registers its kinds (level/kinds); levelBackground and the
+// theme's pictures run 0 Basic, 1 Space, 2 Beach.
 // A placement fails (throws) when its template does not carry the expected behaviour.
 class PrefabLoading {
 public:

@@ -1,6 +1,7 @@
 // The profile, the avatar, the nickname, the rank and the walk-through taps.
 #include "data/GameConstants.h"
 #include "data/UserDataModel.h"
+#include "data/store/Utf8.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,8 +11,8 @@
 #include "level/UIManager.h"
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
+#include "mainscreen/rules/RankProgress.h"
 #include "text/SystemAlertMessage.h"
-#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {
@@ -111,22 +112,18 @@ void MainScreenManager::SetUserName() {
 int MainScreenManager::GivingRankToUser() {
     UserDataModel* player = Player();
     if (!player) return 0;
-    const int step = GameConstants::RankCalculatingValue;
-    return CalculatingRank(player->UserGamePoints, step * player->Rank + step, player->Rank);
+    return CalculatingRank(player->UserGamePoints, RankProgress::PointsForNext(player->Rank), player->Rank);
 }
 
 int MainScreenManager::CalculatingRank(int userPoints, int userNeededPointForRank, int rank) {
     UserDataModel* player = Player();
     if (!player) return rank;
-    (void)userPoints;  // the loop spends the stored points themselves
-    const int step = GameConstants::RankCalculatingValue;
-    while (player->UserGamePoints >= userNeededPointForRank) {
-        player->UserGamePoints -= userNeededPointForRank;
-        ++rank;
-        userNeededPointForRank = step * rank + step;
-    }
-    player->Rank = rank;
-    return rank;
+    (void)userPoints;  // the stored points themselves are spent
+    (void)userNeededPointForRank;  // the rule knows each rank's price
+    const RankProgress::Result promoted = RankProgress::Promote(player->UserGamePoints, rank);
+    player->UserGamePoints = promoted.pointsLeft;
+    player->Rank = promoted.rank;
+    return promoted.rank;
 }
 
 // The counter starts at 0 with every load of the screen; the first tap counts as step 1, so the

@@ -14,6 +14,7 @@
 #include "flow/ThemeSetting.h"
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
+#include "mainscreen/rules/Purchase.h"
 #include "services/AudioManager.h"
 
 namespace huefall {
@@ -130,7 +131,7 @@ void MainScreenManager::BuyEpisode(int levelno) {
             StartDialog(NotEnoughGoldDialog(1));
             return;
         }
-        if (player->GoldCoins < bought->EpisodePrice) {
+        if (!Purchase::CanAfford(player->GoldCoins, bought->EpisodePrice)) {
             StartDialog(NotEnoughGoldDialog(0));
             return;
         }
@@ -139,7 +140,7 @@ void MainScreenManager::BuyEpisode(int levelno) {
         }
         bought->EpisodeStatus = Status::Unlocked;
         bought->LevelList.value().at(0)->LevelStatus = Status::Unlocked;
-        player->GoldCoins -= bought->EpisodePrice;
+        player->GoldCoins = *Purchase::GoldAfter(player->GoldCoins, bought->EpisodePrice);
         if (Hub()) Hub()->EventBuyEpisode(levelno, "Unlock_EpisodeFinish");
         SetShopGoldLabels();
         ShowOwnedLooks();
@@ -163,13 +164,13 @@ void MainScreenManager::BuyTheme(int themeNo) {
         StartDialog(NotEnoughGoldDialog(2));
         return;
     }
-    if (player->GoldCoins < theme->ThemePrice) {
+    if (!Purchase::CanAfford(player->GoldCoins, theme->ThemePrice)) {
         StartDialog(NotEnoughGoldDialog(0));
         return;
     }
     if (Hub()) Hub()->EventBuyTheme(GameConstants::BeachTheme, "Unlock_ThemeFinish");
     theme->ThemeStatus = Status::Unlocked;
-    player->GoldCoins -= theme->ThemePrice;
+    player->GoldCoins = *Purchase::GoldAfter(player->GoldCoins, theme->ThemePrice);
     SetShopGoldLabels();
     ShowOwnedLooks();
     StartDialog(SuccessfullyThemeBoughtDialog(themeNo));
@@ -253,14 +254,14 @@ void MainScreenManager::BuyBoosters(int boosterType) {
         UserDataModel* player = Player();
         if (!player) throw std::runtime_error("no player");
         const int price = player->BoosterShopping.value().at(static_cast<size_t>(boosterTypeSelected))->Price;
-        if (player->GoldCoins < price) {
+        if (!Purchase::CanAfford(player->GoldCoins, price)) {
             StartDialog(NotEnoughGoldDialog(0));
         } else {
             for (const BoosterSale& sale : kSales) {
                 if (static_cast<int>(sale.type) != boosterType) continue;
                 Booster* boosters = LastPlayedBoosters();
                 if (!boosters) throw std::runtime_error("no level to hold the booster");
-                player->GoldCoins -= price;
+                player->GoldCoins = *Purchase::GoldAfter(player->GoldCoins, price);
                 ++(boosters->*sale.count);
                 StartDialog(SuccessfullyBoosterBoughtDialog(sale.picture));
                 if (capsule && Hub()) Hub()->EventBuyTimeCapsule("TimerCapsuleFinish");

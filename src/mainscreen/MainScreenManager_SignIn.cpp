@@ -1,4 +1,5 @@
-// The sign-in control of the main screen: the game-services sign-in and what the player is told.
+// The sign-in control of the main screen: the game-services sign-in and what the player is told;
+// once signed in it opens the leaderboards.
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,8 +22,13 @@ const std::string& AnswerKey(PlayGameScript::SignInAnswer answer) {
 }
 }  // namespace
 
+// Signed in, the same control opens the leaderboards.
 void MainScreenManager::SignInClicked() {
     ButtonSound();
+    if (PlayGameScript::IsSignedIn()) {
+        PlayGameScript::ShowLeaderboardsUI();
+        return;
+    }
     PlayGameScript* script = playGameScript.Get();
     if (!script) script = engine::Engine::Current().FindObjectOfType<PlayGameScript>();
     if (!script) return;
@@ -38,12 +44,12 @@ void MainScreenManager::SignInClicked() {
 
 void MainScreenManager::ShowSignInState() {
     const bool signedIn = PlayGameScript::IsSignedIn();
-    if (engine::Button* button = parts.signInButton.Get()) button->interactable = !signedIn;
+    if (engine::Button* button = parts.signInButton.Get()) button->interactable = true;
     engine::Text* label = parts.signInLabel.Get();
     if (!label) return;
     GameManager* manager = GameManager::Instance();
     if (manager) label->font = manager->LoadedFontAsset;
-    const std::string& key = signedIn ? ButtonAndPanelText::AlertLoggedInMessage : ButtonAndPanelText::SigninText;
+    const std::string& key = signedIn ? ButtonAndPanelText::LeaderboardsText : ButtonAndPanelText::SigninText;
     label->text = LocalisationSystem::GetLocalisedValue(key).value_or("");
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
 #include "platform/AnalyticsEventStore.h"
+#include "platform/ServerAccount.h"
 
 namespace huefall {
 
@@ -18,7 +19,10 @@ std::unique_ptr<EventSink> AnalyticsServices::OpenSink(const std::string& servic
     config.service = service;
     config.store = StoreFile();
     config.collectorUrl = engine::Settings::GetString(kCollectorSetting, "");
-    return std::make_unique<EventSink>(std::move(config));
+    auto sink = std::make_unique<EventSink>(std::move(config));
+    if (auto account = ServerAccount::Shared())
+        sink->SetBatchFields([account] { return EventSink::BatchFields{account->Authorization(), account->Arms()}; });
+    return sink;
 }
 
 AnalyticsServices::DependencyStatus AnalyticsServices::CheckDependencies() {

@@ -82,6 +82,11 @@ bool EventSink::Flush(std::chrono::milliseconds limit) {
     return stored_.wait_for(lock, limit, [&] { return written_ >= target; });
 }
 
+void EventSink::SetBatchFields(std::function<BatchFields()> provider) {
+    std::lock_guard lock(mutex_);
+    batchFields_ = std::move(provider);
+}
+
 std::size_t EventSink::Logged() const {
     std::lock_guard lock(mutex_);
     return logged_;
@@ -186,8 +191,18 @@ bool EventSink::UploadBatch() {
         events.push_back({{"id", row.id}, {"name", row.name}, {"parameters", std::move(parameters)}, {"time", row.time}});
         ids.push_back(row.id);
     }
-    const nlohmann::json body = {{"service", config_.service}, {"events", std::move(events)}};
-    const HttpPost::Result result = post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+    // The batch is named by the rows it holds, so a retry of the same rows is known as a repeat.
+    nlohmann::json body = {{"batch", config_.service + "-" + std::to_string(ids.front()) + "-" + std::to_string(ids.back())},
+                           {"service", config_.service}, {"events", std::move(events)}};
+    std::function<BatchFields()> provider;
+    {
+        std::lock_guard lock(mutex_);
+        provider = batchFields_;
+    }
+    const BatchFields fields = provider ? provider() : BatchFields{};
+    if (!fields.arms.empty()) body["arms"] = fields.arms;
+    const HttpPost::Result result =
+        post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json", fields.authorization);
     if (!result.accepted) {
         SetProblem("The analytics collector " + config_.collectorUrl + " did not take " + std::to_string(rows.size()) +
                    " events (" + result.error + "); they are kept and sent later.");

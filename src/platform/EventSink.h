@@ -3,12 +3,15 @@
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/AnalyticsRecord.h"
 
@@ -47,6 +50,14 @@ public:
 
     void Log(std::string name, Parameters parameters = {});
     void SetCollectionEnabled(bool enabled);
+    // What a batch carries besides its events: the Authorization header a collector wants
+    // ("Bearer <token>"; empty: none) and the experiment arms this run is in ({"name": "arm"}).
+    struct BatchFields {
+        std::string authorization;
+        nlohmann::json arms = nlohmann::json::object();
+    };
+    // Asked on the uploader thread before each batch (it may wait, for a sign-in say).
+    void SetBatchFields(std::function<BatchFields()> provider);
 
     // Waits (at most `limit`) until everything logged so far is in the store; true when it is.
     bool Flush(std::chrono::milliseconds limit);
@@ -86,6 +97,7 @@ private:
     std::chrono::steady_clock::time_point nextUpload_{};
     std::chrono::milliseconds retry_{0};
     std::string problem_;
+    std::function<BatchFields()> batchFields_;
     std::thread writer_;
     std::thread uploader_;
 };

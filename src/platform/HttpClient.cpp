@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-HttpClient::Result HttpClient::Get(const std::string& url, const Limits& limits) {
+HttpClient::Result HttpClient::Get(const std::string& url, const Limits& limits, const std::string& authorization) {
     Result result;
     auto address = HttpAddress::Split(url);
     if (!address) {
@@ -64,9 +64,11 @@ HttpClient::Result HttpClient::Get(const std::string& url, const Limits& limits)
     client.set_follow_location(false);
     std::string body;
     bool tooLarge = false, tooSlow = false;
+    httplib::Headers headers;
+    if (!authorization.empty()) headers.emplace("Authorization", authorization);
     httplib::Result response = [&] {
         Watchdog watchdog(client, deadline);
-        return client.Get(address->path, [&](const char* data, size_t length) {
+        return client.Get(address->path, headers, [&](const char* data, size_t length) {
             if (Clock::now() > deadline) return !(tooSlow = true);
             if (body.size() + length > limits.maxBytes) return !(tooLarge = true);
             body.append(data, length);

@@ -21,7 +21,7 @@ public:
     };
 
     // Blocks for at most about limits.seconds.
-    static Result Get(const std::string& url, const Limits& limits);
+    static Result Get(const std::string& url, const Limits& limits, const std::string& authorization = "");
     // The same on a thread of its own, so the frame loop keeps running while it waits.
     static std::future<Result> GetAsync(std::string url, Limits limits);
 };

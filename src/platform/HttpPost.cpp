@@ -24,7 +24,7 @@ HttpPost::HttpPost(const std::string& url, double seconds) : url_(url) {
 
 HttpPost::~HttpPost() = default;
 
-HttpPost::Result HttpPost::Send(const std::string& body, const std::string& contentType) {
+HttpPost::Result HttpPost::Send(const std::string& body, const std::string& contentType, const std::string& authorization) {
     Result result;
     if (!client_) {
         result.error = HttpAddress::WhyNot(url_);
@@ -42,6 +42,7 @@ HttpPost::Result HttpPost::Send(const std::string& body, const std::string& cont
     request.path = path_;
     request.body = body;
     request.set_header("Content-Type", contentType);
+    if (!authorization.empty()) request.set_header("Authorization", authorization);
     // Only the status matters; an answer's body is read and dropped, and a long one ends the exchange.
     std::size_t answered = 0;
     request.content_receiver = [&answered](const char*, size_t length, uint64_t, uint64_t) {

@@ -31,7 +31,8 @@ public:
 
     // False when the address is not an http or https one; Send then always fails.
     bool Valid() const { return client_ != nullptr; }
-    Result Send(const std::string& body, const std::string& contentType);
+    // `authorization`, when given, goes in the Authorization header.
+    Result Send(const std::string& body, const std::string& contentType, const std::string& authorization = "");
     void Cancel();
 
 private:

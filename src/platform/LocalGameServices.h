@@ -5,6 +5,7 @@
 
 #include "engine/Handle.h"
 #include "platform/GameServices.h"
+#include "platform/LeaderboardPanel.h"
 #include "platform/LeaderboardStore.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ namespace huefall {
 // SQLite file of the data dir, and the leaderboards are shown as a panel over the current scene.
 // A leaderboard file that cannot be read or written is told in a sentence (debug log and
 // lastError); the game goes on without scores.
+class ServerAccount;
+
 class LocalGameServices final : public GameServices {
 public:
     static constexpr int kShownScores = 10;
@@ -39,6 +42,7 @@ public:
 
 private:
     void Fail(const std::string& sentence);
+    bool ServerBoards(const ServerAccount& account, std::vector<LeaderboardPanel::Board>& boards) const;
 
     LeaderboardStore store_;
     std::string player_;

@@ -16,13 +16,14 @@ namespace {
 bool IsWebAddress(const std::string& source) { return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0; }
 
 // The answer's text, or nullopt with the reason.
-std::optional<std::string> Read(const std::string& source, const RemoteConfigService::Limits& limits, std::string& error) {
+std::optional<std::string> Read(const std::string& source, const RemoteConfigService::Limits& limits, const std::string& authorization,
+                                std::string& error) {
     if (source.empty()) {
         error = "no remote configuration address is set";
         return std::nullopt;
     }
     if (IsWebAddress(source)) {
-        HttpClient::Result result = HttpClient::Get(source, {limits.seconds, limits.maxBytes});
+        HttpClient::Result result = HttpClient::Get(source, {limits.seconds, limits.maxBytes}, authorization);
         if (!result.body) error = result.error;
         return result.body;
     }
@@ -42,6 +43,7 @@ struct RemoteConfigService::Job {
     std::mutex mutex;
     bool done = false;
     std::optional<std::map<std::string, std::string>> values;
+    nlohmann::json arms = nlohmann::json::object();
     std::string error;
 };
 
@@ -81,6 +83,19 @@ std::optional<std::map<std::string, std::string>> RemoteConfigService::ParseAnsw
     return values;
 }
 
+nlohmann::json RemoteConfigService::ParseArms(const std::string& body) {
+    nlohmann::json arms = nlohmann::json::object();
+    try {
+        const auto json = engine::ParseJsonNestedAtMost<nlohmann::json>(body, 8);
+        const auto found = json.is_object() ? json.find("arms") : json.end();
+        if (found == json.end() || !found->is_object()) return arms;
+        for (const auto& [name, arm] : found->items())
+            if (arm.is_string() && name.size() <= 64 && arm.get_ref<const std::string&>().size() <= 32) arms[name] = arm;
+    } catch (const std::exception&) {
+    }
+    return arms;
+}
+
 void RemoteConfigService::FetchAsync(const std::string& source, std::chrono::seconds cacheLifetime, Limits limits) {
     if (job_) return;
     if (lastSuccess_ && cacheLifetime.count() > 0 && std::chrono::steady_clock::now() - *lastSuccess_ < cacheLifetime) {
@@ -94,12 +109,18 @@ void RemoteConfigService::FetchAsync(const std::string& source, std::chrono::sec
         job_->done = true;
         return;
     }
-    std::thread([job = job_, source, limits] {
+    std::thread([job = job_, source, limits, authorization = authorization_] {
         std::string error;
         std::optional<std::map<std::string, std::string>> values;
-        if (auto body = Read(source, limits, error)) values = ParseAnswer(*body, error);
+        nlohmann::json arms = nlohmann::json::object();
+        const std::string header = authorization && IsWebAddress(source) ? authorization() : "";
+        if (auto body = Read(source, limits, header, error)) {
+            values = ParseAnswer(*body, error);
+            if (values) arms = ParseArms(*body);
+        }
         std::lock_guard lock(job->mutex);
         job->values = std::move(values);
+        job->arms = std::move(arms);
         job->error = std::move(error);
         job->done = true;
     }).detach();
@@ -124,6 +145,7 @@ void RemoteConfigService::Finish(Job& job) {
         return;
     }
     fetched_ = std::move(job.values);
+    fetchedArms_ = std::move(job.arms);
     status_ = LastFetchStatus::Success;
     failure_ = FetchFailureReason::None;
     fetchTime_ = std::chrono::system_clock::now();
@@ -133,6 +155,7 @@ void RemoteConfigService::Finish(Job& job) {
 bool RemoteConfigService::Activate() {
     if (!fetched_) return false;
     active_ = std::move(*fetched_);
+    activeArms_ = std::exchange(fetchedArms_, nlohmann::json::object());
     fetched_.reset();
     if (store_) store_->Save(active_);
     return true;

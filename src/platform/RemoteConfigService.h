@@ -2,7 +2,10 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
+
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +45,11 @@ public:
     RemoteConfigService& operator=(const RemoteConfigService&) = delete;
 
     void SetDefaults(std::map<std::string, std::string> defaults);
+    // Asked on the fetch's thread for the Authorization header of a web fetch (it may wait for
+    // a sign-in); empty: none.
+    void SetAuthorization(std::function<std::string()> provider) { authorization_ = std::move(provider); }
+    // The experiment arms ("arms", an object of text) of the activated answer; empty without.
+    const nlohmann::json& activeArms() const { return activeArms_; }
     // Starts a fetch of `source` unless one is running, or the last successful one is younger
     // than cacheLifetime (then the task completes at once with the values already fetched).
     void FetchAsync(const std::string& source, std::chrono::seconds cacheLifetime, Limits limits);
@@ -60,6 +68,8 @@ public:
     // The values an answer carries: strings as they are, numbers and true/false as their text;
     // nullopt with the reason when the answer is not a JSON object.
     static std::optional<std::map<std::string, std::string>> ParseAnswer(const std::string& body, std::string& error);
+    // The answer's "arms" member when it is an object of text values; else an empty object.
+    static nlohmann::json ParseArms(const std::string& body);
 
 private:
     struct Job;
@@ -69,6 +79,8 @@ private:
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> active_;
     std::optional<std::map<std::string, std::string>> fetched_;
+    nlohmann::json fetchedArms_ = nlohmann::json::object(), activeArms_ = nlohmann::json::object();
+    std::function<std::string()> authorization_;
     std::shared_ptr<Job> job_;
     std::optional<FetchTask> cached_;  // a fetch answered from the cache
     LastFetchStatus status_ = LastFetchStatus::NoFetchYet;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "render/ColourSymbol.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -13,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "flow/ColourBlindAid.h"
+#include "render/ColourSymbol.h"
 
 namespace huefall {
 namespace {

@@ -8,13 +8,13 @@
 
 #include <SDL.h>
 
+#include "engine/render/DisplayList.h"
+#include "engine/render/TextAnchor.h"
 #include "render/SdlHandles.h"
 #include "render/ShapeDrawer.h"
 #include "render/SpriteBatch.h"
 #include "render/SpriteCache.h"
 #include "render/StrokeMeshCache.h"
-#include "engine/render/DisplayList.h"
-#include "engine/render/TextAnchor.h"
 
 namespace engine {
 class LineRenderer;

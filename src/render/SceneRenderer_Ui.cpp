@@ -4,10 +4,10 @@
 #include <limits>
 #include <sstream>
 
-#include "render/SceneRenderer.h"
-#include "render/WidgetLook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "render/SceneRenderer.h"
+#include "render/WidgetLook.h"
 #include "text/FontAsset.h"
 #include "text/GameFonts.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "render/SvgRaster.h"
 #include "engine/Debug.h"
+#include "render/SvgRaster.h"
 
 namespace huefall {
 namespace {

@@ -1,10 +1,14 @@
 #include "replay/InputRecording.h"
 
-#include "replay/InputRecordingError.h"
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 #include "data/Json.h"
 #include "engine/FileReplace.h"
 #include "engine/LimitedRead.h"
 #include "engine/Resources.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 namespace {

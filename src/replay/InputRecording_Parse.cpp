@@ -2,10 +2,10 @@
 #include <cmath>
 #include <limits>
 
-#include "replay/InputRecording.h"
-#include "replay/InputRecordingError.h"
 #include "data/Json.h"
 #include "engine/JsonNesting.h"
+#include "replay/InputRecording.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "replay/InputRecordingError.h"
 #include "engine/Engine.h"
 #include "engine/EngineHarness.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "replay/InputRecordingError.h"
 
 namespace huefall {
 namespace {

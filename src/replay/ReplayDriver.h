@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "replay/InputRecording.h"
 #include "engine/Vector.h"
+#include "replay/InputRecording.h"
 
 namespace engine {
 class Engine;

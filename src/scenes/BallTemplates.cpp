@@ -6,8 +6,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Ball.h"
-#include "scenes/Palette.h"
+#include "level/BallColourMixing.h"
 #include "level/PlayFeel.h"
+#include "level/kinds/KindRegistry.h"
+#include "scenes/Palette.h"
 
 namespace huefall {
 namespace {
@@ -15,11 +17,10 @@ using Colour = GameEnums::SpriteColorType;
 
 const engine::Color kSmallBallColour(0.3f, 0.3f, 0.35f);
 
-// The ball's pictures by colour when it changes colour, with the tint each is drawn in: red,
-// blue, green, yellow, cyan, black, magenta, orange, then the small ball.
+// The ball's pictures by colour when it changes colour, with the tint each is drawn in, then
+// the small ball.
 void GiveBallPictures(Ball& ball) {
-    for (Colour c : {Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Cyan, Colour::Black, Colour::Magenta,
-                     Colour::Orange}) {
+    for (Colour c : BallColourMixing::PictureColours()) {
         ball.ballImage.push_back(std::string("ball_") + HueOf(c).word);
         ball.ballImageColour.push_back(HueOf(c).color);
     }
@@ -55,8 +56,7 @@ engine::Template BallTemplate(Colour colour) {
 
 std::vector<engine::Template> BallTemplates() {
     std::vector<engine::Template> list;
-    for (Colour c : {Colour::Basic, Colour::Red, Colour::Blue, Colour::Yellow, Colour::Green, Colour::Magenta, Colour::Cyan,
-                     Colour::Black, Colour::Orange}) {
+    for (Colour c : KindRegistry::Game().ListColours(KindFamily::Ball)) {
         list.push_back(BallTemplate(c));
     }
     return list;

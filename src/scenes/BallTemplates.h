@@ -9,7 +9,7 @@ namespace huefall {
 // A ball of one colour: named and tagged after it ("Spawnee" for the plain ball), on the ball
 // layer, a dynamic body with one circle collider, a sprite of its colour and the Ball behaviour.
 engine::Template BallTemplate(GameEnums::SpriteColorType colour);
-// In the level screen's ball list order: basic, red, blue, yellow, green, magenta, cyan, black, orange.
+// In the order of the ball kinds' registration.
 std::vector<engine::Template> BallTemplates();
 
 }  // namespace huefall

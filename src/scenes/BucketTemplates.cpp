@@ -8,8 +8,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "level/Bucket.h"
-#include "scenes/Palette.h"
 #include "level/PlayFeel.h"
+#include "level/kinds/KindRegistry.h"
+#include "scenes/Palette.h"
 
 namespace huefall {
 namespace {
@@ -124,8 +125,7 @@ engine::Template BucketTemplate(GameEnums::ThemeType theme, Colour colour) {
 
 std::vector<engine::Template> BucketTemplates(GameEnums::ThemeType theme) {
     std::vector<engine::Template> list;
-    for (Colour c : {Colour::Basic, Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Magenta, Colour::Cyan,
-                     Colour::Black, Colour::Orange}) {
+    for (Colour c : KindRegistry::Game().ListColours(KindFamily::Bucket)) {
         list.push_back(BucketTemplate(theme, c));
     }
     return list;

@@ -15,7 +15,7 @@ namespace huefall {
 //     drawn lines run into and the colour changer's tap finds.
 // The root sits at the bucket's centre.
 engine::Template BucketTemplate(GameEnums::ThemeType theme, GameEnums::SpriteColorType colour);
-// In bucket order: plain, red, blue, green, yellow, magenta, cyan, black, orange.
+// In the order of the bucket kinds' registration.
 std::vector<engine::Template> BucketTemplates(GameEnums::ThemeType theme);
 
 }  // namespace huefall

@@ -5,8 +5,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/ColorFilters.h"
-#include "scenes/Palette.h"
 #include "level/PlayFeel.h"
+#include "level/kinds/KindRegistry.h"
+#include "scenes/Palette.h"
 
 namespace huefall {
 namespace {
@@ -32,8 +33,7 @@ engine::Template FilterTemplate(Colour colour) {
 
 std::vector<engine::Template> FilterTemplates() {
     std::vector<engine::Template> list;
-    for (Colour c : {Colour::Red, Colour::Blue, Colour::Green, Colour::Yellow, Colour::Cyan, Colour::Magenta, Colour::Black,
-                     Colour::Orange}) {
+    for (Colour c : KindRegistry::Game().ListColours(KindFamily::Filter)) {
         list.push_back(FilterTemplate(c));
     }
     return list;

@@ -9,7 +9,7 @@ namespace huefall {
 // A colour filter: a trigger band on the filter layer, tagged with its colour, that balls pass
 // through.
 engine::Template FilterTemplate(GameEnums::SpriteColorType colour);
-// In filter order: red, blue, green, yellow, cyan, magenta, black, orange.
+// In the order of the filter kinds' registration.
 std::vector<engine::Template> FilterTemplates();
 
 }  // namespace huefall

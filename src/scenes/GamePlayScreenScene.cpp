@@ -13,6 +13,7 @@
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelKeys.h"
+#include "level/PlayFeel.h"
 #include "level/StartCountdown.h"
 #include "level/UIManager.h"
 #include "scenes/EffectTemplate.h"
@@ -20,7 +21,6 @@
 #include "scenes/LevelTemplates.h"
 #include "scenes/LineTemplate.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 
 namespace huefall {
 namespace {

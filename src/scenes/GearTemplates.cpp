@@ -5,8 +5,9 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/GearRotation.h"
-#include "scenes/Palette.h"
 #include "level/PlayFeel.h"
+#include "level/kinds/KindRegistry.h"
+#include "scenes/Palette.h"
 
 namespace huefall {
 namespace {
@@ -33,11 +34,8 @@ engine::Template GearTemplate(Colour colour, bool plain) {
 }  // namespace
 
 std::vector<engine::Template> GearTemplates() {
-    std::vector<engine::Template> list{GearTemplate(Colour::Basic, true)};
-    for (Colour c : {Colour::Red, Colour::Blue, Colour::Yellow, Colour::Green, Colour::Magenta, Colour::Cyan, Colour::Black,
-                     Colour::Orange}) {
-        list.push_back(GearTemplate(c, false));
-    }
+    std::vector<engine::Template> list;
+    for (Colour c : KindRegistry::Game().ListColours(KindFamily::Gear)) list.push_back(GearTemplate(c, c == Colour::Basic));
     return list;
 }
 

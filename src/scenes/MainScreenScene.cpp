@@ -6,12 +6,12 @@
 #include "engine/Objects.h"
 #include "engine/render/Camera.h"
 #include "flow/ThemeSetting.h"
+#include "level/PlayFeel.h"
 #include "level/UIManager.h"
 #include "mainscreen/MainScreenBackKey.h"
 #include "mainscreen/MainScreenManager.h"
 #include "scenes/MainScreenUi.h"
 #include "scenes/Palette.h"
-#include "level/PlayFeel.h"
 #include "services/AudioManagerObject.h"
 #include "services/PlayGameScript.h"
 

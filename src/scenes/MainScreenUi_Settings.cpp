@@ -3,10 +3,10 @@
 
 #include "data/GameConstants.h"
 #include "engine/Objects.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/TextAnchor.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"

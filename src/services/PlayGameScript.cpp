@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "platform/GameServices.h"
 #include "platform/LocalGameServices.h"
+#include "platform/ServerAccount.h"
 #include "services/VantorGame.h"
 
 namespace huefall {
@@ -37,6 +38,14 @@ bool PlayGameScript::IsSignedIn() { return SignedIn() != nullptr; }
 
 void PlayGameScript::AddScoreToLeaderboard(const std::string& leaderboardId, std::int64_t ballcollected) {
     if (GameServices* services = SignedIn()) services->ReportScore(ballcollected, leaderboardId, [](bool) {});
+    // The operator's server takes it too, on a thread of its own: the frame never waits for it,
+    // and a post that does not arrive is made good by the next one, which carries the best score.
+    if (ServerAccount* account = ServerAccount::Active()) {
+        account->InBackground([leaderboardId, ballcollected](ServerAccount& server) {
+            if (server.Post("/v1/leaderboards/" + leaderboardId + "/scores", {{"score", ballcollected}}).status == 200)
+                server.RefreshBoard(leaderboardId);
+        });
+    }
 }
 
 void PlayGameScript::ShowLeaderboardsUI() {

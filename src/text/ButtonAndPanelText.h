@@ -95,6 +95,7 @@ struct ButtonAndPanelText {
     static inline const std::string EditnameShowingText = "editnameShowingText";
     static inline const std::string NameShowingText = "nameShowingText";
     static inline const std::string SigninText = "signinText";
+    static inline const std::string LeaderboardsText = "leaderboardsText";
     static inline const std::string InventoryShowText = "inventoryShowText";
     static inline const std::string HomeShowText = "homeShowText";
     static inline const std::string ClickPlayButton = "clickPlayButton";

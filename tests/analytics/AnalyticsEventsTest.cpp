@@ -3,18 +3,18 @@
 
 #include <functional>
 
-#include "support/AnalyticsTable.h"
-#include "support/LocalServer.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/AnalyticsCatalogue.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Objects.h"
 #include "engine/Settings.h"
-#include "support/FlowFixture.h"
 #include "flow/FlowReports.h"
 #include "level/LevelReports.h"
 #include "platform/AnalyticsEventStore.h"
+#include "support/AnalyticsTable.h"
+#include "support/FlowFixture.h"
+#include "support/LocalServer.h"
 
 namespace huefall::test {
 namespace {

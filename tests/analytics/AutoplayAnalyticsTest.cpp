@@ -4,9 +4,9 @@
 
 #include <fstream>
 
+#include "platform/AnalyticsEventStore.h"
 #include "support/AnalyticsTable.h"
 #include "support/LocalServer.h"
-#include "platform/AnalyticsEventStore.h"
 #include "support/ToolRunner.h"
 
 namespace huefall::test {

@@ -4,13 +4,13 @@
 #include <chrono>
 #include <thread>
 
-#include "data/UserDataModel.h"
-#include "support/LocalServer.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/UserDataModel.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Settings.h"
 #include "support/FlowFixture.h"
+#include "support/LocalServer.h"
 
 namespace huefall::test {
 namespace {

@@ -1,10 +1,10 @@
 // A stored record that cannot be read at start-up, and a game with nothing to read at all.
-#include "data/GameConstants.h"
-#include "support/FlowFixture.h"
 #include "autoplay/AutoPlay.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/ui/Text.h"
+#include "support/FlowFixture.h"
 
 #include <sstream>
 

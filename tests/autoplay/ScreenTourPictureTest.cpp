@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "data/GameConstants.h"
-#include "support/FlowFixture.h"
-#include "render/OffscreenCanvas.h"
-#include "support/PictureChecks.h"
-#include "render/SceneRenderer.h"
 #include "autoplay/ScreenTour.h"
+#include "data/EnumNames.h"
+#include "data/GameConstants.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Image.h"
-#include "data/EnumNames.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "support/FlowFixture.h"
+#include "support/PictureChecks.h"
 #include "text/FontSlots.h"
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"

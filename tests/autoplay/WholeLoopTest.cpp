@@ -3,16 +3,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/GameConstants.h"
-#include "support/FlowFixture.h"
 #include "autoplay/AutoPlay.h"
-#include "replay/InputRecording.h"
-#include "replay/ReplayDriver.h"
 #include "autoplay/SceneQuery.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/LevelMarkers.h"
+#include "replay/InputRecording.h"
+#include "replay/ReplayDriver.h"
+#include "support/FlowFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "data/Json.h"
+#include "data/store/Utf8.h"
 #include "engine/Resources.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/CSVFileLoader.h"
 #include "text/LegacyHindiPreview.h"
 #include "text/LocalisationCheck.h"
 #include "text/SystemAlertMessage.h"
-#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "data/Json.h"
-#include "replay/InputRecording.h"
-#include "launch/LevelScreen.h"
-#include "replay/ReplayDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/CodePlay.h"
 #include "editor/ShareCode.h"
 #include "editor/ShareableLevel.h"
 #include "engine/EngineHarness.h"
+#include "launch/LevelScreen.h"
 #include "level/GamePlayScreenManager.h"
+#include "replay/InputRecording.h"
+#include "replay/ReplayDriver.h"
 
 namespace huefall {
 namespace {

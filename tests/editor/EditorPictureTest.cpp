@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "frontend/VideoDriver.h"
 #include "editor/CatalogueFile.h"
 #include "editor/EditorController.h"
 #include "editor/EditorScene.h"
 #include "editor/LevelDocument.h"
 #include "engine/EngineHarness.h"
 #include "engine/render/DisplayList.h"
+#include "frontend/VideoDriver.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "text/GameFonts.h"
 
 namespace huefall {

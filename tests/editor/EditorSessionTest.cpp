@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "EditorFiles.h"
-#include "replay/InputRecording.h"
 #include "editor/EditorSession.h"
 #include "editor/LevelEdits.h"
+#include "replay/InputRecording.h"
 
 namespace huefall {
 namespace {

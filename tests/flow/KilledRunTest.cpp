@@ -8,12 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/UserUpdation.h"
-#include "support/FlowFixture.h"
-#include "data/DataLoadSaveManager.h"
 #include "engine/Prefs.h"
 #include "level/LevelMarkers.h"
+#include "support/FlowFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "support/FlowFixture.h"
-#include "data/DataLoadSaveManager.h"
 #include "support/LocalServer.h"
 #include "Reports.h"
 #include "engine/Settings.h"

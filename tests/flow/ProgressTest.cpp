@@ -1,15 +1,15 @@
 // Where the player stands, and the progress snapshot saved and merged back.
 #include <cstdint>
 
-#include "data/EpisodeData.h"
-#include "data/GameConstants.h"
-#include "data/GameUserState.h"
-#include "data/InstructionData.h"
-#include "support/FlowFixture.h"
 #include "data/Booster.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/Episode.h"
+#include "data/EpisodeData.h"
+#include "data/GameConstants.h"
 #include "data/GameTheme.h"
+#include "data/GameUserState.h"
+#include "data/InstructionData.h"
+#include "support/FlowFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "frontend/SdlEventRouter.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "frontend/SdlEventRouter.h"
 
 using namespace huefall;
 using engine::TouchPhase;

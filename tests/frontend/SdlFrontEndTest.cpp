@@ -7,21 +7,21 @@
 #include <tuple>
 #include <vector>
 
-#include "frontend/FrameTimeLog.h"
-#include "frontend/SdlFrontEnd.h"
-#include "frontend/WindowFrame.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frontend/FrameTimeLog.h"
+#include "frontend/SdlFrontEnd.h"
+#include "frontend/WindowFrame.h"
 #include "text/GameFonts.h"
 
 using namespace huefall;

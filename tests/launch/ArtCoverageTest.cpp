@@ -3,21 +3,21 @@
 #include <set>
 #include <string>
 
-#include "support/ArtTestSupport.h"
-#include "launch/LevelScreen.h"
-#include "render/SvgRaster.h"
 #include "engine/EngineHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "launch/LevelScreen.h"
 #include "level/Ball.h"
 #include "level/GamePlayScreenManager.h"
 #include "level/PrefabLoading.h"
 #include "mainscreen/MainScreenManager.h"
-#include "engine/ui/Image.h"
-#include "scenes/MainScreenScene.h"
+#include "render/SvgRaster.h"
 #include "scenes/LevelTemplates.h"
+#include "scenes/MainScreenScene.h"
 #include "scenes/Palette.h"
+#include "support/ArtTestSupport.h"
 
 namespace huefall {
 namespace {

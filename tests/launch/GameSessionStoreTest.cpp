@@ -8,20 +8,20 @@
 
 #include <SDL.h>
 
-#include "launch/GameSession.h"
-#include "launch/LevelScreen.h"
-#include "launch/MessageLine.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
-#include "support/SqliteFile.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/StandardSystems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Text.h"
+#include "launch/GameSession.h"
+#include "launch/LevelScreen.h"
+#include "launch/MessageLine.h"
+#include "support/SqliteFile.h"
 #include "text/GameFonts.h"
 
 using namespace huefall;

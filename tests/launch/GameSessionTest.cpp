@@ -8,8 +8,6 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include "launch/GameSession.h"
-#include "render/SdlHandles.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Objects.h"
@@ -17,6 +15,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "launch/GameSession.h"
+#include "render/SdlHandles.h"
 #include "text/GameFonts.h"
 
 using namespace huefall;

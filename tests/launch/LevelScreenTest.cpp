@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "data/GameConstants.h"
-#include "launch/LevelScreen.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"
 #include "flow/GameManager.h"
+#include "launch/LevelScreen.h"
 #include "level/GamePlayScreenManager.h"
 
 using namespace huefall;

@@ -5,10 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "replay/InputRecorder.h"
-#include "launch/LevelScreen.h"
-#include "replay/ReplayDriver.h"
-#include "support/SqliteFile.h"
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
@@ -19,6 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
+#include "launch/LevelScreen.h"
+#include "replay/InputRecorder.h"
+#include "replay/ReplayDriver.h"
+#include "support/SqliteFile.h"
 
 using namespace huefall;
 using engine::Vector2;

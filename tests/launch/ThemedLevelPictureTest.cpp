@@ -3,13 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "data/GameConstants.h"
-#include "support/ArtTestSupport.h"
-#include "launch/LevelScreen.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "render/SvgRaster.h"
 #include "data/DataLoadSaveManager.h"
+#include "data/GameConstants.h"
 #include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/GameObject.h"
@@ -17,6 +12,11 @@
 #include "engine/input/Screen.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SpriteRenderer.h"
+#include "launch/LevelScreen.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "render/SvgRaster.h"
+#include "support/ArtTestSupport.h"
 #include "text/GameFonts.h"
 
 namespace huefall {

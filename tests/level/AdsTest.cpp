@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "support/LevelFixture.h"
 #include "ads/GameAdManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Prefs.h"
 #include "flow/GameManager.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -3,9 +3,8 @@
 
 #include <vector>
 
-#include "data/GameConstants.h"
-#include "support/LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +12,7 @@
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
 #include "scenes/BallTemplates.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

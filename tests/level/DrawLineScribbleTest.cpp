@@ -8,8 +8,8 @@
 #include "DrawLineSteps.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "scenes/BallTemplates.h"
 #include "level/PlayFeel.h"
+#include "scenes/BallTemplates.h"
 
 namespace huefall::test {
 namespace {

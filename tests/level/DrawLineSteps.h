@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "support/LevelFixture.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "level/DrawLineRenderer.h"
+#include "support/LevelFixture.h"
 
 // Strokes and reads of the line drawing on an open level screen.
 namespace huefall::test {

@@ -13,9 +13,9 @@
 #include "DrawLineSteps.h"
 #include "engine/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "level/PlayFeel.h"
 #include "scenes/BallTemplates.h"
 #include "scenes/FrameTemplates.h"
-#include "level/PlayFeel.h"
 
 namespace huefall::test {
 namespace {

@@ -8,12 +8,12 @@
 
 #include "DrawLineSteps.h"
 #include "data/GameConstants.h"
-#include "support/LevelFixture.h"
 #include "engine/Handle.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "level/Bucket.h"
 #include "level/PlayFeel.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -5,10 +5,10 @@
 #include <climits>
 #include <functional>
 
-#include "support/LevelFixture.h"
 #include "data/Booster.h"
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

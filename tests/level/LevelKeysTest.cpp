@@ -1,9 +1,9 @@
 // The keyboard on the level screen: pause, resume and back.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
 #include "engine/Time.h"
 #include "engine/input/InputSystem.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,13 +16,6 @@
 namespace huefall::test {
 namespace {
 namespace fs = std::filesystem;
-
-// Levels still being reworked on their own branches. Each must still fail the check, so the
-// list only shrinks: a level that now holds is taken off it.
-const std::set<std::string> kStillBeingReworked = {
-    "1:4", "1:14", "1:15", "1:17", "1:19", "1:22", "2:5", "2:15", "2:21", "2:22",
-    "2:28", "3:1", "3:5", "3:6", "3:9", "3:16", "3:22", "3:24", "3:28",
-};
 
 struct PuzzleRun {
     int status = -1;
@@ -59,14 +51,10 @@ std::string Id(const Json& result) {
 
 TEST(LevelPuzzleTest, EveryLevelIsAPuzzle) {
     const PuzzleRun& run = SharedRun();
-    ASSERT_GE(run.results.size(), 40u) << run.out;
+    ASSERT_EQ(run.results.size(), 130u) << run.out;  // every level of the four episodes
     for (const Json& result : run.results) {
         const Json failures = result.value("failures", Json::array());
-        if (kStillBeingReworked.count(Id(result))) {
-            EXPECT_FALSE(failures.empty()) << Id(result) << " holds now: take it off the list of levels being reworked";
-        } else {
-            EXPECT_TRUE(failures.empty()) << Id(result) << ": " << failures.dump();
-        }
+        EXPECT_TRUE(failures.empty()) << Id(result) << ": " << failures.dump();
     }
 }
 

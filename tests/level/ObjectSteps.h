@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/GameConstants.h"
-#include "support/LevelFixture.h"
 #include "engine/Objects.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/Ball.h"
 #include "scenes/BallTemplates.h"
+#include "support/LevelFixture.h"
 
 // Placed level objects and balls dropped among them, on an open level screen.
 namespace huefall::test {

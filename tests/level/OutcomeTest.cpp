@@ -1,21 +1,21 @@
 // The countdown, the win and its rewards, progression, and the loss.
 #include <gtest/gtest.h>
 
-#include "data/GameConstants.h"
-#include "support/LevelFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/Booster.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/Prefs.h"
-#include "engine/ui/Text.h"
-#include "level/Bucket.h"
 #include "engine/render/Animator.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "level/Bucket.h"
 #include "level/CountdownText.h"
 #include "level/DrawLineRenderer.h"
 #include "level/LevelMarkers.h"
 #include "services/AudioManager.h"
+#include "support/LevelFixture.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 
@@ -251,6 +251,30 @@ TEST(WinTest, FillingTheBucketWinsThreeAndAHalfSecondsLater) {
     EXPECT_EQ(record.LevelStatus, Status::Active);
     EXPECT_EQ(level.Player().GoldCoins, 20);
     EXPECT_EQ(LevelAt(*level.catalogue, 0, 8).LevelStatus, Status::Unlocked);
+}
+
+// The level counts one bucket; the reference is the last placed, the blue one.
+TEST(LossTest, FillingABucketThatIsNotTheReferenceRunsOutOfBucketsAndLoses) {
+    LevelHarness level;
+    Level& record = LevelAt(*level.catalogue, 0, 7);
+    record.GameLayout->NonBoosters->push_back(Piece(NonBoosterType::RedBucket, -1.5f, -3));
+    record.GameLayout->NonBoosters->push_back(Piece(NonBoosterType::BlueBucket, 1.5f, -3));
+    GamePlayScreenManager& screen = level.Open(0, 7);
+    level.StartPlay();
+    Bucket* red = screen.DialogBoxtobeShown.at(0).first.Get();
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* ball = engine::CreateGameObject("Red");
+        ball->tag = GameConstants::RedTag;
+        red->ObjectEntered(*ball);
+    }
+    EXPECT_TRUE(screen.isTimerRunning) << "the screen judges in its own update";
+    level.h.Step();
+    EXPECT_FALSE(screen.isTimerRunning);
+    EXPECT_TRUE(screen.lossPanel->activeSelf());
+    EXPECT_FALSE(screen.winPanel->activeSelf());
+    EXPECT_EQ(screen.buttonAndPanel[19].textName->text,
+              LocalisationSystem::GetLocalisedValue(ButtonAndPanelText::LossNoTargeText).value_or("?"));
+    EXPECT_TRUE(engine::Prefs::HasKey("UserLossLevel_0_7"));
 }
 
 TEST(BoosterSharingTest, LevelsPassedOnHoldTheCurrentBoosterRecordAfterEveryEnd) {

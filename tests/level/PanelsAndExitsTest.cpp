@@ -1,12 +1,12 @@
 // The pause and rating panels and the ways out of the level screen.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "engine/Prefs.h"
 #include "engine/Time.h"
 #include "flow/GameManager.h"
 #include "services/AudioManager.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -1,12 +1,12 @@
 // Each layout kind is placed from the template its table entry names, in the theme of the visit.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
+#include "engine/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "flow/GameManager.h"
 #include "level/Bucket.h"
 #include "level/OutLoaderPipe.h"
-#include "engine/Time.h"
-#include "engine/render/SpriteRenderer.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DrawLineSteps.h"
-#include "support/LevelFixture.h"
 #include "level/Bucket.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -1,7 +1,6 @@
 // What the level screen makes of its level record when it is created and started.
 #include <gtest/gtest.h>
 
-#include "support/LevelFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
 #include "data/Booster.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "support/LevelFixture.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 

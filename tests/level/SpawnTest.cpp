@@ -5,9 +5,9 @@
 #include <cmath>
 #include <ostream>
 
-#include "support/LevelFixture.h"
 #include "engine/Engine.h"
 #include "level/Ball.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "data/GameConstants.h"
-#include "support/LevelFixture.h"
 #include "engine/Debug.h"
 #include "engine/Objects.h"
 #include "engine/render/Animator.h"
@@ -13,6 +12,7 @@
 #include "level/Ball.h"
 #include "level/DrawLineRenderer.h"
 #include "level/UIManager.h"
+#include "support/LevelFixture.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/LocalisationSystem.h"
 

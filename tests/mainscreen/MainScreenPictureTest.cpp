@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "MainScreenFixture.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
 #include "engine/render/DisplayList.h"
 #include "engine/ui/Graphic.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "text/GameFonts.h"
 
 namespace huefall::test {

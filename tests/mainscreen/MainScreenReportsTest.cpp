@@ -10,12 +10,12 @@
 #include "MainScreenFixture.h"
 #include "analytics/AnalyticTracker.h"
 #include "analytics/AnalyticsManager.h"
-#include "data/GameConstants.h"
-#include "support/AnalyticsTable.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/GameConstants.h"
 #include "engine/Prefs.h"
 #include "mainscreen/OfflineRewardClock.h"
 #include "platform/AnalyticsEventStore.h"
+#include "support/AnalyticsTable.h"
 
 namespace huefall::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "MainScreenFixture.h"
-#include "support/PictureChecks.h"
 #include "data/EnumNames.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "support/PictureChecks.h"
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
 

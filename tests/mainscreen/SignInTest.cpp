@@ -12,17 +12,17 @@
 #include "MainScreenFixture.h"
 #include "data/GameConstants.h"
 #include "data/Json.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "engine/render/DisplayList.h"
-#include "text/GameFonts.h"
 #include "engine/Settings.h"
+#include "engine/render/DisplayList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/GameServices.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Reachability.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
 #include "services/AudioManager.h"
+#include "text/GameFonts.h"
 
 namespace huefall::test {
 namespace {
@@ -62,7 +62,7 @@ TEST(SignInTest, TheControlSignsInOnlyWithANetworkAndSaysHowItWent) {
         const char* label;
     };
     const Case cases[] = {
-        {"network and kit", true, true, true, "You are signed in.", "You are signed in."},
+        {"network and kit", true, true, true, "You are signed in.", "Leaderboards"},
         {"no network", false, true, false, "Could not sign in. Check your internet connection and try again.",
          "Sign in to put your scores on the leaderboard."},
         {"no game-services kit", true, false, false, "Sign-in failed. Please try again.",
@@ -81,7 +81,7 @@ TEST(SignInTest, TheControlSignsInOnlyWithANetworkAndSaysHowItWent) {
         }
         EXPECT_EQ(screen.AlertText(), c.alert) << c.what;
         EXPECT_EQ(screen.Label(), c.label) << c.what;
-        EXPECT_EQ(screen.Pressable(), !c.signedIn) << c.what;
+        EXPECT_TRUE(screen.Pressable()) << c.what << ": signed in, it opens the leaderboards";
         ASSERT_EQ(AudioManager::Instance()->Requested().size(), sounds + 1) << c.what;
         EXPECT_EQ(AudioManager::Instance()->Requested().back(), (AudioManager::Request{"Button", 3, true})) << c.what;
         screen.h->StepSeconds(3.5f);
@@ -96,14 +96,25 @@ TEST(SignInTest, ASignedInPlayerSeesItOnEveryMainScreenAndInTheirLanguage) {
     ASSERT_TRUE(screen.services->IsAuthenticated());
     screen.h->engine().LoadSceneNow(GameConstants::MainScreen);
     screen.h->Step();
-    EXPECT_EQ(screen.Label(), "You are signed in.");
-    EXPECT_FALSE(screen.Pressable());
+    EXPECT_EQ(screen.Label(), "Leaderboards");
+    EXPECT_TRUE(screen.Pressable());
     screen.Screen().SetUserLanguage(static_cast<int>(GameEnums::Language::Spanish));
-    EXPECT_EQ(screen.Label(), "Iniciaste sesión.") << "the offer came back after a language change";
+    EXPECT_EQ(screen.Label(), "Clasificaciones") << "the offer came back after a language change";
     screen.services->SignOut();
     screen.h->engine().LoadSceneNow(GameConstants::MainScreen);
     screen.h->Step();
     EXPECT_TRUE(screen.Pressable());
+}
+
+TEST(SignInTest, SignedInTheControlOpensTheLeaderboards) {
+    SignInScreen screen(true);
+    screen.Open();
+    screen.h->PressButton(kControl);
+    ASSERT_TRUE(screen.services->IsAuthenticated());
+    EXPECT_EQ(screen.services->panel(), nullptr);
+    screen.h->PressButton(kControl);
+    screen.h->Step();
+    EXPECT_NE(screen.services->panel(), nullptr) << "the leaderboards did not open";
 }
 
 // The control on the home view, before and after: its label is drawn inside it, and once signed

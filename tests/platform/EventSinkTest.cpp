@@ -3,10 +3,10 @@
 
 #include <regex>
 
-#include "support/AnalyticsTable.h"
-#include "support/LocalServer.h"
 #include "platform/AnalyticsEventStore.h"
 #include "platform/EventSink.h"
+#include "support/AnalyticsTable.h"
+#include "support/LocalServer.h"
 
 namespace huefall::test {
 namespace {

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <thread>
 
-#include "support/AnalyticsTable.h"
-#include "support/LocalServer.h"
 #include "engine/Application.h"
 #include "platform/RemoteConfigService.h"
+#include "support/AnalyticsTable.h"
+#include "support/LocalServer.h"
 
 namespace huefall::test {
 namespace {

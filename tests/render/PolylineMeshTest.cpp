@@ -4,10 +4,10 @@
 #include <numbers>
 #include <vector>
 
-#include "support/ArtTestSupport.h"
 #include "render/OffscreenCanvas.h"
 #include "render/PolylineMesh.h"
 #include "render/ShapeDrawer.h"
+#include "support/ArtTestSupport.h"
 
 namespace huefall {
 namespace {

@@ -7,14 +7,10 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
-#include "text/GameFonts.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "render/SdlHandles.h"
-#include "render/ShapeDrawer.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/Resources.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/LineRenderer.h"
@@ -25,7 +21,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/input/Screen.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "render/SdlHandles.h"
+#include "render/ShapeDrawer.h"
+#include "text/GameFonts.h"
 
 using namespace huefall;
 using engine::Color;

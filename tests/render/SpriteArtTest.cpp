@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/ArtTestSupport.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
 #include "engine/EngineHarness.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Objects.h"
@@ -16,6 +13,9 @@
 #include "engine/render/DisplayList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "flow/ColourBlindAid.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "support/ArtTestSupport.h"
 #include "text/GameFonts.h"
 
 namespace huefall {

@@ -6,10 +6,6 @@
 
 #include <unistd.h>
 
-#include "support/ArtTestSupport.h"
-#include "render/OffscreenCanvas.h"
-#include "render/SceneRenderer.h"
-#include "render/ShapeDrawer.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/input/InputSystem.h"
@@ -22,6 +18,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "render/OffscreenCanvas.h"
+#include "render/SceneRenderer.h"
+#include "render/ShapeDrawer.h"
+#include "support/ArtTestSupport.h"
 #include "text/GameFonts.h"
 
 using namespace huefall;

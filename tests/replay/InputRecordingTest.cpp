@@ -6,9 +6,9 @@
 
 #include <unistd.h>
 
+#include "engine/Resources.h"
 #include "replay/InputRecording.h"
 #include "replay/InputRecordingError.h"
-#include "engine/Resources.h"
 
 using namespace huefall;
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "replay/InputRecorder.h"
-#include "replay/InputRecordingError.h"
-#include "replay/ReplayDriver.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "replay/InputRecorder.h"
+#include "replay/InputRecordingError.h"
+#include "replay/ReplayDriver.h"
 
 using namespace huefall;
 using engine::Vector2;

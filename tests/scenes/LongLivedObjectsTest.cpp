@@ -3,9 +3,9 @@
 
 #include <functional>
 
+#include "ads/GameAdManager.h"
 #include "analytics/AnalyticsManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
-#include "ads/GameAdManager.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
 #include "flow/GameManager.h"

@@ -1,9 +1,8 @@
 // The templates carry what the level's behaviours rely on.
 #include <gtest/gtest.h>
 
-#include "data/GameConstants.h"
-#include "support/LevelFixture.h"
 #include "data/BallPresetMerge.h"
+#include "data/GameConstants.h"
 #include "engine/Objects.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -20,10 +19,11 @@
 #include "level/Ball.h"
 #include "level/Bucket.h"
 #include "level/LineCollision.h"
+#include "level/PlayFeel.h"
 #include "scenes/BallTemplates.h"
 #include "scenes/BucketTemplates.h"
 #include "scenes/LineTemplate.h"
-#include "level/PlayFeel.h"
+#include "support/LevelFixture.h"
 
 namespace huefall::test {
 namespace {

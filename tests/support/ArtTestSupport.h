@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
-#include "render/OffscreenCanvas.h"
 #include "engine/Resources.h"
 #include "engine/render/Color.h"
+#include "render/OffscreenCanvas.h"
 
 namespace huefall::art_test {
 

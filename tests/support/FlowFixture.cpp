@@ -3,7 +3,6 @@
 #include <random>
 
 #include "data/Json.h"
-#include "scenes/GameStart.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
@@ -11,6 +10,7 @@
 #include "platform/LocationService.h"
 #include "platform/Permission.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameStart.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall::test {

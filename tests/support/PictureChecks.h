@@ -7,11 +7,11 @@
 
 #include <SDL.h>
 
-#include "render/OffscreenCanvas.h"
 #include "engine/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "render/OffscreenCanvas.h"
 #include "text/FontAsset.h"
 #include "text/GameFonts.h"
 

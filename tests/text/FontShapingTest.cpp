@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/store/Utf8.h"
 #include "engine/Resources.h"
 #include "text/CSVFileLoader.h"
 #include "text/FontAsset.h"
@@ -14,7 +15,6 @@
 #include "text/GameFonts.h"
 #include "text/LocalisationSystem.h"
 #include "text/ModifyHindiText.h"
-#include "data/store/Utf8.h"
 
 namespace huefall {
 namespace {

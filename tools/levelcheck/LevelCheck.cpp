@@ -5,17 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "replay/InputRecording.h"
-#include "replay/InputRecordingError.h"
-#include "launch/LevelScreen.h"
-#include "replay/ReplayDriver.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/GameObject.h"
+#include "launch/LevelScreen.h"
 #include "level/DrawLineRenderer.h"
 #include "level/GamePlayScreenManager.h"
+#include "replay/InputRecording.h"
+#include "replay/InputRecordingError.h"
+#include "replay/ReplayDriver.h"
 #include "LevelMechanics.h"
 
 namespace huefall {

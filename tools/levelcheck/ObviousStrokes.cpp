@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/GameConstants.h"
+#include "data/GameEnums.h"
 #include "data/GameLevelLayout.h"
 #include "data/GameNonBoosters.h"
 #include "data/Items.h"
@@ -11,7 +11,7 @@
 
 namespace huefall {
 namespace {
-using Kind = GameConstants::NonBoosterType;
+using Kind = GameEnums::NonBoosterType;
 
 // Inside the play area (x from -3 to 3) by a finger's width, so the stroke starts on the field.
 constexpr float kEdge = 2.85f;

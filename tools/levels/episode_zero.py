@@ -36,7 +36,7 @@ def level(number, spawners, objects, strokes):
 # The time capsule's lesson: the bucket hangs high on the right, above where any line across the
 # screen would pool the balls.
 level(2, [spawner(YELLOW, -2, 3)],
-      [pipe(-2, 3.2), bucket(YELLOW, 1.6, 1.4, 1), vbar(0.0, 0.0), vbar(2.35, -0.9)],
+      [pipe(-2, 3.2), bucket(YELLOW, 1.6, 1.4, 1), vbar(0.0, 0.0), vbar(0.0, -1.5)],
       [(FIRST_AFTER_GUIDE, [(-2.6, 2.7), (0.4, 2.3)])])
 
 # The moving filter's lesson: it rides up and down under the pipe, so every ball that falls
@@ -92,8 +92,8 @@ level(31, [spawner(MAGENTA, 0, 3)],
 # filter. Each colour has its bucket on the far side.
 level(32, [spawner(BASIC, -2, 3), spawner(YELLOW, 2, 3)],
       [pipe(-2.0, 3.4), pipe(1.2, 3.4), filt(BLUE, 1.2, 2.4, moving=(1.2, 1.7)), gear(RED, -0.4, 1.0, -1),
-       vbar(-0.1, -2.2), bucket(RED, 0.8, -2.9, 1), bucket(GREEN, 2.2, -0.6, 2)],
-      [(FIRST, [(-2.6, 2.2), (-0.9, 1.5)]), (FIRST, [(0.75, 1.3), (1.9, 0.5)])])
+       bucket(BASIC, -2.2, -3.6, 1), vbar(-0.1, -2.2), bucket(RED, 0.8, -2.9, 2), bucket(GREEN, 2.2, -0.6, 3)],
+      [(FIRST, [(0.75, 1.3), (1.9, 0.5)]), (640, [(-2.6, 2.2), (-0.9, 1.5)])])
 
 
 # One yellow stream and three buckets, each a line higher than the last: the blue gear turns it
@@ -114,11 +114,20 @@ level(38, [spawner(BASIC, 0, 3)],
 # The finale: red to orange through the yellow filter, then on through the pipe and the blue
 # filter to magenta; blue through the riding green filter to cyan.
 level(39, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.4, 3.4), pipe(1.4, 3.4), filt(YELLOW, -2.2, -0.6), bucket(ORANGE, -2.2, -2.2, 1),
-       filt(GREEN, 2.2, -0.4, moving=(2.2, -1.2)), gear(BLUE, 1.4, -1.8, 1), bucket(CYAN, 2.2, -2.8, 2),
-       *entry(-0.2, 1.2, (0.0, -1.2)), filt(BLUE, 0.0, -2.0), bucket(MAGENTA, 0.0, -3.4, 3),
-       obj(MOVING_BAR, 0.0, 0.4, moving=(0.0, -0.6)), vbar(-1.1, -2.6)],
-      [(FIRST, [(-1.0, 0.9), (-1.9, 0.3)]), (FIRST, [(1.0, 1.3), (1.9, 0.6)]), (650, [(-1.8, 2.0), (-0.65, 1.4)])])
+      [pipe(-1.2, 3.4), pipe(1.4, 3.4), bucket(RED, -1.1, -3.8, 1), filt(YELLOW, -2.2, -0.6),
+       bucket(ORANGE, -2.2, -2.2, 2), filt(GREEN, 2.2, -0.4, moving=(2.2, -1.2)), gear(BLUE, 1.4, -1.8, 1),
+       bucket(CYAN, 2.2, -2.8, 3), *entry(-0.2, 1.2, (0.5, -1.2)), filt(BLUE, 0.5, -2.0), bucket(MAGENTA, 0.5, -3.4, 4),
+       obj(MOVING_BAR, 0.0, 0.4, moving=(0.0, -0.6))],
+      [(FIRST, [(1.0, 1.3), (1.9, 0.6)]), (640, [(-0.9, 0.9), (-1.9, 0.3)]), (1140, [(-1.8, 2.0), (-0.65, 1.4)])])
+
+
+# Red four ways, one after the other: straight down, then each new line a step higher through
+# the yellow filter, the blue one, and up to the bucket on the right wall.
+level(36, [spawner(RED, -2, 3)],
+      [pipe(-2, 3.2), bucket(RED, -2.2, -3.4, 1), filt(YELLOW, 0.9, -2.2), bucket(ORANGE, 0.9, -3.4, 2),
+       filt(BLUE, 2.2, -1.0), bucket(MAGENTA, 2.2, -2.2, 3), bucket(RED, 2.2, 1.4, 4), obj(BLOCK, -0.6, 1.3)],
+      [(640, [(-2.6, -0.6), (0.4, -1.6)]), (1180, [(-2.6, 0.8), (-1.3, 0.4), (1.6, -0.2)]),
+       (1700, [(-2.6, 2.4), (1.2, 2.1)])])
 
 
 def write_levels(numbers):

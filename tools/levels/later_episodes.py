@@ -103,11 +103,13 @@ level(1, 3, [spawner(RED, 0, 3)],
        bucket(ORANGE, -1.9, -3.4, 1), bucket(MAGENTA, 1.9, -3.4, 2)],
       [(160, [(0.4, 2.0), (-1.1, 1.4)]), (720, [(-0.4, 2.5), (1.1, 1.9)])])
 
+# The filters ride up and down their streams, so every ball still passes them; the bar between
+# the streams asks for a line each, and the green bucket hangs on the wall.
 level(1, 4, [spawner(BLUE, 0, 3)],
-      [pipe(-0.5, 3.4), pipe(0.5, 3.4), filt(YELLOW, -0.5, 2.2, moving=(-0.5, 0.3)),
-       filt(RED, 0.5, 0.3, moving=(0.5, 2.2)), obj(BLOCK, 0, -1.3),
-       bucket(GREEN, -1.95, -3.4, 1), bucket(MAGENTA, 1.95, -3.4, 2)],
-      [(160, [(-0.1, -0.1), (-1.6, -1.3)]), (160, [(0.1, -0.1), (1.6, -1.3)])])
+      [pipe(-0.8, 3.4), pipe(0.8, 3.4), filt(YELLOW, -0.8, 2.3, moving=(-0.8, 1.3)),
+       filt(RED, 0.8, 1.3, moving=(0.8, 2.3)), vbar(0, 1.2),
+       bucket(GREEN, -2.1, -0.4, 1), bucket(MAGENTA, 2.1, -3.4, 2)],
+      [(160, [(-0.3, 0.9), (-1.2, 0.6)]), (160, [(0.4, 0.3), (1.7, -1.2)])])
 
 # ---------------------------------------------------------------- episode 2: things that move
 level(2, 0, [spawner(GREEN, 2, 3)],
@@ -137,12 +139,12 @@ level(3, 0, [spawner(BASIC, -2, 3)],
       [pipe(-2, 3.2), gear(GREEN, -2, 1.2, 0), bucket(GREEN, 1.9, -3.4, 1)],
       [(170, [(-2.6, 0.2), (1.2, -1.8)])], instruction=GEAR_COLOUR)
 
-# The two streams meet in the funnel: a plain ball that touches a red one turns red, so the plain
-# stream has to be kept apart.
-level(3, 1, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-1.5, 3.4), pipe(1.5, 3.4), bar(-0.9, 1.5, -30), bar(0.9, 1.5, 30),
-       bucket(BASIC, -1.9, -3.4, 1), bucket(RED, 1.9, -3.4, 2)],
-      [(170, [(-0.9, 2.7), (-2.6, 2.0)]), (170, [(-0.4, 0.2), (1.3, -1.6)])], instruction=BALLS_BUMP)
+# The funnel brings the two streams together and turns every plain ball red: the plain stream has
+# to be led out before it meets the red one.
+level(3, 1, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-0.8, 3.4), pipe(0.8, 3.4), bar(-1.1, 1.5, -30), bar(1.1, 1.5, 30),
+       bucket(BASIC, 2.2, -1.0, 1), bucket(RED, 0.6, -3.6, 2)],
+      [(170, [(0.5, 2.8), (2.4, 2.1)])], instruction=BALLS_BUMP)
 
 # Red and blue meet in the middle and leave magenta.
 level(3, 2, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
@@ -177,10 +179,11 @@ level(1, 6, [spawner(BLUE, -1, 3), spawner(YELLOW, 1, 3)],
        bucket(CYAN, -2.15, -3.6, 1), bucket(GREEN, 2.15, -3.6, 2)],
       [(160, [(-0.6, -1.7), (-2.0, -2.4)]), (160, [(0.6, -1.7), (2.0, -2.4)])])
 
+# The filter sits across the screen from the pipe, and the bar sweeps the low road.
 level(2, 5, [spawner(BLUE, -2, 3)],
-      [pipe(-2, 3.2), obj(MOVING_BAR, -1.0, 0.0, moving=(1.5, 0.0)), filt(GREEN, -2.2, 1.9),
-       bucket(CYAN, -1.5, -3.6, 1, moving=(1.5, -3.6))],
-      [(160, [(-2.6, 1.3), (-0.9, 1.05)])])
+      [pipe(-2, 3.2), filt(GREEN, 1.9, 0.9), obj(MOVING_BAR, -2.0, -0.8, moving=(0.6, -0.8)),
+       bucket(CYAN, 1.0, -3.6, 1, moving=(2.2, -3.6))],
+      [(160, [(-2.6, 2.4), (1.5, 1.35)])])
 
 level(2, 6, [spawner(RED, 0, 3)],
       [pipe(0, 3.2), *entry(0, 1.2, (2.3, 2.9)),
@@ -188,17 +191,19 @@ level(2, 6, [spawner(RED, 0, 3)],
        bucket(ORANGE, -2.1, -3.6, 1)],
       [(160, [(2.75, -0.9), (-1.3, -1.7)])])
 
-# Small blue balls that touch red ones turn magenta; the red ones stay red.
+# Small blue balls that touch red ones turn magenta; red ones stay red. Red fills its bucket first;
+# then a cup under the red stream holds the balls together so that every small blue one meets red.
 level(3, 5, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(BLUE, -1.95, 2.2, -2),
        bucket(MAGENTA, 0.3, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
-      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (0.9, -2.0)])])
+      [(700, [(-1.4, 1.0), (1.5, 0.2)]), (900, [(1.2, -0.9), (1.9, -1.5), (2.8, -0.5)])])
 
-# The funnel would bring the streams together and turn every plain ball red: part them at once.
+# In the funnel every plain ball would turn red: the plain stream is led out to the cyan gear, and
+# its small cyan balls, which no red ball changes, are carried back under the red stream.
 level(3, 6, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-0.6, 3.4), pipe(0.6, 3.4), bar(-0.75, 1.5, -25), bar(0.75, 1.5, 25), gear(CYAN, -2.4, 0.9, -1),
-       bucket(CYAN, -2.1, -3.6, 1), bucket(RED, 2.1, -3.6, 2)],
-      [(160, [(-0.2, 2.7), (-1.9, 2.1)]), (160, [(0.2, 2.7), (1.9, 2.1)])])
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), bar(-0.8, 1.5, -25), bar(0.8, 1.5, 25), gear(CYAN, -2.4, 0.9, -1),
+       bucket(CYAN, 0.5, -3.6, 1), bucket(RED, 2.2, -3.6, 2)],
+      [(160, [(-1.0, 2.8), (-1.9, 2.3)]), (160, [(1.0, 2.8), (1.9, 2.3)]), (160, [(-2.8, -0.8), (-0.2, -2.2)])])
 
 # Orange through blue is black.
 level(1, 7, [spawner(RED, 0, 3)],
@@ -217,12 +222,12 @@ level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
       [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
 
-# Three buckets from two streams: red fills its own bucket first, then goes through blue.
+# Red hangs on the left wall and blue on the right one; once red is full the red balls are sent
+# through the second blue filter for magenta, over the line that filled red.
 level(1, 8, [spawner(BASIC, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.2), filt(BLUE, 1.2, 2.2), filt(BLUE, -0.45, 0.9),
-       vbar(-1.1, -3.4), vbar(1.1, -3.4),
-       bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 0, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
-      [(160, [(-0.9, 1.5), (-1.9, 0.9)]), (160, [(0.9, 1.5), (1.9, 0.9)]), (720, [(-1.5, 1.85), (-0.75, 1.6)])])
+      [pipe(-1.3, 3.4), pipe(0.6, 3.4), filt(RED, -1.3, 2.4), filt(BLUE, 0.6, 2.4), filt(BLUE, -0.3, -1.0),
+       bucket(RED, -2.25, -0.2, 1), bucket(MAGENTA, -0.1, -3.6, 2), bucket(BLUE, 2.25, -1.4, 3)],
+      [(160, [(-1.1, 0.9), (-1.7, 0.6)]), (160, [(0.3, 0.6), (1.6, -0.2)]), (720, [(-1.6, 1.8), (-1.0, 1.7)])])
 
 # The entry pipe carries the orange stream across the cyan one.
 level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
@@ -252,12 +257,13 @@ level(2, 9, [spawner(GREEN, 2, 3)],
        bucket(CYAN, -2.0, -3.6, 1, moving=(-0.5, -3.6))],
       [(160, [(1.6, -0.6), (-0.9, -2.0)])])
 
-# Through the funnel the plain balls meet the red ones and turn red: the black gear needs them plain.
-level(3, 9, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-0.5, 3.4), pipe(0.5, 3.4), bar(-0.95, 1.4, -25), bar(0.95, 1.4, 25), gear(BLACK, -2.4, 0.9, 1),
-       filt(YELLOW, 2.3, 0.0),
-       bucket(BLACK, -2.25, -3.6, 1), bucket(RED, -0.65, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
-      [(160, [(-0.15, 2.7), (-1.9, 2.1)]), (720, [(0.15, 2.7), (1.95, 2.1)])])
+# Red fills the middle bucket through the funnel first; then the plain stream goes out to the black
+# gear, and red out through yellow, which turns it orange.
+level(3, 9, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), bar(-1.05, 1.5, -25), bar(1.05, 1.5, 25), gear(BLACK, 2.4, 0.9, 1),
+       filt(YELLOW, -2.3, 0.3),
+       bucket(ORANGE, -2.2, -3.6, 1), bucket(RED, 0, -3.6, 2), bucket(BLACK, 2.2, -3.6, 3)],
+      [(720, [(1.0, 2.8), (1.9, 2.3)]), (720, [(-1.0, 2.8), (-1.9, 2.3)])])
 
 # Green through red is yellow; yellow through blue is green again.
 level(1, 10, [spawner(GREEN, 0, 3)],
@@ -271,11 +277,12 @@ level(1, 11, [spawner(RED, -2, 3)],
        obj(BLOCK, 2.2, -0.5), bucket(RED, 1.3, -3.6, 1), bucket(MAGENTA, -1.2, -3.6, 2)],
       [(160, [(2.6, 0.9), (0.9, 0.3)]), (720, [(-2.5, 2.3), (-1.2, 1.85)])])
 
-# Blue through green is cyan, and so is orange through green.
+# Blue through green is cyan, and so is orange through green. The orange bucket hangs on the wall
+# and the cyan one waits between the streams, so each stream needs its own line.
 level(1, 12, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.6, 3.4), pipe(1.6, 3.4), filt(YELLOW, -1.6, 2.4), filt(GREEN, 1.6, 2.4), filt(GREEN, -0.2, 0.2),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(CYAN, 0.3, -3.6, 2)],
-      [(160, [(2.1, 1.0), (1.2, 0.8)]), (720, [(-2.0, 1.6), (-0.7, 1.05)])])
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.2, 2.4), filt(GREEN, 1.2, 2.4), filt(GREEN, -0.2, 0.2),
+       bucket(ORANGE, -2.25, -0.6, 1), bucket(CYAN, 0.0, -3.6, 2)],
+      [(160, [(-0.9, 0.9), (-1.55, 0.55)]), (160, [(1.5, 0.25), (1.05, 0.08)])])
 
 level(1, 13, [spawner(BASIC, 0, 3)],
       [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.4), filt(BLUE, 1.2, 2.4), filt(YELLOW, -2.2, 0.5),
@@ -283,11 +290,12 @@ level(1, 13, [spawner(BASIC, 0, 3)],
        bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.0, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
       [(160, [(0.9, 1.6), (1.9, 1.0)]), (160, [(-0.9, 1.7), (-1.8, 1.2)]), (720, [(-2.8, -0.15), (-1.0, -0.8)])])
 
-# The red filter sweeps across both streams; only the balls it catches can score.
+# The red filter sweeps across both streams and colours only the balls it meets; the bar between
+# the streams asks for a line each, and the orange bucket hangs on the wall.
 level(1, 14, [spawner(YELLOW, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-0.9, 3.4), pipe(0.9, 3.4), filt(RED, -1.6, 1.8, moving=(1.6, 1.8)), obj(CROSS, 0, -1.3),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(MAGENTA, 2.1, -3.6, 2)],
-      [(160, [(-0.6, 0.9), (-1.9, 0.2)]), (160, [(0.6, 0.9), (1.9, 0.2)])])
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(RED, -1.8, 1.9, moving=(1.8, 1.9)), vbar(0, 0.6),
+       bucket(ORANGE, -2.25, -0.2, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
+      [(160, [(-0.6, 1.2), (-1.5, 0.85)]), (160, [(0.6, 1.0), (1.8, -0.9)])])
 
 # Two bars sweep the width of the screen: the line has to fit between their paths.
 level(2, 10, [spawner(RED, -2, 3)],
@@ -354,11 +362,12 @@ level(3, 14, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [(760, [(-1.9, 1.4), (-0.2, 0.6)]), (760, [(2.6, 2.2), (0.2, 0.6)])])
 
 
-# Red through blue is magenta and green through blue is cyan: each stream is sent out to its filter.
+# Both blue filters sit by the walls, off the streams: each stream is sent out to its own, and
+# the cyan bucket waits halfway up the right wall.
 level(1, 15, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
-      [pipe(-1.6, 3.4), pipe(1.6, 3.4), filt(BLUE, -2.2, 0.6), filt(BLUE, 2.2, 0.6), obj(CROSS, 0, 0.2),
-       vbar(0, -3.3), bucket(MAGENTA, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
-      [(160, [(-1.1, 1.7), (-1.9, 1.3)]), (160, [(1.1, 1.7), (1.9, 1.3)])])
+      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -2.2, 0.4), filt(BLUE, 2.2, 1.3), vbar(0, 1.7),
+       bucket(MAGENTA, -2.1, -3.6, 1), bucket(CYAN, 2.2, -1.3, 2)],
+      [(160, [(-0.7, 1.4), (-1.6, 1.0)]), (160, [(0.7, 2.4), (1.5, 2.1)])])
 
 # Plain turns green first; green through red is yellow, green through blue is cyan.
 level(1, 16, [spawner(BASIC, 0, 3)],
@@ -366,10 +375,11 @@ level(1, 16, [spawner(BASIC, 0, 3)],
        bucket(YELLOW, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
       [(160, [(-0.3, 1.6), (1.1, 1.1)]), (720, [(0.3, 2.0), (-1.1, 1.5)])])
 
+# The red bucket hangs off to the left; the yellow one slides along the floor under the sweeping bar.
 level(2, 15, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-0.35, 3.4), pipe(0.35, 3.4), bucket(RED, -2.2, -3.6, 1, moving=(-0.9, -3.6)),
-       bucket(YELLOW, 0.9, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, 0, -1.2, moving=(0, 0.6))],
-      [(160, [(-0.05, 2.0), (-1.4, 1.4)]), (160, [(0.05, 2.0), (1.4, 1.4)])])
+      [pipe(-0.3, 3.4), pipe(0.3, 3.4), bucket(RED, -1.6, -1.0, 1),
+       bucket(YELLOW, 1.0, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, -1.0, -2.0, moving=(1.0, -2.0))],
+      [(160, [(-0.1, 2.75), (-0.75, 2.5)]), (160, [(0.1, 2.75), (1.0, 2.4)])])
 
 # Two gears hand the balls on to each other.
 level(2, 16, [spawner(BLUE, 2, 3)],
@@ -384,18 +394,20 @@ level(3, 15, [spawner(YELLOW, -1, 3), spawner(GREEN, 1, 3)],
        bucket(CYAN, -0.75, -3.6, 1), bucket(GREEN, 0.75, -3.6, 2)],
       [(160, [(-2.6, 2.4), (-0.35, 1.3)]), (160, [(2.6, 2.4), (0.35, 1.3)])])
 
-# Blue and small yellow turn each other green; blue and yellow have their own buckets first.
+# Small red balls and blue ones turn each other magenta, and magenta stays. Red and blue fill their
+# own buckets; then blue is led into the narrow funnel, where every ball touches the others, and
+# what leaves it is carried to the magenta bucket.
 level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(YELLOW, -1.95, 2.2, -2),
-       bucket(YELLOW, -0.9, -3.6, 1), bucket(GREEN, 0.6, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
-      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(RED, -1.95, 2.2, -2), bar(-1.0, -1.2, -30), bar(1.0, -1.2, 30),
+       bucket(MAGENTA, -2.2, -3.6, 1), bucket(RED, 0.8, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+      [(900, [(2.6, 2.3), (0.6, 0.6)]), (900, [(1.0, -1.9), (-1.4, -2.7)])])
 
-# Orange balls: through blue they turn black, through green cyan.
+# Each stream wants the bucket on the far side: the right-hand stream is thrown across above the
+# line that carries the left-hand one.
 level(1, 17, [spawner(ORANGE, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(BLUE, -1.2, 2.2), filt(GREEN, 1.2, 2.2), vbar(0, -2.9),
-       obj(BLOCK, -2.3, -1.2), obj(BLOCK, 2.3, -1.2),
-       bucket(BLACK, -0.8, -3.6, 1), bucket(CYAN, 0.8, -3.6, 2)],
-      [(160, [(-1.7, 0.6), (-0.7, 0.1)]), (160, [(1.7, 0.6), (0.7, 0.1)])])
+      [pipe(-0.8, 3.4), pipe(0.8, 3.4), filt(BLUE, -0.8, 2.3), filt(GREEN, 0.8, 2.3),
+       bucket(CYAN, -2.1, -3.6, 1), bucket(BLACK, 2.1, -3.6, 2)],
+      [(160, [(1.1, 2.0), (-0.35, 1.35)]), (160, [(-1.0, -0.2), (1.4, -1.4)])])
 
 # The bar that moves up and down carries the balls across on its way.
 level(2, 17, [spawner(YELLOW, -2, 3)],
@@ -427,12 +439,13 @@ level(3, 18, [spawner(BLUE, -1, 3), spawner(GREEN, 1, 3)],
        bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
       [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
 
-# Blue through yellow is green; red goes through the pipe and turns yellow in the green filter.
+# The entry pipe lifts the red balls over to the green filter, which makes them yellow; the bar
+# keeps one line from serving both streams.
 level(1, 19, [spawner(BLUE, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-1.5, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.5, 2.2), *entry(1.5, 1.0, (-0.3, 2.6)),
-       filt(GREEN, -0.3, 1.8), bar(-1.7, -1.0), bar(0.4, -1.6),
-       bucket(GREEN, -2.2, -3.6, 1), bucket(YELLOW, 2.2, -3.6, 2)],
-      [(160, [(-1.0, 0.4), (-2.3, -0.1)]), (160, [(-0.7, 0.6), (1.2, -0.2)])])
+      [pipe(-1.2, 3.4), pipe(1.5, 3.4), filt(YELLOW, -1.2, 2.2), *entry(1.5, 1.0, (-0.2, 2.6)),
+       filt(GREEN, -0.2, 1.8), vbar(-0.7, 0.3),
+       bucket(GREEN, -2.25, -0.9, 1), bucket(YELLOW, 2.1, -3.6, 2)],
+      [(160, [(-0.95, 0.9), (-1.8, 0.55)]), (160, [(-0.5, 0.9), (1.4, -0.6)])])
 
 level(2, 19, [spawner(BLUE, 2, 3)],
       [pipe(2, 3.2), filt(RED, 2.0, 2.2, moving=(2.0, 0.4)), obj(MOVING_BAR, -2.0, -2.4, moving=(0.0, -2.4)),
@@ -445,12 +458,12 @@ level(3, 19, [spawner(RED, -1, 3), spawner(GREEN, 1, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(BLUE, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
       [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
 
-# Blue and yellow fill their own buckets; then blue goes on through yellow and turns green.
-level(1, 20, [spawner(BASIC, 0, 3)],
-      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -1.0, 2.3), filt(YELLOW, 1.0, 2.3), filt(YELLOW, -0.1, 0.6),
-       vbar(-1.15, -3.4), vbar(1.15, -3.4),
-       bucket(BLUE, -2.2, -3.6, 1), bucket(GREEN, 0, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(160, [(-0.7, 1.6), (-1.8, 1.0)]), (160, [(0.7, 1.6), (1.8, 1.0)]), (720, [(-1.4, 1.95), (-0.6, 1.6)])])
+# Filters in turn: plain balls take red from the sweeping filter, then blue or yellow on the way
+# down. The lowest line serves the first bucket, so the buckets are filled from the bottom up.
+level(1, 20, [spawner(BASIC, 2, 3)],
+      [pipe(2, 3.2), filt(RED, 0.4, 2.5, moving=(2.6, 2.5)), filt(BLUE, 0.6, -1.3), filt(YELLOW, -0.8, -0.3),
+       bucket(MAGENTA, 0.0, -3.6, 1), bucket(ORANGE, -1.9, -3.6, 2), bucket(RED, -2.2, 0.9, 3)],
+      [(160, [(2.4, -0.5), (1.2, -0.8)]), (1140, [(2.2, 0.9), (0.2, 0.3)]), (1930, [(2.2, 2.0), (-1.1, 1.7)])])
 
 level(2, 20, [spawner(RED, -2, 3)],
       [pipe(-2, 3.2), gear(BASIC, 0.6, 0.2, -2), filt(YELLOW, 1.9, 0.5, moving=(1.9, -1.5)),
@@ -463,41 +476,48 @@ level(3, 20, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
        bucket(YELLOW, -0.8, -3.6, 1), bucket(GREEN, -2.25, -3.6, 2), bucket(BLUE, 1.0, -3.6, 3)],
       [(700, [(1.5, 1.1), (-1.0, 0.3)]), (700, [(-0.6, -0.4), (-2.0, -1.9)])])
 
-# Blue turns green in the moving filter; green through red is yellow.
-level(1, 21, [spawner(BLUE, 2, 3)],
-      [pipe(2, 3.2), filt(YELLOW, 2.0, 2.3, moving=(2.0, 0.8)), filt(RED, 0.3, -0.6), obj(CROSS, -1.8, 0.6),
-       bucket(GREEN, 2.1, -3.6, 1), bucket(YELLOW, -0.2, -3.6, 2)],
-      [(720, [(2.6, 0.2), (1.0, -0.3)])])
+# The yellow filter sweeps the stream and only the balls it meets turn green; the green ones then
+# go through red for the yellow bucket, above the line that fills the green one.
+level(1, 21, [spawner(BLUE, -2, 3)],
+      [pipe(-2, 3.2), filt(YELLOW, -2.4, 2.4, moving=(0.4, 2.4)), filt(RED, 0.2, 0.2),
+       bucket(GREEN, 0.8, -3.6, 1), bucket(YELLOW, 1.9, -2.4, 2)],
+      [(160, [(-2.4, -0.6), (-0.3, -1.4)]), (1330, [(-2.4, 1.7), (-0.4, 0.7)])])
 
+# Each bucket waits under the other stream: red crosses in the pipe, blue is led under it.
 level(2, 21, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-0.5, 3.4), pipe(0.5, 3.4), obj(MOVING_BAR, 0, 1.0, moving=(0, -1.0)),
-       bucket(RED, -2.2, -3.6, 1, moving=(-0.7, -3.6)), bucket(BLUE, 2.2, -3.6, 2, moving=(0.7, -3.6))],
-      [(160, [(-0.2, 2.6), (-1.9, 1.9)]), (160, [(0.2, 2.6), (1.9, 1.9)])])
+      [pipe(-1.6, 3.4), pipe(1.2, 3.4), *entry(-0.3, 1.0, (2.3, -1.2)),
+       bucket(RED, 2.3, -3.6, 1), bucket(BLUE, -2.2, -3.6, 2, moving=(-0.8, -3.6))],
+      [(160, [(-2.2, 2.6), (-0.7, 1.75)]), (160, [(1.6, 0.9), (-1.6, -0.6)])])
 
 # The bar rolls the red balls onto the orange gear, where the plain ones turn small and orange:
 # a plain ball that a red one touches first stays red.
 level(3, 21, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
       [pipe(0.1, 3.4), pipe(1.8, 3.4), bar(1.3, 2.3, 25), gear(ORANGE, 0.3, 1.1, 1),
-       bucket(ORANGE, -1.9, -3.6, 1), bucket(RED, 2.2, -3.6, 2)],
+       bucket(ORANGE, -1.9, -3.6, 1, moving=(-0.4, -3.6)), bucket(RED, 2.2, -3.6, 2, moving=(0.9, -3.6))],
       [(160, [(1.5, 2.95), (2.6, 2.6)])])
 
-# Orange falls straight in; then orange through green is cyan, and through blue black.
+# The moving bar erases a line drawn across its path: the stream is sent left beneath it. Each
+# bucket takes its own line, drawn in turn as the one before fills.
 level(1, 22, [spawner(RED, 0, 3)],
-      [pipe(0, 3.2), filt(YELLOW, 0, 2.3), filt(GREEN, -2.0, 0.4), filt(BLUE, 2.0, 0.4),
-       obj(MOVING_BAR, -1.2, -1.6, moving=(1.2, -1.6)),
-       bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0, -3.6, 2), bucket(BLACK, 2.1, -3.6, 3)],
-      [(900, [(0.3, 1.8), (-1.3, 1.2)]), (1420, [(-0.3, 2.1), (1.1, 1.65)])])
+      [pipe(0, 3.4), filt(YELLOW, 0, 2.4), filt(GREEN, -2.1, -0.4), filt(BLUE, 1.75, 0.0),
+       obj(MOVING_BAR, -2.2, 1.4, moving=(-1.1, 1.4)),
+       bucket(CYAN, -2.1, -3.6, 1), bucket(ORANGE, 0.9, -3.6, 2), bucket(BLACK, 2.15, -1.9, 3)],
+      [(160, [(-0.3, -1.4), (0.45, -1.85)]), (740, [(0.3, 0.9), (-1.4, 0.4)]),
+       (1320, [(-0.3, 1.9), (1.1, 1.45)])])
 
+# The yellow bucket first; then the pipe in the middle, whose far end drops the balls down the
+# moving filter's track to the green one.
 level(2, 22, [spawner(YELLOW, -2, 3)],
-      [pipe(-2, 3.2), *entry(-2.0, 1.5, (2.3, 0.5)),
-       filt(BLUE, 2.3, 0.0, moving=(2.3, -1.8)), bucket(GREEN, 0.0, -3.6, 1, moving=(2.0, -3.6))],
-      [(160, [(2.75, -2.1), (1.3, -2.6)])])
+      [pipe(-2, 3.2), *entry(0.0, 0.8, (2.3, 2.2)), filt(BLUE, 2.3, 1.2, moving=(2.3, -1.0)),
+       bucket(YELLOW, 0.6, -3.6, 1), bucket(GREEN, 2.2, -3.6, 2)],
+      [(160, [(-2.6, 1.0), (-1.6, 0.5)]), (1000, [(-2.6, 2.3), (-0.4, 1.3)])])
 
-# Small green balls turn blue where they touch yellow ones.
-level(3, 22, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(GREEN, -1.95, 2.2, -2), bar(0.4, -1.0, -15),
-       bucket(GREEN, -0.9, -3.6, 1), bucket(BLUE, 0.6, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+# Small blue balls and green ones turn each other cyan. Green fills its bucket first; then the small
+# blue ones are carried over to a cup under the green stream, which spills cyan.
+level(3, 22, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(BLUE, -1.95, 2.2, -2),
+       bucket(BLUE, -0.9, -3.6, 1), bucket(CYAN, 0.6, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
+      [(700, [(-1.4, 1.0), (1.5, 0.2)]), (700, [(1.2, -0.9), (1.9, -1.5), (2.8, -0.5)])])
 
 # Blue through yellow is green; the gear drops it into its bucket until the line takes it on
 # through red, which turns green yellow.
@@ -506,47 +526,50 @@ level(1, 23, [spawner(BLUE, -2, 3)],
        bucket(GREEN, -0.3, -3.6, 1), bucket(YELLOW, 1.4, -3.6, 2)],
       [(720, [(-1.7, 0.2), (-0.3, -0.2)])])
 
-# Two bars close the middle and open it again; the bucket waits off to the side.
+# Three red buckets for one stream and three lines: each line has to go in above the one before,
+# so the lowest bucket is served first.
 level(2, 23, [spawner(RED, 0, 3)],
-      [pipe(0, 3.2), obj(MOVING_BAR, -2.2, 0.6, moving=(-0.75, 0.6)), obj(MOVING_BAR, 2.2, 0.6, moving=(0.75, 0.6)),
-       bucket(RED, 2.2, -3.6, 1)],
-      [(160, [(-0.3, -0.5), (1.3, -1.3)])])
+      [pipe(0, 3.2), obj(MOVING_BAR, -2.2, 0.9, moving=(-0.7, 0.9)),
+       bucket(RED, 2.2, -3.6, 1), bucket(RED, -2.2, -3.6, 2, moving=(-1.4, -3.6)), bucket(RED, 2.2, -0.4, 3)],
+      [(160, [(-0.3, -1.0), (1.3, -1.8)]), (1000, [(0.3, -0.3), (-0.9, -0.8)]), (3100, [(-0.3, 2.4), (1.4, 1.7)])])
 
 # In the funnel the plain balls would meet the red ones; the black gear wants them plain.
 level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25),
        *entry(0, 1.1, (-2.3, -0.5)), gear(BLACK, 2.2, 1.0, 0),
-       bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
+       bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2, moving=(1.5, -3.6))],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
-# The pipe lifts the plain balls to the blue filter; blue through yellow is green.
+# The pipe lifts the plain balls over to the right, where the blue filter sweeps under its exit:
+# the blue balls go through yellow for the green bucket, then up over it for the blue one.
 level(1, 24, [spawner(BASIC, 0, 3)],
-      [pipe(0, 3.2), *entry(0, 1.8, (2.4, 2.7)), filt(BLUE, 2.4, 1.8),
-       filt(YELLOW, -0.2, -0.4), bar(1.2, -1.6, 15),
-       bucket(GREEN, -1.6, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
-      [(720, [(2.75, 1.2), (0.6, 0.4)])])
+      [pipe(0, 3.2), *entry(0, 1.9, (2.4, 2.7)), filt(BLUE, 0.9, 1.7, moving=(2.5, 1.7)),
+       filt(YELLOW, 0.8, -1.5),
+       bucket(GREEN, 0.2, -3.6, 1), bucket(BLUE, -0.9, -1.2, 2)],
+      [(160, [(2.8, -0.6), (1.4, -1.0)]), (1260, [(2.8, 1.0), (0.6, 0.3)])])
 
-# One yellow gear for both streams: plain balls leave it small and yellow, green ones blue;
-# where the two meet afterwards they change again.
-level(3, 24, [spawner(BASIC, -1, 3), spawner(GREEN, 1, 3)],
-      [pipe(-0.3, 3.4), pipe(0.3, 3.4), gear(YELLOW, 0, 2.2, 0), vbar(0, -2.9),
-       bucket(YELLOW, -2.2, -3.6, 1), bucket(BLUE, 2.2, -3.6, 2)],
-      [(160, [(-0.6, 1.4), (-1.3, 1.05)]), (160, [(0.6, 1.4), (1.3, 1.05)])])
+# One plain stream and three buckets, one line each: every line goes in above the one before, so
+# the lowest bucket is served first. The yellow gear makes small yellow balls, the blue filter blue.
+level(3, 24, [spawner(BASIC, 0, 3)],
+      [pipe(0, 3.2), gear(YELLOW, -2.2, -1.2, -1), filt(BLUE, 2.2, 1.6),
+       bucket(BASIC, 2.2, -3.6, 1), bucket(YELLOW, -2.2, -3.6, 2), bucket(BLUE, 2.2, -0.2, 3)],
+      [(160, [(-0.3, -1.0), (0.6, -1.5)]), (900, [(0.3, 0.2), (-1.3, -0.5)]), (2100, [(-0.3, 2.7), (1.2, 2.3)])])
 
 
 # Pipe, moving filter, moving bar and moving bucket, one after the other.
 level(2, 24, [spawner(RED, 2, 3)],
       [pipe(2, 3.2), *entry(2.0, 1.5, (-2.3, 2.6)),
        filt(YELLOW, -2.3, 1.8, moving=(-2.3, 0.0)), obj(MOVING_BAR, 1.8, -2.3, moving=(-0.4, -2.3)),
-       bucket(ORANGE, -0.4, -3.6, 1, moving=(1.6, -3.6))],
+       bucket(ORANGE, -1.6, -3.6, 1, moving=(2.2, -3.6))],
       [(160, [(-2.7, -0.4), (-0.6, -1.2)])])
 
-# Yellow through blue is green, through red orange; orange through blue is black.
+# Yellow through blue is green, through red orange; orange through blue is black. The red filter
+# sweeps its stream, so orange comes slowly, and black only after the orange bucket is full.
 level(1, 25, [spawner(YELLOW, 0, 3)],
-      [pipe(-1.4, 3.4), pipe(1.4, 3.4), filt(BLUE, -1.4, 2.3), filt(RED, 1.4, 2.3), filt(BLUE, 0.3, 0.2),
-       vbar(-1.2, -3.4), vbar(1.2, -3.4),
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), filt(BLUE, -1.4, 2.3), filt(RED, -0.2, 2.3, moving=(2.9, 2.3)),
+       filt(BLUE, 0.3, 0.2), vbar(-1.2, -3.4), vbar(1.2, -3.4),
        bucket(GREEN, -2.2, -3.6, 1), bucket(BLACK, -0.3, -3.6, 2), bucket(ORANGE, 2.2, -3.6, 3)],
-      [(160, [(-1.1, 1.6), (-2.0, 1.1)]), (160, [(1.1, 1.6), (2.0, 1.1)]), (720, [(1.8, 1.95), (0.9, 1.6)])])
+      [(160, [(-1.1, 1.6), (-2.0, 1.1)]), (160, [(1.1, 1.6), (2.0, 1.1)]), (1260, [(1.8, 1.95), (0.9, 1.6)])])
 
 level(2, 25, [spawner(GREEN, 2, 3)],
       [pipe(2, 3.2), filt(BLUE, 2.0, 2.2, moving=(2.0, 0.6)), gear(BASIC, 2.05, -0.3, 2),
@@ -559,11 +582,13 @@ level(3, 25, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
        bucket(RED, -1.1, -3.6, 1), bucket(MAGENTA, 0.7, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(760, [(-2.75, 1.7), (-0.2, 0.6)]), (760, [(2.6, 2.3), (0.2, 0.6)])])
 
-# The cyan bucket hangs halfway up the wall; yellow goes on through blue and turns green.
+# The cyan bucket hangs halfway up the wall; the yellow filter sweeps its stream, and once the
+# yellow bucket is full the yellow balls go on through blue and turn green.
 level(1, 26, [spawner(BASIC, 0, 3)],
-      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.2, 2.3), filt(CYAN, 1.2, 2.3), filt(BLUE, 0.3, 0.0),
+      [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -2.2, 2.3, moving=(0.0, 2.3)), filt(CYAN, 1.2, 2.3),
+       filt(BLUE, 0.3, 0.0),
        bucket(YELLOW, -2.2, -3.6, 1), bucket(GREEN, 1.0, -3.6, 2), bucket(CYAN, 2.2, -0.9, 3)],
-      [(160, [(-0.9, 1.6), (-2.0, 1.0)]), (160, [(0.9, 1.6), (1.9, 0.9)]), (720, [(-1.6, 1.95), (-0.8, 1.6)])])
+      [(160, [(-0.9, 1.6), (-2.0, 1.0)]), (160, [(0.9, 1.6), (1.9, 0.9)]), (960, [(-1.6, 1.95), (-0.8, 1.6)])])
 
 level(2, 26, [spawner(BLUE, -2, 3)],
       [pipe(-2, 3.2), *entry(-2.0, 2.0, (2.3, 1.2)),
@@ -575,47 +600,53 @@ level(2, 26, [spawner(BLUE, -2, 3)],
 # them plain.
 level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25), filt(BLUE, 0, 0.8),
-       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2)],
+       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1, moving=(-0.3, -3.6)), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
-# Red through blue and blue through red are both magenta; one bucket hangs on the wall.
+# Two filters sweep the whole width at two heights, blue over red and red under it: only the balls
+# they meet turn magenta, so both streams fill slowly.
 level(1, 27, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(BLUE, -1.0, 2.4, moving=(-1.0, 1.3)), filt(RED, 1.0, 2.2),
-       bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
-      [(160, [(-0.7, 0.9), (-1.7, 0.4)]), (160, [(0.7, 1.5), (1.9, 0.8)])])
+      [pipe(-1.4, 3.4), pipe(0.6, 3.4), filt(BLUE, -2.4, 2.4, moving=(2.4, 2.4)), filt(RED, 2.4, 1.7, moving=(-2.4, 1.7)),
+       vbar(-0.4, 0.3), bucket(MAGENTA, -2.2, -0.6, 1), bucket(MAGENTA, 2.2, -3.6, 2)],
+      [(160, [(-1.1, 0.9), (-1.7, 0.5)]), (160, [(0.3, 0.9), (1.8, -0.6)])])
 
+# The cyan bucket slides along on the left: the line has to pass under the filter's track, the bar
+# sweeps the high road and the wall stops balls that bounce up from below.
 level(2, 27, [spawner(YELLOW, 2, 3)],
-      [pipe(2, 3.2), filt(GREEN, 2.0, 2.3, moving=(2.0, 0.8)), bucket(CYAN, -2.0, -0.6, 1, moving=(0.0, -0.6)),
-       obj(MOVING_BAR, 0.0, -2.0, moving=(-2.0, -2.0))],
-      [(160, [(2.6, 0.4), (0.9, 0.1)])])
+      [pipe(2, 3.2), filt(GREEN, 2.0, 2.6, moving=(2.0, 1.6)), bucket(CYAN, -2.0, 0.4, 1, moving=(0.0, 0.4)),
+       obj(MOVING_BAR, 0.0, 2.2, moving=(-2.0, 2.2)), vbar(1.0, -1.6)],
+      [(160, [(2.6, 1.3), (0.9, 1.0)])])
 
-# A small green ball that touches a red one turns yellow, and at the next red one orange.
+# A small green ball that touches a red one turns yellow, and at the next red one orange; red ones
+# stay red. The cup under the red stream holds the balls together until every small one is orange.
 level(3, 27, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(GREEN, -1.95, 2.2, -2), obj(CROSS, -2.2, -1.6),
        bucket(GREEN, -0.9, -3.6, 1), bucket(ORANGE, 0.6, -3.6, 2), bucket(RED, 2.2, -3.6, 3)],
-      [(700, [(-1.4, 1.0), (2.2, 0.1)]), (700, [(2.75, -0.2), (1.2, -2.0)])])
+      [(700, [(-1.4, 1.0), (1.5, 0.2)]), (700, [(1.2, -0.9), (1.9, -1.5), (2.8, -0.5)])])
 
-# Four buckets: red and blue fill straight down, then each stream is sent on through one more filter.
-level(1, 28, [spawner(BASIC, 0, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, -2.0, 2.4), filt(BLUE, 2.0, 2.4),
-       filt(YELLOW, -0.7, 0.3), filt(GREEN, 0.7, 0.3),
-       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3),
-       bucket(BLUE, 2.2, -3.6, 4)],
-      [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
+# The red filter sweeps the stream; the red balls go through blue for magenta, through the entry
+# pipe and yellow for orange, and at last straight into the red bucket. Lowest line first.
+level(1, 28, [spawner(BASIC, 1, 3)],
+      [pipe(1, 3.2), filt(RED, -0.6, 2.5, moving=(1.6, 2.5)), filt(BLUE, -0.5, -1.75),
+       *entry(-0.6, -0.2, (-2.3, 2.6)), filt(YELLOW, -2.3, 1.5),
+       bucket(MAGENTA, -1.0, -3.6, 1), bucket(ORANGE, -2.25, -1.0, 2), bucket(RED, 2.2, 0.4, 3)],
+      [(160, [(1.3, -0.9), (0.1, -1.2)]), (1140, [(1.3, 0.8), (-0.4, 0.35)]), (1960, [(0.7, 1.8), (1.5, 1.5)])])
 
+# Both streams are orange only after the other one's filter: red is led across to the sweeping
+# yellow filter, yellow out to the red one, and both to the bucket that slides along the left.
 level(2, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(RED, 2.0, 1.8), obj(MOVING_BAR, -2.0, -1.9, moving=(-0.6, -1.9)),
-       filt(YELLOW, -2.0, 2.4, moving=(-0.6, 2.4)), bucket(ORANGE, -0.7, -3.6, 1, moving=(0.7, -3.6))],
-      [(160, [(-2.6, 1.3), (-0.8, -0.3)]), (160, [(2.6, 1.0), (0.8, -0.3)])])
+      [pipe(-2.0, 3.4), pipe(1.0, 3.4), filt(YELLOW, -0.6, 1.0, moving=(0.6, 1.0)), filt(RED, 2.3, 0.6),
+       bucket(ORANGE, -2.2, -2.4, 1, moving=(0.8, -2.4))],
+      [(160, [(-2.6, 2.7), (-1.4, 2.2)]), (160, [(0.8, 2.6), (1.9, 2.0)]), (160, [(2.75, -0.4), (-1.6, -1.6)])])
 
 
-# Yellow and green fill straight down; yellow then goes on through red, green through blue.
+# The finale: the yellow filter sweeps the stream, so half the balls come down yellow and half
+# plain, and each bucket wants the yellow ones through one more filter. Lowest line first.
 level(1, 29, [spawner(BASIC, 0, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), filt(YELLOW, -2.0, 2.4), filt(GREEN, 2.0, 2.4), gear(BASIC, 0, 2.4, 1),
-       filt(RED, -0.7, 0.3), filt(BLUE, 0.7, 0.3),
-       bucket(YELLOW, -2.2, -3.6, 1), bucket(ORANGE, -0.7, -3.6, 2), bucket(CYAN, 0.7, -3.6, 3),
-       bucket(GREEN, 2.2, -3.6, 4)],
-      [(720, [(-2.5, 1.7), (-1.2, 1.2)]), (720, [(2.5, 1.7), (1.2, 1.2)])])
+      [pipe(0, 3.2), filt(YELLOW, -1.4, 2.4, moving=(1.4, 2.4)),
+       filt(GREEN, 1.7, -1.4), filt(RED, -1.5, -0.6), filt(BLUE, 1.6, 0.9),
+       bucket(CYAN, 1.9, -3.6, 1), bucket(ORANGE, -1.8, -3.6, 2), bucket(GREEN, 2.2, -0.2, 3)],
+      [(160, [(-0.3, -0.6), (1.0, -1.1)]), (1120, [(0.3, 0.3), (-0.9, 0.05)]), (2200, [(-0.3, 1.8), (0.9, 1.3)])])
 
 # The yellow filter sweeps both streams and both buckets move.
 level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
@@ -623,17 +654,20 @@ level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
        bucket(ORANGE, -2.2, -3.6, 1, moving=(-1.6, -3.6)), bucket(GREEN, 1.6, -3.6, 2, moving=(2.2, -3.6))],
       [(160, [(-0.6, 1.2), (-1.9, 0.5)]), (160, [(0.6, 1.2), (1.9, 0.5)])])
 
-# Red and yellow turn each other orange, and orange stays orange.
+# Red and yellow turn each other orange, and orange stays orange. Each fills its own bucket; then
+# both streams are led into a cup, where every ball meets the other colour, and the cup spills orange.
 level(3, 28, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(BLOCK, 0, -1.5),
-       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, 0.4, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(BLOCK, 0, 2.2),
+       bucket(RED, -2.2, -3.6, 1), bucket(ORANGE, -0.5, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
+      [(1000, [(-2.4, 2.3), (-0.6, 1.0)]), (1000, [(2.4, 2.6), (1.6, 1.4)]),
+       (1000, [(0.1, 0.3), (1.0, -0.4), (2.0, 0.6)])])
 
-# Blue and yellow turn each other green.
-level(3, 29, [spawner(BLUE, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(MOVING_BAR, 1.6, -2.2, moving=(-1.6, -2.2)),
-       bucket(BLUE, -2.2, -3.6, 1), bucket(GREEN, 0, -3.6, 2), bucket(YELLOW, 2.2, -3.6, 3)],
-      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+# One plain stream served bucket by bucket, every line above the one before: plain first, then small
+# green from the green gear, then red through the red filter. The bar sweeps the low road.
+level(3, 29, [spawner(BASIC, 0, 3)],
+      [pipe(0, 3.2), gear(GREEN, 2.2, -1.2, 1), filt(RED, -2.2, 1.6), obj(MOVING_BAR, 1.6, -2.2, moving=(-1.6, -2.2)),
+       bucket(BASIC, -2.2, -3.6, 1), bucket(GREEN, 2.2, -3.6, 2), bucket(RED, -2.2, -0.2, 3)],
+      [(160, [(0.3, -1.0), (-0.6, -1.5)]), (900, [(-0.3, 0.2), (1.3, -0.5)]), (2100, [(0.3, 2.7), (-1.2, 2.3)])])
 
 def write_levels(keys):
     with open(CATALOGUE, encoding="utf-8") as f:

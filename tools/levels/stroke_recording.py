@@ -18,7 +18,8 @@ FRAMES_PER_MOVE = 1
 
 
 def _tap(events, frame, point):
-    events.append({"frame": frame, "type": "down", "x": point[0], "y": point[1], "space": "world"})
+    # Marked as a press on the interface, so a tap on a panel that is not shown is left out.
+    events.append({"frame": frame, "type": "down", "x": point[0], "y": point[1], "space": "world", "ui": True})
     events.append({"frame": frame + 4, "type": "up", "x": point[0], "y": point[1], "space": "world"})
 
 

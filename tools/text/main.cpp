@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/Json.h"
 #include "cli/ProgramOptions.h"
+#include "data/Json.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "text/CSVFileLoader.h"

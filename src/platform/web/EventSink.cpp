@@ -34,6 +34,9 @@ void EventSink::Log(std::string name, Parameters parameters) {
 
 void EventSink::SetCollectionEnabled(bool enabled) { collecting_ = enabled; }
 
+// Kept for the batches the page will send; it sends none yet.
+void EventSink::SetBatchFields(std::function<BatchFields()> provider) { batchFields_ = std::move(provider); }
+
 bool EventSink::Flush(std::chrono::milliseconds) {
     Write();
     return written_ >= logged_;

@@ -42,7 +42,7 @@ void Answered(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-HttpClient::Result HttpClient::Get(const std::string& url, const Limits&) {
+HttpClient::Result HttpClient::Get(const std::string& url, const Limits&, const std::string&) {
     Result result;
     result.error = HttpAddress::Split(url) ? "the page cannot wait for an answer from " + url
                                            : "\"" + url + "\" is not an http or https address";

@@ -14,7 +14,7 @@ HttpPost::HttpPost(const std::string& url, double) : url_(url) {}
 
 HttpPost::~HttpPost() = default;
 
-HttpPost::Result HttpPost::Send(const std::string&, const std::string&) {
+HttpPost::Result HttpPost::Send(const std::string&, const std::string&, const std::string&) {
     return {false, 0, "the page does not post to " + url_};
 }
 

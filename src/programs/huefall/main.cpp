@@ -3,10 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "launch/CommandLine.h"
-#include "launch/GameLauncher.h"
-#include "launch/StartupReport.h"
-#include "launch/StoreProblem.h"
 #include "cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
@@ -16,6 +12,12 @@
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/StopSignals.h"
+#include "launch/CommandLine.h"
+#include "launch/GameLauncher.h"
+#include "launch/ScenarioRun.h"
+#include "launch/StartupReport.h"
+#include "launch/StoreProblem.h"
+#include "platform/ServerAccount.h"
 #include "platform/SettingBounds.h"
 #include "services/PlayGameScript.h"
 
@@ -48,9 +50,12 @@ int main(int argc, char** argv) {
         }
         for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
+    if (!options.server.empty()) engine::Settings::Set(huefall::ServerAccount::kUrlSetting, options.server);
+    huefall::ServerAccount::ApplyServerSetting();
     if (options.seed) engine::Random::InitState(*options.seed);
-    // The editor and shared levels never touch the player's progress.
+    // The editor, shared levels and scenarios never touch the player's progress.
     if (options.UsesLevelTools()) return huefall::LevelTools::Run(options, std::cout, std::cerr);
+    if (options.scenario) return huefall::ScenarioRun::Run(options, std::cout, std::cerr);
     huefall::GameLauncher::Store store;
     try {
         store.dataDir = options.dataDir.empty() ? engine::DataDir::Default() : options.dataDir;
@@ -76,6 +81,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     huefall::PlayGameScript::UseLocalServices(store.dataDir);
+    if (const std::string server = engine::Settings::GetString(huefall::ServerAccount::kUrlSetting, ""); !server.empty()) {
+        huefall::ServerAccount::Use(std::make_shared<huefall::ServerAccount>(
+            server, store.dataDir, engine::Settings::GetNumber(huefall::ServerAccount::kSecondsSetting, 5)));
+    }
     if (options.report) {
         std::cout << huefall::StartupReport::Describe(store.dataDir);
         if (auto failure = engine::Prefs::Failure()) {
@@ -89,5 +98,7 @@ int main(int argc, char** argv) {
     if (const int signal = engine::StopSignals::Received(); signal && status == 0) {
         std::cerr << "Stopped by " << engine::StopSignals::Name(signal) << "; the progress is saved.\n";
     }
+    // The last won level's score may still be on its way to the server.
+    if (auto* account = huefall::ServerAccount::Active()) account->WaitForWork(std::chrono::seconds(2));
     return status;
 }

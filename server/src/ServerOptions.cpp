@@ -1,0 +1,79 @@
+#include "ServerOptions.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "cli/ProgramOptions.h"
+#include "engine/Resources.h"
+
+namespace huefall::server {
+namespace {
+constexpr const char* kFooter =
+    "Without --database the server keeps everything in DIR/huefall-server.sqlite3 (--data, default the\n"
+    "current folder). The operator signs in with operatorUser and the password whose Argon2id hash is\n"
+    "operatorPasswordHash in the settings file; make the hash with --hash-password, which reads the\n"
+    "password from standard input. The HTTP API is described in docs/server.md.\n"
+    "\n"
+    "Exit status: 0 stopped, 1 the storage, the catalogue or the port failed, 2 wrong command line.";
+
+std::filesystem::path DefaultCatalogue() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto own = exe.parent_path().parent_path() / "share" / "huefall-server" / "DefaultGameState.json";
+        if (std::filesystem::is_regular_file(own, error)) return own;
+    }
+    return engine::Resources::AssetsDir() / "DefaultGameState.json";
+}
+
+struct Given {
+    std::string settingsFile, data, database, listen, catalogue;
+    std::optional<int> port, threads;
+    bool hashPassword = false, accessLog = false;
+};
+
+void Define(CLI::App& app, Given& given) {
+    app.add_option("--settings", given.settingsFile, "a JSON file of settings (limits, operator login, TLS); options below win")->type_name("FILE");
+    app.add_option("--data", given.data, "the folder of the SQLite database (default: the current folder)")->type_name("DIR");
+    app.add_option("--database", given.database, "keep everything in PostgreSQL instead, e.g. postgresql://huefall@/huefall?host=/run/postgresql")
+        ->type_name("URL");
+    app.add_option("--listen", given.listen, "the address to listen on (default 127.0.0.1)")->type_name("ADDR");
+    app.add_option("--port", given.port, "the port to listen on (default 8080; 0 picks a free one and prints it)")->type_name("N");
+    app.add_option("--threads", given.threads, "request threads (default 16)")->type_name("N");
+    app.add_option("--catalogue", given.catalogue, "the game's level catalogue the scores and events are checked against")->type_name("FILE");
+    app.add_flag("--access-log", given.accessLog, "log each request's address, method, path and status (never its headers or body)");
+    app.add_flag("--hash-password", given.hashPassword, "read a password from standard input, print its Argon2id hash and exit");
+}
+}  // namespace
+
+ServerOptions ServerOptions::Parse(int argc, char** argv) {
+    ServerOptions out;
+    huefall::ProgramOptions parser("huefall-server",
+                                   "Serves the Huefall game's remote configuration, analytics ingest, leaderboards and house "
+                                   "advertisements, and the operator's JSON API.",
+                                   kFooter);
+    Given given;
+    Define(parser.App(), given);
+    switch (parser.Parse({argv + 1, argv + argc}, out.text)) {
+        case huefall::ProgramOptions::Outcome::Mistake: out.action = Action::Mistake; return out;
+        case huefall::ProgramOptions::Outcome::Help: out.action = Action::Help; out.text = parser.Help(); return out;
+        case huefall::ProgramOptions::Outcome::Version: out.action = Action::Version; out.text = parser.Version(); return out;
+        case huefall::ProgramOptions::Outcome::Run: break;
+    }
+    if (given.hashPassword) {
+        out.action = Action::HashPassword;
+        return out;
+    }
+    out.settings.catalogue = DefaultCatalogue();
+    if (!given.settingsFile.empty()) out.settings.Load(given.settingsFile);
+    if (!given.data.empty()) out.settings.dataDir = given.data;
+    if (!given.database.empty()) out.settings.database = given.database;
+    if (!given.listen.empty()) out.settings.listen = given.listen;
+    if (!given.catalogue.empty()) out.settings.catalogue = given.catalogue;
+    if (given.port) out.settings.port = *given.port;
+    if (given.threads) out.settings.threads = *given.threads;
+    out.settings.accessLog = out.settings.accessLog || given.accessLog;
+    return out;
+}
+
+}  // namespace huefall::server

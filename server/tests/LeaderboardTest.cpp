@@ -1,0 +1,103 @@
+#include "ServerCore.h"
+#include "ServerFixture.h"
+
+namespace huefall::server::test {
+namespace {
+
+class LeaderboardTest : public ServerFixture {
+protected:
+    Answer Score(const std::string& token, std::int64_t score, const std::string& board = kLevels) {
+        return Post("/v1/leaderboards/" + board + "/scores", {{"score", score}}, token);
+    }
+};
+
+TEST_F(LeaderboardTest, AScoreNeverGoesDownNorPastTheCatalogue) {
+    const std::string token = SignIn("install-board-1");
+    const int levels = GameBounds::FromCatalogue(settings_.catalogue).levels;
+    EXPECT_EQ(Score(token, 4).body["score"], 4);
+    const Answer lower = Score(token, 2);
+    EXPECT_EQ(lower.status, 200);
+    EXPECT_EQ(lower.body["score"], 4);
+    EXPECT_FALSE(lower.body["raised"].get<bool>());
+    EXPECT_EQ(Score(token, levels).body["score"], levels);
+    const Answer impossible = Score(token, levels + 1);
+    EXPECT_EQ(impossible.status, 400);
+    EXPECT_EQ(impossible.body["error"], "impossible_score");
+    EXPECT_EQ(Score(token, -1).status, 400);
+    EXPECT_EQ(Get("/v1/leaderboards/" + std::string(kLevels), token).body["me"]["score"], levels);
+}
+
+TEST_F(LeaderboardTest, RedBallsRiseByAtMostOneLevelsWorthAPost) {
+    const std::string token = SignIn("install-board-2");
+    const int most = GameBounds::FromCatalogue(settings_.catalogue).mostRedBallsInLevel;
+    EXPECT_EQ(Score(token, most, kRedBalls).status, 200);
+    EXPECT_EQ(Score(token, 2 * most, kRedBalls).status, 200);
+    const Answer jump = Score(token, 3 * most + 1, kRedBalls);
+    EXPECT_EQ(jump.status, 422);
+    EXPECT_EQ(jump.body["error"], "rise_too_large");
+    EXPECT_EQ(Get("/v1/leaderboards/" + std::string(kRedBalls), token).body["me"]["score"], 2 * most);
+    EXPECT_EQ(Score(token, 1, "HFlb_made_up").status, 404);
+}
+
+TEST_F(LeaderboardTest, TheBoardShowsTheTopHundredAndThePlayerAmongNeighbours) {
+    constexpr int kPlayers = 120;
+    const int levels = GameBounds::FromCatalogue(settings_.catalogue).levels;
+    std::vector<std::string> tokens;
+    for (int i = 0; i < kPlayers; ++i) {
+        tokens.push_back(SignIn("install-rank-" + std::to_string(1000 + i), "P" + std::to_string(i)));
+        ASSERT_EQ(Score(tokens.back(), i % (levels + 1)).status, 200);
+    }
+    // Player 0 scored 0: last on the board.
+    const Answer view = Get("/v1/leaderboards/" + std::string(kLevels), tokens[0]);
+    ASSERT_EQ(view.status, 200);
+    EXPECT_EQ(view.body["top"].size(), 100u);
+    EXPECT_EQ(view.body["players"], kPlayers);
+    for (std::size_t i = 1; i < view.body["top"].size(); ++i) {
+        EXPECT_GE(view.body["top"][i - 1]["score"], view.body["top"][i]["score"]);
+        EXPECT_EQ(view.body["top"][i]["rank"], i + 1);
+    }
+    const auto& me = view.body["me"];
+    EXPECT_EQ(me["score"], 0);
+    const auto& neighbours = me["neighbours"];
+    ASSERT_FALSE(neighbours.empty());
+    EXPECT_LE(neighbours.size(), 11u);
+    bool found = false;
+    for (const auto& entry : neighbours)
+        if (entry.value("me", false)) {
+            found = true;
+            EXPECT_EQ(entry["rank"], me["rank"]);
+        }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(neighbours.back()["rank"], me["rank"].get<int>() + std::min(5, kPlayers - me["rank"].get<int>()));
+
+    // The operator removes the top entry; the next player moves up.
+    OperatorSignIn();
+    const Answer page = Operator("GET", "/v1/operator/leaderboards/" + std::string(kLevels) + "?limit=2");
+    ASSERT_EQ(page.body["entries"].size(), 2u);
+    const std::string top = page.body["entries"][0]["installId"];
+    EXPECT_EQ(Operator("DELETE", "/v1/operator/leaderboards/" + std::string(kLevels) + "/entries/" + top).status, 200);
+    EXPECT_EQ(Operator("GET", "/v1/operator/leaderboards/" + std::string(kLevels) + "?limit=1").body["entries"][0]["installId"],
+              page.body["entries"][1]["installId"]);
+    EXPECT_EQ(Operator("DELETE", "/v1/operator/leaderboards/" + std::string(kLevels) + "/entries/" + top).status, 404);
+}
+
+TEST_F(LeaderboardTest, ScorePostsAreRateLimitedPerInstall) {
+    const std::string token = SignIn("install-board-flood");
+    int taken = 0, refused = 0;
+    for (int i = 0; i < 40; ++i) {
+        const Answer answer = Score(token, 1);
+        if (answer.status == 200) ++taken;
+        if (answer.status == 429) {
+            ++refused;
+            EXPECT_FALSE(answer.header("Retry-After").empty());
+        }
+    }
+    EXPECT_GE(taken, static_cast<int>(settings_.scoreBurst));
+    EXPECT_LT(taken, 40);
+    EXPECT_EQ(taken + refused, 40);
+    // Another install is not held back by the first one's flood.
+    EXPECT_EQ(Score(SignIn("install-board-calm"), 1).status, 200);
+}
+
+}  // namespace
+}  // namespace huefall::server::test
