@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-<<<<<<< HEAD
-#include "frontend/RendererChoice.h"
-#include "render/SvgRaster.h"
-=======
->>>>>>> main
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -15,6 +10,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "frontend/RendererChoice.h"
 #include "render/SvgRaster.h"
 
 namespace huefall {

@@ -2,11 +2,6 @@
 
 #include <sstream>
 
-<<<<<<< HEAD
-#include "launch/StoredRecords.h"
-#include "frontend/RendererChoice.h"
-=======
->>>>>>> main
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
@@ -14,6 +9,7 @@
 #include "data/UserUpdation.h"
 #include "engine/DataDir.h"
 #include "engine/Resources.h"
+#include "frontend/RendererChoice.h"
 #include "launch/StoredRecords.h"
 
 namespace huefall {
