@@ -1,7 +1,7 @@
 // A whole frame of a busy level as the window game makes it with the software renderer: a level
 // screen with its bars and two buckets, three drawn lines, a gear, two filters and 520 balls of
 // four colours, most resting in piles; balls that fall out or are taken come back at the top.
-// BM_Frame: engine frame + draw + present into an SDL window (SDL's offscreen video driver when
+// BM_Frame: engine frame + draw (the queued drawing flushed, so it counts where it happens) + present into an SDL window (SDL's offscreen video driver when
 // there is no display). BM_DrawLayer: the draw alone of one layer of the same frame (the clear
 // included; "clear" is the clear by itself). BM_LetterboxedFrame: BM_Frame in a 1000 x 900 window,
 // the frame scaled to 540 x 900 between bars as the window game draws it. The budget of a frame
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -100,12 +101,30 @@ void AddBalls(int count) {
     }
 }
 
+// A 3000-point scribble, as dense as a finger draws it: rows of points 0.105 apart across a
+// V-shaped trough, drawn back and forth over and over.
+std::vector<Vector2> Scribble(int count) {
+    std::vector<Vector2> points;
+    constexpr float kHalfWidth = 1.3f, kBottom = -1.35f, kRise = 0.45f, kRows = 0.2f, kStep = 0.105f;
+    const int perRow = static_cast<int>(2 * kHalfWidth / kStep);
+    for (int row = 0; static_cast<int>(points.size()) < count; ++row) {
+        const int level = row % 8 < 5 ? row % 8 : 8 - row % 8;
+        for (int i = 0; i < perRow && static_cast<int>(points.size()) < count; ++i) {
+            const int k = row % 2 == 0 ? i : perRow - 1 - i;
+            const float x = -kHalfWidth + 0.013f * static_cast<float>(row / 8 % 8) + kStep * static_cast<float>(k);
+            points.push_back({x, kBottom + kRows * static_cast<float>(level) + kRise * std::abs(x) / kHalfWidth});
+        }
+    }
+    return points;
+}
+
 struct Busy {
     engine::EngineHarness h;
     huefall::GameFonts fonts;
     bool ok = false;
 
-    Busy() {
+    // scribblePoints > 0: the lower stroke is a scribble of that many points instead.
+    explicit Busy(int scribblePoints = 0) {
         engine::Screen::SetResolution(480, 800);
         fonts.Load();
         if (huefall::LevelScreen::Open(h.engine(), {0, 7})) return;
@@ -113,7 +132,7 @@ struct Busy {
         // Clear of the level's bars, which would take a line away.
         Line(Stroke({-2.6f, 0.6f}, {-0.4f, -0.2f}, 0.3f));
         Line(Stroke({0.4f, -0.2f}, {2.6f, 0.6f}, 0.3f));
-        Line(Stroke({-1.3f, -1.5f}, {1.3f, -1.5f}, 0.3f));
+        Line(scribblePoints > 0 ? Scribble(scribblePoints) : Stroke({-1.3f, -1.5f}, {1.3f, -1.5f}, 0.3f));
         engine::Instantiate(huefall::GearTemplates()[1], Vector3{0, -2.4f});
         engine::Instantiate(huefall::FilterTemplate(Colour::Red), Vector3{-2.2f, -0.3f});
         engine::Instantiate(huefall::FilterTemplate(Colour::Blue), Vector3{2.2f, -0.3f});
@@ -155,6 +174,7 @@ void BM_Frame(benchmark::State& state) {
         const auto t1 = Clock::now();
         level.h.engine().MakeCurrent();
         scene.Render(engine::DisplayList::Collect(level.h.engine()));
+        SDL_RenderFlush(win.renderer.get());  // the queued drawing is done here, not in present
         const auto t2 = Clock::now();
         SDL_RenderPresent(win.renderer.get());
         const auto t3 = Clock::now();
@@ -188,6 +208,7 @@ void BM_LetterboxedFrame(benchmark::State& state) {
         const auto t1 = Clock::now();
         level.h.engine().MakeCurrent();
         huefall::SdlFrontEnd::DrawFrame(win.renderer.get(), scene, frame, engine::DisplayList::Collect(level.h.engine()));
+        SDL_RenderFlush(win.renderer.get());
         drawMs.push_back(Ms(Clock::now() - t1));
         SDL_RenderPresent(win.renderer.get());
         totalMs.push_back(Ms(Clock::now() - t0));
@@ -221,10 +242,11 @@ const Layer kLayers[] = {
     {"everything", [](const engine::Renderer&) { return true; }, true},
 };
 
+// range(0): the layer; range(1): the lower stroke's points when it is a scribble (0: a short stroke).
 void BM_DrawLayer(benchmark::State& state) {
     const Layer& layer = kLayers[state.range(0)];
     state.SetLabel(layer.name);
-    Busy level;
+    Busy level(static_cast<int>(state.range(1)));
     Window win;
     if (!level.ok || !win.renderer) return state.SkipWithError("no level screen or no window");
     huefall::SceneRenderer scene = Renderer(win.renderer.get(), level.fonts);
@@ -247,6 +269,10 @@ void BM_DrawLayer(benchmark::State& state) {
     state.counters["balls"] = Balls();
     state.counters["draw_ms"] = Median(drawMs);
 }
-BENCHMARK(BM_DrawLayer)->DenseRange(0, 7)->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLayer)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0}})
+    ->Args({5, 3000})
+    ->Args({7, 3000})
+    ->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

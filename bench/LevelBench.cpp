@@ -1,10 +1,11 @@
 // A level screen under load: one frame (physics steps and every behaviour's Update) with 100, 300
 // and 520 of the game's own balls at the start, against a bare Box2D world holding copies of the
-// same bodies stepped the plain way in the same run (balls the buckets destroy leave it too; "balls"
-// is how many are left); and a whole level played headless with its recorded solution,
+// same bodies stepped the plain way in the same run (a ball a bucket destroys leaves the copy too,
+// and a new one takes its place at the top in both, so the load stays at its name); and a whole level played headless with its recorded solution,
 // as a multiple of real time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/Behaviour.h"
 #include "engine/EngineHarness.h"
 #include "engine/Objects.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "launch/LevelScreen.h"
@@ -41,6 +43,26 @@ public:
     }
 };
 
+// New balls at the top for the ones the buckets took, in the engine and in the copy alike.
+void Replace(int count, engine::EngineHarness& h, bench::BareWorld& copy) {
+    static int column = 0;
+    const auto ball = huefall::BallTemplate(GameEnums::SpriteColorType::Red);
+    std::vector<engine::Rigidbody2D*> added;
+    for (int i = 0; i < count; ++i, ++column) {
+        engine::GameObject* b = engine::Instantiate(ball, engine::Vector3{-2.7f + 0.32f * static_cast<float>(column % 17), kTop});
+        b->AddComponent<Recycle>();
+        added.push_back(b->GetComponent<engine::Rigidbody2D>());
+    }
+    h.physics().Sync();
+    for (b2Body* body = h.physics().world().GetBodyList(); body && !added.empty(); body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody || !body->GetFixtureList()) continue;
+        auto it = std::find(added.begin(), added.end(), engine::Collider2D::FromFixture(body->GetFixtureList())->attachedRigidbody());
+        if (it == added.end()) continue;
+        added.erase(it);
+        copy.Adopt(*body);
+    }
+}
+
 void BM_LevelFrame(benchmark::State& state) {
     engine::EngineHarness h;
     if (auto problem = huefall::LevelScreen::Open(h.engine(), {0, 7})) {
@@ -55,6 +77,7 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     h.Step(kWarmUpFrames);
     bench::BareWorld bare(h.physics().world(), true, kTop, kBottom);
+    Replace(count - bare.balls(), h, bare);  // for those the buckets took while warming up
     double frameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -62,7 +85,7 @@ void BM_LevelFrame(benchmark::State& state) {
         auto t1 = Clock::now();
         bare.Frame();
         auto t2 = Clock::now();
-        bare.DropDestroyed();  // what the buckets destroyed leaves the copy too
+        if (const int gone = bare.DropDestroyed(); gone > 0) Replace(gone, h, bare);
         frameSeconds += Seconds(t1 - t0);
         bareSeconds += Seconds(t2 - t1);
         state.SetIterationTime(Seconds(t1 - t0));

@@ -27,6 +27,7 @@ constexpr float kRadius = 0.15f;
 constexpr float kBottom = -5.5f;
 constexpr float kTop = 5.0f;
 constexpr int kWarmUpFrames = 60;
+constexpr int kDriftFrames = 10;
 
 // Four sloped lines across a 6 x 10 world, each drawn as several segments.
 std::vector<std::vector<Vector2>> Lines() {
@@ -167,9 +168,19 @@ void BM_PhysicsFrame(benchmark::State& state) {
     engine::EngineHarness h;
     const auto balls = BuildEngineScene(starts);
     BareWorld bare(starts);
+    auto drift = [&] {
+        float most = 0;
+        for (size_t i = 0; i < balls.size(); ++i) {
+            b2Vec2 p = bare.balls()[i]->GetPosition();
+            most = std::max(most, Vector2::Distance(balls[i]->transform().position().xy(), {p.x, p.y}));
+        }
+        return most;
+    };
+    float earlyDrift = 0;
     for (int i = 0; i < kWarmUpFrames; ++i) {
         h.Step();
         bare.Frame();
+        if (i == kDriftFrames - 1) earlyDrift = drift();
     }
     double frameSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
@@ -188,14 +199,12 @@ void BM_PhysicsFrame(benchmark::State& state) {
     state.counters["frame_ms"] = 1e3 * frameSeconds / n;
     state.counters["bare_step_ms"] = 1e3 * bareSeconds / n;
     state.counters["ratio"] = frameSeconds / bareSeconds;
-    // How far the two worlds have drifted apart: 0 when the engine feeds Box2D exactly the same and
-    // its sweep stopped no ball.
-    float drift = 0;
-    for (size_t i = 0; i < balls.size(); ++i) {
-        b2Vec2 p = bare.balls()[i]->GetPosition();
-        drift = std::max(drift, Vector2::Distance(balls[i]->transform().position().xy(), {p.x, p.y}));
-    }
-    state.counters["drift_m"] = drift;
+    // How far the two worlds are apart after the first frames: 0 when the engine feeds Box2D the same
+    // bodies with the same parameters. Over hundreds of frames in a pile, the last bit of a float
+    // (the sweep, the order contacts are solved in) grows into whole ball positions, so the spread
+    // at the end measures the pile's chaos, not a difference in what each world was given.
+    state.counters["drift_10_frames_m"] = earlyDrift;
+    state.counters["end_spread_m"] = drift();
 }
 
 BENCHMARK(BM_PhysicsFrame)->Arg(100)->Arg(300)->Arg(520)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -241,6 +241,7 @@ void BM_ScribbleWhileDrawn(benchmark::State& state) {
         h.Step();
         BuildScene(-1);
         h.Step(kSettleFrames);
+        b2World& world = h.physics().world();
         const auto points = Scribble(kPoints);
         auto* edge = engine::Instantiate(huefall::LineTemplate(), Vector3{})->GetComponent<engine::EdgeCollider2D>();
         std::vector<Vector2> drawn{points.front(), points.front()};
@@ -250,12 +251,14 @@ void BM_ScribbleWhileDrawn(benchmark::State& state) {
             edge->SetPoints(drawn);  // the stroke hands over a fresh copy of every point
             h.Step();
             const double ms = Ms(Clock::now() - t0);
+            Replace(kBalls - DynamicBodies(world), h, {});  // the same load in both windows
             if (i <= kWindow) early.push_back(ms);
             if (i > kPoints - kWindow) late.push_back(ms);
         }
         state.SetIterationTime(1e-3 * Median(late));
         state.counters["segments"] = static_cast<double>(edge->fixtures().size());
     }
+    state.counters["balls"] = kBalls;
     state.counters["first_points_ms"] = Median(early);
     state.counters["last_points_ms"] = Median(late);
     state.counters["x_first"] = Median(late) / Median(early);

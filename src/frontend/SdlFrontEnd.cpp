@@ -10,6 +10,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "frontend/RendererChoice.h"
 #include "render/SvgRaster.h"
 
 namespace huefall {
@@ -36,17 +37,6 @@ WindowPtr OpenWindow(const SdlFrontEnd::Options& o) {
     return window;
 }
 
-RendererPtr OpenRenderer(SDL_Window* window, bool software) {
-    RendererPtr renderer;
-    if (!software) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    // Drawn in memory, the frame goes to the window as it is: a GL texture in between only adds
-    // an upload and a draw to every present.
-    if (!renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer) throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError());
-    return renderer;
-}
-
 double SecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -57,7 +47,7 @@ SdlFrontEnd::SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const O
     : engine_(engine),
       options_(options),
       window_(OpenWindow(options)),
-      renderer_(OpenRenderer(window_.get(), options.softwareRenderer)),
+      renderer_(RendererChoice::Open(window_.get(), options.softwareRenderer)),
       scene_(renderer_.get(), fonts, ArtFolder()),
       router_(engine) {
     router_.SetDrawableSize([this](int, int) {

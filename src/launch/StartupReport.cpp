@@ -9,6 +9,7 @@
 #include "data/UserUpdation.h"
 #include "engine/DataDir.h"
 #include "engine/Resources.h"
+#include "frontend/RendererChoice.h"
 #include "launch/StoredRecords.h"
 
 namespace huefall {
@@ -80,6 +81,7 @@ std::string StartupReport::Describe(const std::filesystem::path& dataDir) {
     out << "Data dir: " << dataDir.string() << " (preferences in " << engine::DataDir::PrefsFile(dataDir).string()
         << ")\n";
     out << "Assets: " << engine::Resources::AssetsDir().string() << "\n";
+    out << RendererChoice::Describe() << "\n";
     DescribeCatalogue(out);
     DescribeProfile(out);
     DescribeUpdates(out);

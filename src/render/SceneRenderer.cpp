@@ -52,6 +52,7 @@ void SceneRenderer::Render(const engine::DisplayList& list) {
     DrawWorld(list);
     DrawUi(list);
     DropUnusedText();
+    lines_.EndFrame();
     art_.EndFrame();
 }
 
@@ -129,7 +130,16 @@ void SceneRenderer::DrawLine(const engine::DisplayList& list, const engine::Line
     std::vector<SDL_FPoint> points;
     for (const engine::Vector3& p : line.WorldPositions()) points.push_back(ToPixels(list, p.xy()));
     const float ppu = list.camera->pixelsPerUnit();
-    shapes_.StrokePolyline(points, line.startWidth * ppu, line.endWidth * ppu, line.loop, line.color);
+    if (line.color.a <= 0) return;
+    const SDL_Color colour = ShapeDrawer::ToSdl(line.color);
+    StrokeMeshCache::Entry& mesh = lines_.Mesh(&line, points, line.startWidth * ppu, line.endWidth * ppu, line.loop, colour);
+    // A line still being drawn changes every frame: a picture of it would be made for nothing.
+    if (mesh.settled && !mesh.picture.ok()) mesh.picture = MeshPicture::Make(renderer_, mesh.vertices, colour);
+    if (mesh.settled && mesh.picture.ok()) {
+        mesh.picture.Draw(renderer_);
+    } else {
+        shapes_.Draw(mesh.vertices);
+    }
 }
 
 void SceneRenderer::DrawParticles(const engine::DisplayList& list, const engine::ParticleEffect& effect) {

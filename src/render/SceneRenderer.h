@@ -14,6 +14,7 @@
 #include "render/ShapeDrawer.h"
 #include "render/SpriteBatch.h"
 #include "render/SpriteCache.h"
+#include "render/StrokeMeshCache.h"
 
 namespace engine {
 class LineRenderer;
@@ -120,6 +121,7 @@ private:
     const GameFonts& fonts_;
     ShapeDrawer shapes_;
     SpriteCache art_;
+    StrokeMeshCache lines_;
     SpriteBatch pictures_;  // the current sorting order's sprites
     SpriteBatch marks_;     // symbols inside them, drawn just after
     SpriteBatch overlay_;   // symbols over the whole world

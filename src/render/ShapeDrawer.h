@@ -27,10 +27,12 @@ public:
     // The part of a rectangle swept clockwise from 12 o'clock through `fraction` of a turn.
     void FillPie(SDL_FRect rect, float fraction, engine::Color color);
 
+    // Triangles made before (a kept line mesh), blended.
+    void Draw(const std::vector<SDL_Vertex>& vertices);
+
     static SDL_Color ToSdl(engine::Color color);
 
 private:
-    void Draw(const std::vector<SDL_Vertex>& vertices);
     SDL_Renderer* renderer_;
 };
 
