@@ -70,8 +70,10 @@ TEST_F(KilledSaveTest, NoKillSplitsALevelsWinFromItsGoldOrItsMarker) {
     std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<int> moment(5, 1500);
     const std::vector<std::string> args{"--headless", "--accept-terms", "--play-next", "200", "--data-dir", dir_.string()};
-    int kills = 0, lastWon = 0;
-    for (int run = 0; run < 60; ++run) {
+    int kills = 0, lastWon = 0, run = 0;
+    // At least 60 runs, more (up to 120) until the kills have come during a dozen levels: a sanitizer
+    // build plays several times slower, so the same kill moments reach fewer levels.
+    for (; run < 120 && (run < 60 || lastWon <= 10); ++run) {
         const GameRun killed = RunGame(args, std::chrono::milliseconds(moment(random)));
         kills += killed.signal == SIGKILL;
         const Stored stored = Read();
@@ -87,7 +89,7 @@ TEST_F(KilledSaveTest, NoKillSplitsALevelsWinFromItsGoldOrItsMarker) {
         lastWon = stored.won;
         if (HasFailure()) return;
     }
-    EXPECT_GT(kills, 40) << "most runs must have been killed, not ended on their own";
+    EXPECT_GT(kills, run * 2 / 3) << "most runs must have been killed, not ended on their own";
     EXPECT_GT(lastWon, 10) << "the kills must come while levels are played";
 }
 
