@@ -17,8 +17,8 @@ const buildWeb = path.resolve(process.argv[2] || path.join(root, 'build-web'));
 const nativeGame = path.resolve(process.argv[3] || path.join(root, 'build', 'huefall'));
 const shots = path.join(buildWeb, 'shots');
 const replayLevels = (process.env.HUEFALL_WEB_REPLAYS || '0:0-9,1:0-9,2:0-9,3:0-9')
-  .split(',').flatMap((spec) => {
-    const [episode, range] = spec.split(':');
+  .split(',').flatMap((item) => {
+    const [episode, range] = item.split(':');
     const [from, to] = range.split('-').map(Number);
     return Array.from({ length: (to ?? from) - from + 1 }, (_, i) => `${episode}:${from + i}`);
   });
