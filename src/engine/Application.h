@@ -9,12 +9,18 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 class Application {
 public:
     static void Quit();
-    // Starts the desktop's opener with the address as one argument, never through a shell.
+    // Opens the address in the desktop's browser (the desktop's opener, never through a shell).
     // Only http and https addresses are opened; returns false when nothing was started.
     static bool OpenURL(const std::string& url);
     static NetworkReachability internetReachability();
     static void SetReachabilityOverride(int value);  // -1: detect; else a NetworkReachability value
     static inline int sleepTimeout = -2;             // Screen.sleepTimeout: -1 never sleep, -2 system
+
+private:
+    // What the host does (Application_Host.cpp; the browser's in web/): open a checked address, and
+    // tell whether a network is up.
+    static bool OpenWebAddress(const std::string& url);
+    static NetworkReachability HostReachability();
 };
 
 }  // namespace engine

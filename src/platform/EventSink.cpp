@@ -11,13 +11,7 @@
 namespace huefall {
 
 EventSink::EventSink(Config config) : config_(std::move(config)) {
-    if (config_.store) {
-        try {
-            store_ = std::make_unique<AnalyticsEventStore>(*config_.store);
-        } catch (const AnalyticsStoreError& e) {
-            problem_ = e.what();
-        }
-    }
+    OpenStore();
     if (store_ && !config_.collectorUrl.empty()) {
         post_ = std::make_unique<HttpPost>(config_.collectorUrl, config_.requestSeconds);
         if (!post_->Valid()) {

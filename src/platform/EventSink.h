@@ -67,6 +67,7 @@ public:
     std::string Problem() const;
 
 private:
+    void OpenStore();  // the analytics file, if the config names one (EventSink_Store.cpp)
     void Write();
     void StoreTaken(std::vector<AnalyticsRecord>& taken);
     void Upload();
