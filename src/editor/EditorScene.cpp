@@ -39,6 +39,8 @@ std::vector<engine::Button*> Bar(engine::GameObject* bar, std::vector<std::pair<
     return buttons;
 }
 
+constexpr engine::Color kStripColour{0.08f, 0.09f, 0.15f, 0.9f};
+
 void BuildTopBar(engine::GameObject* canvas, EditorController& c) {
     engine::GameObject* bar = UiKit::Node(canvas, "TopBar", {0, 376}, {kBarWidth, 48});
     auto buttons = Bar(bar, {{"Undo", [&c] { c.Undo(); }},
@@ -79,6 +81,13 @@ void BuildTools(engine::GameObject* canvas, EditorController& c) {
               {"Delete", [&c] { c.DeleteSelected(); }}});
 }
 
+// A line of text on a strip of its own, over the level's markers, so a marker under it never
+// hides or muddles the words.
+engine::Text* TextLine(engine::GameObject* canvas, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+    UiKit::Picture(canvas, name + "Strip", at, size, kStripColour)->raycastTarget = false;
+    return UiKit::Label(canvas, name, at, {size.x - 20, size.y}, "", 13);
+}
+
 }  // namespace
 
 EditorController& EditorScene::Build(engine::Engine& engine, LevelDocument& document) {
@@ -97,8 +106,8 @@ EditorController& EditorScene::Build(engine::Engine& engine, LevelDocument& docu
     BuildTopBar(canvas, *controller);
     BuildPalette(canvas, *controller);
     BuildTools(canvas, *controller);
-    controller->selectionLabel = UiKit::Label(canvas, "Selection", {0, -322}, {460, 50}, "", 13);
-    controller->statusLabel = UiKit::Label(canvas, "Status", {0, 284}, {460, 40}, "", 13);
+    controller->selectionLabel = TextLine(canvas, "Selection", {0, -322}, {480, 50});
+    controller->statusLabel = TextLine(canvas, "Status", {0, 284}, {480, 40});
     controller->selectionLabel->color = Color(1, 1, 1);
     controller->statusLabel->color = Color(1, 0.9f, 0.5f);
     controller->Refresh();

@@ -15,7 +15,7 @@ class LevelDocument;
 //   Canvas/TopBar/{Undo,Redo,Try,Record,Save,Copy,Paste}
 //   Canvas/Palette/{Previous,Kind (type a kind's name or number),Next,Place,Spawner,FewerBuckets,MoreBuckets}
 //   Canvas/Tools/{Turn,Colour,Moving,Target,Hint,Ball,Delete}
-//   Canvas/Selection, Canvas/Status
+//   Canvas/Selection, Canvas/Status (each over a strip of its own, ...Strip)
 class EditorScene {
 public:
     // Builds the screen into the current scene of the engine; the controller edits the document.

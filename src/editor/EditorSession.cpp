@@ -41,6 +41,7 @@ void EditorSession::Try(bool record, const GameFonts& fonts) {
     plan.level = document_.slot();
     plan.window = true;
     plan.seed = 1;
+    plan.homeEnds = true;
     const auto recording = std::filesystem::temp_directory_path() / ("huefall-editor-" + std::to_string(::getpid()) + ".json");
     if (record) plan.record = recording;
     engine::Engine world;

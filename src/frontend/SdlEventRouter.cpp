@@ -44,7 +44,7 @@ bool SdlEventRouter::HandleWindow(const SDL_WindowEvent& window) {
     engine::InputSystem* input = InputOf(engine_);
     switch (window.event) {
         case SDL_WINDOWEVENT_CLOSE: return false;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Resize(window.data1, window.data2); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: ResizeTo(window); break;
         case SDL_WINDOWEVENT_MINIMIZED: SetMinimised(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -58,6 +58,14 @@ bool SdlEventRouter::HandleWindow(const SDL_WindowEvent& window) {
         default: break;
     }
     return true;
+}
+
+// The window's size now, not the event's: a switch to full screen and back queues sizes that are
+// stale by the time they are read.
+void SdlEventRouter::ResizeTo(const SDL_WindowEvent& window) {
+    int w = window.data1, h = window.data2;
+    if (SDL_Window* shown = SDL_GetWindowFromID(window.windowID)) SDL_GetWindowSize(shown, &w, &h);
+    Resize(w, h);
 }
 
 void SdlEventRouter::Resize(int windowWidth, int windowHeight) {

@@ -38,6 +38,7 @@ public:
 
 private:
     bool HandleWindow(const SDL_WindowEvent& window);
+    void ResizeTo(const SDL_WindowEvent& window);
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
     engine::Vector2 ToScreen(int x, int y) const;

@@ -88,10 +88,13 @@ void SdlFrontEnd::SyncTextInput() {
 void SdlFrontEnd::ToggleFullScreen() {
     // Desktop full screen keeps the display's mode; the frame is letterboxed in it.
     const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!full) SDL_GetWindowSize(window_.get(), &windowed_.x, &windowed_.y);
     if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Debug::LogError(std::string("Full screen cannot be switched: ") + SDL_GetError());
         return;
     }
+    // Without a window manager nobody gives the window its old size back.
+    if (full && windowed_.x > 0 && windowed_.y > 0) SDL_SetWindowSize(window_.get(), windowed_.x, windowed_.y);
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);
     router_.Resize(w, h);

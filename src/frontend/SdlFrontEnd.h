@@ -70,6 +70,7 @@ private:
     RendererPtr renderer_;
     SceneRenderer scene_;
     SdlEventRouter router_;
+    SDL_Point windowed_{0, 0};  // the window's size before full screen
     std::uint64_t lastFrame_ = 0;  // performance counter at the start of the last frame
     std::optional<FrameTimeLog> frameTimes_ = FrameTimeLog::FromEnvironment();
 };

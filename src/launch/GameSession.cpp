@@ -25,6 +25,7 @@ int GameSession::Run(const Plan& plan, std::ostream& out, std::ostream& err) {
     engine_.MakeCurrent();
     dataDir_ = plan.dataDir;
     notices_ = plan.notices;
+    homeEnds_ = plan.homeEnds;
     if (auto problem = level_.open(engine_, plan.level)) {
         err << *problem << '\n';
         return 1;
@@ -62,6 +63,8 @@ void GameSession::BeforeFrame() {
     if (recorder_) recorder_->Capture();  // replayed events are recorded too
 }
 
+bool GameSession::WentHome() const { return homeEnds_ && engine_.GetActiveScene().name == GameConstants::MainScreen; }
+
 void GameSession::AfterFrame() {
     ++framesRun_;
     ShowNotices();
@@ -78,6 +81,7 @@ bool GameSession::RunHeadless(const Plan& plan, std::ostream& out) {
         engine_.MakeCurrent();
         engine_.Frame(InputRecording::kFrameSeconds);
         AfterFrame();
+        if (WentHome()) break;
         // Without a frame count, stop once the outcome's panel has had time to settle.
         if (outcome_ && !plan.frames && framesRun_ >= outcomeFrame_ + kSettleFrames) break;
     }
@@ -107,7 +111,7 @@ void GameSession::RunWindow() {
     };
     hooks.stop = [this] {
         AfterFrame();
-        return false;
+        return WentHome();
     };
     front.Run(hooks);
 }

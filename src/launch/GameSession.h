@@ -41,6 +41,9 @@ public:
         std::filesystem::path dataDir;
         // Sentences the window shows from the start (the player sees no terminal).
         std::vector<std::string> notices;
+        // A level tried from the editor: its way home ends the run, back to the editor, instead
+        // of opening the main screen.
+        bool homeEnds = false;
     };
     // What the session needs of the level screen: opening it (a sentence when it cannot), and
     // the outcome line once the level is won or lost.
@@ -66,6 +69,7 @@ private:
     bool RunHeadless(const Plan& plan, std::ostream& out);
     void BeforeFrame();
     void AfterFrame();
+    bool WentHome() const;
     std::optional<std::string> SaveScreenshot(const std::filesystem::path& file);
     std::optional<std::string> SaveRecording(const Plan& plan);
     std::optional<std::string> StoreProblemSentence() const;
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<ReplayDriver> replay_;
     std::unique_ptr<InputRecorder> recorder_;
     std::optional<std::string> outcome_;
+    bool homeEnds_ = false;
     long long framesRun_ = 0;
     long long outcomeFrame_ = 0;
 };

@@ -143,7 +143,7 @@ private:
     void StartDialog(engine::Task dialog);
     void ShowLevelButton(int levelNumber, const Level* level);
     void SetShopGoldLabels();
-    void OpenPage(const std::string& url, const std::string& what);
+    void OpenPage(const std::string& url, const std::string& unavailableKey);
     void ShowShopPrices();
     void ShowOwnedLooks();
     void ShowColourBlindAid();
@@ -154,8 +154,8 @@ private:
     void StopListeningForAds();
     Booster* LastPlayedBoosters() const;
     engine::Task ShowDialogElement(engine::Handle<engine::GameObject> element);
-    engine::Task AlertDialog(std::string text);
-    engine::Task LocalisedAlertDialog(const std::string& key);
+    // The key's sentence in the player's language; url takes the place of "{}" in it.
+    engine::Task LocalisedAlertDialog(const std::string& key, const std::string& url = "");
 
     std::optional<int> adListener_;
     std::optional<int> searchedEpisode_;  // the episode the last next-level search chose

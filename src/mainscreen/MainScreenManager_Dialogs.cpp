@@ -4,9 +4,13 @@
 #include "flow/GameManager.h"
 #include "mainscreen/MainScreenManager.h"
 #include "text/ButtonAndPanelText.h"
+#include "text/FontSlots.h"
 #include "text/LocalisationSystem.h"
 
 namespace huefall {
+namespace {
+constexpr std::string_view kUrlMark = "{}";
+}  // namespace
 namespace {
 constexpr float kDialogSeconds = 3.0f;
 
@@ -66,18 +70,21 @@ engine::Task MainScreenManager::NotEnoughGoldDialog(int alertType) {
     return ShowDialogElement(ObjectOf(parts.dialogAlert));
 }
 
-engine::Task MainScreenManager::LocalisedAlertDialog(const std::string& key) {
+// An address cannot pass through the legacy Hindi letters, so a sentence holding one is shown in
+// Unicode with the plain Devanagari font.
+engine::Task MainScreenManager::LocalisedAlertDialog(const std::string& key, const std::string& url) {
     if (engine::Text* alert = parts.dialogAlert.Get()) {
         GameManager* manager = GameManager::Instance();
-        if (manager) alert->font = manager->LoadedFontAsset;
-        alert->text = LocalisationSystem::GetLocalisedValue(key).value_or("");
-    }
-    return ShowDialogElement(ObjectOf(parts.dialogAlert));
-}
-
-engine::Task MainScreenManager::AlertDialog(std::string text) {
-    if (engine::Text* alert = parts.dialogAlert.Get()) {
-        alert->font.clear();  // the sentence is English whatever the language
+        alert->font = manager ? manager->LoadedFontAsset : std::string();
+        const int slot = FontSlots::Find(alert->font);
+        const bool unicode = !url.empty() && slot >= 0 && FontSlots::Get(slot).legacyHindi;
+        std::string text = LocalisationSystem::GetLocalisedValue(key).value_or("");
+        if (unicode) {
+            const std::string* raw = LocalisationSystem::TableFor(LocalisationSystem::language).Find(key);
+            text = raw ? *raw : std::string();
+            alert->font = FontSlots::Get(FontSlots::ForLanguage(GameEnums::Language::Marathi)).name;
+        }
+        if (const size_t at = text.find(kUrlMark); at != std::string::npos) text.replace(at, kUrlMark.size(), url);
         alert->text = std::move(text);
     }
     return ShowDialogElement(ObjectOf(parts.dialogAlert));

@@ -12,8 +12,8 @@
 #include "level/LevelMarkers.h"
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
-#include "mainscreen/MainScreenText.h"
 #include "mainscreen/NextLevelSearch.h"
+#include "text/ButtonAndPanelText.h"
 
 namespace huefall {
 namespace {
@@ -140,7 +140,7 @@ void MainScreenManager::StartGamePlay() {
                                              ? std::optional<int32_t>(levelTobeLoaded)
                                              : NextLevelSearch::NextInEpisode(*episode);
     if (!level || !Playable(*episode, *level)) {
-        StartDialog(AlertDialog(MainScreenText::LevelNotReady));
+        StartDialog(LocalisedAlertDialog(ButtonAndPanelText::LevelNotReady));
         return;
     }
     manager->LevelActiveNumber = *level;

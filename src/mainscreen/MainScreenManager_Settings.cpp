@@ -1,5 +1,6 @@
 // The panel buttons, the settings (volumes, language), the web pages and quitting.
 #include <array>
+#include <iostream>
 
 #include "data/GameConstants.h"
 #include "data/GameMusic.h"
@@ -13,10 +14,10 @@
 #include "flow/GameManager.h"
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
-#include "mainscreen/MainScreenText.h"
 #include "services/AudioManager.h"
 #include "text/FontSlots.h"
 #include "text/LocalisationSystem.h"
+#include "text/ButtonAndPanelText.h"
 
 namespace huefall {
 namespace {
@@ -70,20 +71,20 @@ void MainScreenManager::SocialNetworkConnection(const std::string& socialNetwork
     ButtonSound();
     for (const PageSetting& page : kSocialPages) {
         if (socialNetworkName != page.name) continue;
-        OpenPage(engine::Settings::GetString(page.setting, ""), "The page");
+        OpenPage(engine::Settings::GetString(page.setting, ""), ButtonAndPanelText::PageUnavailable);
     }
 }
 
 void MainScreenManager::TermsAndConditionsWebsite() {
     ButtonSound();
-    OpenPage(engine::Settings::GetString("links.privacyPage", ""), "The privacy page");
+    OpenPage(engine::Settings::GetString("links.privacyPage", ""), ButtonAndPanelText::PrivacyPageUnavailable);
 }
 
-void MainScreenManager::OpenPage(const std::string& url, const std::string& what) {
+void MainScreenManager::OpenPage(const std::string& url, const std::string& unavailableKey) {
     if (url.empty()) {
-        StartDialog(AlertDialog(what + " is not available in this version of the game."));
+        StartDialog(LocalisedAlertDialog(unavailableKey));
     } else if (!openUrl(url)) {
-        StartDialog(AlertDialog(what + " could not be opened here. Visit " + url + " in your browser."));
+        StartDialog(LocalisedAlertDialog(ButtonAndPanelText::PageNotOpened, url));
     }
 }
 
@@ -91,13 +92,11 @@ void MainScreenManager::OpenPage(const std::string& url, const std::string& what
 void MainScreenManager::QuitGame() {
     ButtonSound();
     GameManager* manager = GameManager::Instance();
-    std::optional<std::string> problem;
-    if (manager) {
-        std::vector<std::string> problems = manager->SaveRecords();
-        if (!problems.empty()) problem = problems.front();
-    }
-    if (problem) {
-        StartDialog(AlertDialog(*problem + " The game stays open; try again in a moment."));
+    std::vector<std::string> problems;
+    if (manager) problems = manager->SaveRecords();
+    if (!problems.empty()) {
+        for (const std::string& problem : problems) std::cerr << problem << '\n';  // the detail, for a bug report
+        StartDialog(LocalisedAlertDialog(ButtonAndPanelText::ProgressNotSaved));
         return;
     }
     engine::Application::Quit();
@@ -143,7 +142,7 @@ void MainScreenManager::UpdateSoundEffects(float volume) {
 // The toggle shows what the data dir holds, so a refused write shows as not taken.
 void MainScreenManager::UpdateColourBlindAid(bool on) {
     ButtonSound();
-    if (!SetColourBlindAid(on)) StartDialog(AlertDialog(MainScreenText::ColourBlindAidNotSaved));
+    if (!SetColourBlindAid(on)) StartDialog(LocalisedAlertDialog(ButtonAndPanelText::ColourSymbolsNotSaved));
     ShowColourBlindAid();
 }
 

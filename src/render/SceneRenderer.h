@@ -72,7 +72,9 @@ private:
     };
     struct TextLine {
         TexturePtr texture;  // white; null for an empty line
-        int width = 0;
+        int width = 0;        // the advance, what alignment goes by
+        int originX = 0;      // where the pen starts in the texture
+        int textureWidth = 0;
     };
     struct CachedText {
         std::vector<TextLine> lines;

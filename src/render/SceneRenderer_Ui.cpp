@@ -160,9 +160,11 @@ void SceneRenderer::DrawTextLines(const CachedText& text, SDL_FRect box, engine:
         if (!line.texture) continue;
         SDL_SetTextureColorMod(line.texture.get(), c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(line.texture.get(), c.a);
-        const SDL_FRect at{box.x + (box.w - static_cast<float>(line.width)) * column,
-                           top + static_cast<float>(text.lineStep) * static_cast<float>(i), static_cast<float>(line.width),
-                           static_cast<float>(text.lineHeight)};
+        SDL_FRect at{box.x + (box.w - static_cast<float>(line.width)) * column - static_cast<float>(line.originX),
+                     top + static_cast<float>(text.lineStep) * static_cast<float>(i), static_cast<float>(line.textureWidth),
+                     static_cast<float>(text.lineHeight)};
+        // Whole pixels: a texture copied unscaled at a fraction drops or doubles columns of ink.
+        if (degrees == 0) at.x = std::round(at.x), at.y = std::round(at.y);
         const SDL_FPoint centre{pivot.x - at.x, pivot.y - at.y};
         SDL_RenderCopyExF(renderer_, line.texture.get(), nullptr, &at, degrees, &centre, SDL_FLIP_NONE);
     }
@@ -183,10 +185,12 @@ SceneRenderer::CachedText SceneRenderer::MakeText(const TextRequest& r) const {
     for (const std::string& unicode : font->WrapLines(r.text, r.pixelSize, wrap)) {
         TextLine line;
         if (!unicode.empty()) {
-            SurfacePtr surface = font->RenderUnicode(unicode, r.pixelSize, SDL_Color{255, 255, 255, 255});
-            if (surface) line.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            TextImage image = font->RenderUnicode(unicode, r.pixelSize, SDL_Color{255, 255, 255, 255});
+            if (image) line.texture.reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
             if (line.texture) SDL_SetTextureBlendMode(line.texture.get(), SDL_BLENDMODE_BLEND);
-            line.width = line.texture ? surface->w : 0;
+            line.width = line.texture ? image.width : 0;
+            line.originX = image.originX;
+            line.textureWidth = line.texture ? image->w : 0;
         }
         made.width = std::max(made.width, line.width);
         made.lines.push_back(std::move(line));

@@ -133,6 +133,12 @@ const ButtonAndPanelText::Field kFields[] = {
     {"GuideTapToStart", ButtonAndPanelText::GuideTapToStart},
     {"TermsDisagree", ButtonAndPanelText::TermsDisagree},
     {"TermsPrivacyPolicy", ButtonAndPanelText::TermsPrivacyPolicy},
+    {"PageUnavailable", ButtonAndPanelText::PageUnavailable},
+    {"PrivacyPageUnavailable", ButtonAndPanelText::PrivacyPageUnavailable},
+    {"PageNotOpened", ButtonAndPanelText::PageNotOpened},
+    {"ProgressNotSaved", ButtonAndPanelText::ProgressNotSaved},
+    {"LevelNotReady", ButtonAndPanelText::LevelNotReady},
+    {"ColourSymbolsNotSaved", ButtonAndPanelText::ColourSymbolsNotSaved},
     {"WrongBallNotice", ButtonAndPanelText::WrongBallNotice},
     {"FillMe", ButtonAndPanelText::FillMe},
 };

@@ -143,6 +143,14 @@ struct ButtonAndPanelText {
     static inline const std::string TermsPrivacyPolicy = "termsPrivacyPolicy";
     static inline const std::string WrongBallNotice = "wrongBallFallNotice";
     static inline const std::string FillMe = "fillme";
+    // The main screen's alerts: a page this build has no address for or cannot open ({} for its address),
+    // progress that could not be stored, a level without a layout, a setting not written.
+    static inline const std::string PageUnavailable = "dialogPageUnavailable";
+    static inline const std::string PrivacyPageUnavailable = "dialogPrivacyPageUnavailable";
+    static inline const std::string PageNotOpened = "dialogPageNotOpened";
+    static inline const std::string ProgressNotSaved = "dialogProgressNotSaved";
+    static inline const std::string LevelNotReady = "dialogLevelNotReady";
+    static inline const std::string ColourSymbolsNotSaved = "dialogColourSymbolsNotSaved";
 
     struct Field {
         std::string_view name;

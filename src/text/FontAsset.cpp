@@ -21,8 +21,6 @@ bool IsNeutral(char32_t c) {
 
 }  // namespace
 
-void SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-
 FontAsset::FontAsset(int slot, std::filesystem::path primary, std::filesystem::path fallback)
     : slot_(slot), primaryFile_(std::move(primary)), fallbackFile_(std::move(fallback)) {}
 

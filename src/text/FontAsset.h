@@ -11,15 +11,9 @@
 #include "text/FontFace.h"
 #include "text/FontSlots.h"
 #include "text/ShapedRun.h"
-
-struct SDL_Surface;
+#include "text/TextImage.h"
 
 namespace huefall {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The font of one slot: its script's Noto font, with Noto Sans for Latin letters that the
 // script's font lacks, shaped by HarfBuzz. The legacy Hindi slot maps its KrutiDev codes back
@@ -44,16 +38,16 @@ public:
     int Width(std::string_view text, int pixelSize) const;
 
     // One line on a transparent ARGB8888 surface, LineHeight tall; null only if SDL fails.
-    SurfacePtr Render(std::string_view text, int pixelSize, SDL_Color colour) const;
-    SurfacePtr RenderUnicode(std::string_view unicode, int pixelSize, SDL_Color colour) const;
+    TextImage Render(std::string_view text, int pixelSize, SDL_Color colour) const;
+    TextImage RenderUnicode(std::string_view unicode, int pixelSize, SDL_Color colour) const;
     // Lines of display text that fit maxWidth, broken at spaces and line feeds.
     std::vector<std::string> WrapLines(std::string_view text, int pixelSize, int maxWidth) const;
-    SurfacePtr RenderWrapped(std::string_view text, int pixelSize, SDL_Color colour, int maxWidth) const;
+    TextImage RenderWrapped(std::string_view text, int pixelSize, SDL_Color colour, int maxWidth) const;
 
 private:
     FontAsset(int slot, std::filesystem::path primary, std::filesystem::path fallback);
     const FontFace* Face(bool fallback, int pixelSize) const;
-    SurfacePtr RenderDisplayLines(const std::vector<std::string>& lines, int pixelSize, SDL_Color colour) const;
+    TextImage RenderDisplayLines(const std::vector<std::string>& lines, int pixelSize, SDL_Color colour) const;
 
     int slot_;
     std::filesystem::path primaryFile_, fallbackFile_;  // fallback empty: the primary covers Latin

@@ -13,17 +13,28 @@ int DisplayWidth(const std::vector<ShapedRun>& runs) {
     return ShapedRun::PixelsOf(advance);
 }
 
+// Where the runs' ink lies with their pen starting at 0, joined to what is known already.
+InkSpan InkOf(const std::vector<ShapedRun>& runs, InkSpan ink) {
+    int64_t pen = 0;
+    for (const ShapedRun& run : runs) {
+        const InkSpan own = run.face->Ink(run, pen);
+        ink.Add(own.left, own.right);
+        pen += run.advance;
+    }
+    return ink;
+}
+
 }  // namespace
 
-SurfacePtr FontAsset::Render(std::string_view text, int pixelSize, SDL_Color colour) const {
+TextImage FontAsset::Render(std::string_view text, int pixelSize, SDL_Color colour) const {
     return RenderDisplayLines({DisplayText(text)}, pixelSize, colour);
 }
 
-SurfacePtr FontAsset::RenderUnicode(std::string_view unicode, int pixelSize, SDL_Color colour) const {
+TextImage FontAsset::RenderUnicode(std::string_view unicode, int pixelSize, SDL_Color colour) const {
     return RenderDisplayLines({std::string(unicode)}, pixelSize, colour);
 }
 
-SurfacePtr FontAsset::RenderWrapped(std::string_view text, int pixelSize, SDL_Color colour, int maxWidth) const {
+TextImage FontAsset::RenderWrapped(std::string_view text, int pixelSize, SDL_Color colour, int maxWidth) const {
     return RenderDisplayLines(WrapLines(text, pixelSize, maxWidth), pixelSize, colour);
 }
 
@@ -54,28 +65,33 @@ std::vector<std::string> FontAsset::WrapLines(std::string_view text, int pixelSi
     return lines;
 }
 
-SurfacePtr FontAsset::RenderDisplayLines(const std::vector<std::string>& lines, int pixelSize, SDL_Color colour) const {
+TextImage FontAsset::RenderDisplayLines(const std::vector<std::string>& lines, int pixelSize, SDL_Color colour) const {
     std::vector<std::vector<ShapedRun>> shaped;
-    int width = 1;
+    TextImage image;
+    InkSpan ink;
     for (const std::string& line : lines) {
         shaped.push_back(ShapeUnicode(line, pixelSize));
-        width = std::max(width, DisplayWidth(shaped.back()));
+        image.width = std::max(image.width, DisplayWidth(shaped.back()));
+        ink = InkOf(shaped.back(), ink);
     }
+    // A clear column beyond the ink each side, so a scaled or turned line samples only its own.
+    image.originX = ink.Empty() ? 0 : std::max(0, -ink.left) + 1;
+    const int right = ink.Empty() ? image.width : std::max(image.width, ink.right) + 1;
     const int lineHeight = LineHeight(pixelSize);
     const int height = std::max(1, lineHeight * static_cast<int>(std::max<size_t>(lines.size(), 1)));
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) return nullptr;
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    image.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, image.originX + right), height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!image.surface) return image;
+    SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_BLEND);
     int baseline = LineAscender(pixelSize);
     for (const auto& runs : shaped) {
-        int64_t pen = 0;
+        int64_t pen = int64_t{image.originX} * 64;
         for (const ShapedRun& run : runs) {
-            run.face->Draw(run, surface.get(), static_cast<int>((pen + 32) / 64), baseline, colour);
+            run.face->Draw(run, image.get(), pen, baseline, colour);
             pen += run.advance;
         }
         baseline += lineHeight;
     }
-    return surface;
+    return image;
 }
 
 }  // namespace huefall

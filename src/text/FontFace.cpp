@@ -5,6 +5,7 @@
 #include <SDL_surface.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -81,31 +82,61 @@ ShapedRun FontFace::Shape(std::string_view utf8, std::string_view script, std::s
     return run;
 }
 
-void FontFace::Draw(const ShapedRun& run, SDL_Surface* target, int x, int baseline, SDL_Color colour) const {
-    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888) return;
-    const Uint32 rgb = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
-    FT_Pos pen = FT_Pos(x) * 64;
+// Loads the glyph's outline moved by the pen's fraction of a pixel, so letters sit at their true
+// advances at every size; returns the whole pixels left of the outline's origin.
+bool FontFace::LoadPlaced(const ShapedGlyph& glyph, int64_t pen, int* wholeX) const {
+    const int64_t at = pen + glyph.xOffset;
+    const int64_t whole = at >= 0 ? at / 64 : -((63 - at) / 64);
+    if (FT_Load_Glyph(face_, glyph.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return false;
+    if (face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+    FT_Outline_Translate(&face_->glyph->outline, static_cast<FT_Pos>(at - whole * 64), 0);
+    *wholeX = static_cast<int>(whole);
+    return true;
+}
+
+InkSpan FontFace::Ink(const ShapedRun& run, int64_t pen) const {
+    InkSpan span;
     for (const ShapedGlyph& glyph : run.glyphs) {
-        if (FT_Load_Glyph(face_, glyph.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_RENDER) == 0 &&
-            face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
-            const FT_Bitmap& bitmap = face_->glyph->bitmap;
-            const int left = RoundToPixel(pen + glyph.xOffset) + face_->glyph->bitmap_left;
-            const int top = baseline - RoundToPixel(glyph.yOffset) - face_->glyph->bitmap_top;
-            for (unsigned row = 0; row < bitmap.rows; ++row) {
-                const int y = top + static_cast<int>(row);
-                if (y < 0 || y >= target->h) continue;
-                auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
-                for (unsigned col = 0; col < bitmap.width; ++col) {
-                    const int px = left + static_cast<int>(col);
-                    if (px < 0 || px >= target->w) continue;
-                    const Uint32 coverage = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col] * colour.a / 255;
-                    const Uint32 below = line[px] >> 24;
-                    const Uint32 alpha = coverage + below * (255 - coverage) / 255;
-                    line[px] = (alpha << 24) | rgb;
-                }
-            }
+        int whole = 0;
+        if (LoadPlaced(glyph, pen, &whole) && face_->glyph->outline.n_points > 0) {
+            FT_BBox box;
+            FT_Outline_Get_CBox(&face_->glyph->outline, &box);
+            span.Add(whole + static_cast<int>(box.xMin >> 6), whole + static_cast<int>((box.xMax + 63) >> 6));
         }
         pen += glyph.xAdvance;
+    }
+    return span;
+}
+
+void FontFace::Draw(const ShapedRun& run, SDL_Surface* target, int64_t pen, int baseline, SDL_Color colour) const {
+    if (!target || target->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    for (const ShapedGlyph& glyph : run.glyphs) {
+        int whole = 0;
+        if (LoadPlaced(glyph, pen, &whole) && FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_LIGHT) == 0 &&
+            face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            const int left = whole + face_->glyph->bitmap_left;
+            const int top = baseline - RoundToPixel(glyph.yOffset) - face_->glyph->bitmap_top;
+            Blend(face_->glyph->bitmap, target, left, top, colour);
+        }
+        pen += glyph.xAdvance;
+    }
+}
+
+// Coverage over what is already there, so touching letters keep each other's ink.
+void FontFace::Blend(const FT_Bitmap& bitmap, SDL_Surface* target, int left, int top, SDL_Color colour) {
+    const Uint32 rgb = (Uint32(colour.r) << 16) | (Uint32(colour.g) << 8) | colour.b;
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const int y = top + static_cast<int>(row);
+        if (y < 0 || y >= target->h) continue;
+        auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        for (unsigned col = 0; col < bitmap.width; ++col) {
+            const int px = left + static_cast<int>(col);
+            if (px < 0 || px >= target->w) continue;
+            const Uint32 coverage = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + col] * colour.a / 255;
+            const Uint32 below = line[px] >> 24;
+            const Uint32 alpha = coverage + below * (255 - coverage) / 255;
+            line[px] = (alpha << 24) | rgb;
+        }
     }
 }
 

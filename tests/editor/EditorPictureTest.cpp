@@ -40,5 +40,30 @@ TEST(EditorPicture, TheMarkersAreDrawnAtTheirObjectsInTheirColours) {
     EXPECT_LT(spawner.b, 80);
 }
 
+// A status said over a marker reads on its own strip: the marker does not show through the line.
+TEST(EditorPicture, TheStatusLineIsDrawnOverTheMarkers) {
+    VideoDriver::UseOffscreen();
+    const LevelId slot{0, 3};
+    LevelDocument document(*CatalogueFile::Find(CatalogueFile::Load(CatalogueFile::Packed()), slot), slot, "unused.json");
+    engine::EngineHarness h;
+    EditorController& editor = EditorScene::Build(h.engine(), document);
+    editor.Say("Played 0:3.");
+    h.Step(2);
+    GameFonts fonts;
+    fonts.Load();
+    OffscreenCanvas canvas{480, 800};
+    SceneRenderer renderer{canvas.renderer(), fonts};
+    renderer.Render(engine::DisplayList::Collect(h.engine()));
+    // Objects 0 and 1 of 0:3 are light squares at (-0.7, 3.4) and (0.7, 3.4): pixels (184, 128),
+    // (296, 128), inside the status line's band (y 96..136). Their left edge, clear of the text:
+    for (const int x : {170, 282}) {
+        const SDL_Color c = canvas.PixelAt(x, 134);
+        EXPECT_LT(c.r + c.g + c.b, 200) << x << ": a light marker shows through the status line";
+    }
+    // Further down the same squares show as before.
+    const SDL_Color below = canvas.PixelAt(172, 202);
+    EXPECT_GT(below.r + below.g + below.b, 500);
+}
+
 }  // namespace
 }  // namespace huefall

@@ -133,18 +133,49 @@ TEST_F(OffscreenWindow, AWindowOfAnyShapeShowsTheFrameBetweenBarsAndClicksLandOn
     }
 }
 
+// With no window manager to give the window its size back, leaving full screen restores it
+// and the frame that fills it, each time.
 TEST_F(OffscreenWindow, F11SwitchesToDesktopFullScreenAndBack) {
     SdlFrontEnd front(h.engine(), fonts, {480, 800, true, true, "test"});
     auto full = [&] { return (SDL_GetWindowFlags(front.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP; };
-    for (const bool expected : {true, false}) {
+    SDL_DisplayMode display{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0) << SDL_GetError();
+    ASSERT_NE(display.h, 800) << "the display must differ from the window to show anything";
+    for (const bool expected : {true, false, true, false}) {
         SDL_Event key{};
         key.type = SDL_KEYDOWN;
         key.key.keysym.sym = SDLK_F11;
         SDL_PushEvent(&key);
         int frames = 0;
-        front.Run({nullptr, nullptr, [&] { return ++frames == 1; }});
+        front.Run({nullptr, nullptr, [&] { return ++frames == 2; }});
         EXPECT_EQ(full(), expected);
+        int w = 0, hh = 0;
+        SDL_GetWindowSize(front.window(), &w, &hh);
+        const SDL_Point want = expected ? SDL_Point{display.w, display.h} : SDL_Point{480, 800};
+        EXPECT_EQ(std::tie(w, hh), std::tie(want.x, want.y)) << (expected ? "full" : "windowed");
+        const SDL_Rect f = front.events().frame().frame();
+        EXPECT_EQ(f.h, want.y);  // the frame fills the height, never a strip of it
+        EXPECT_EQ(f.x, (want.x - f.w) / 2);
+        if (!expected) {
+            EXPECT_EQ(engine::Screen::width(), 480);
+        }
     }
+}
+
+// A size queued while full screen, read after leaving it, does not crop the frame.
+TEST_F(OffscreenWindow, AStaleSizeFromFullScreenLeavesTheFrameAsTheWindowIs) {
+    SdlFrontEnd front(h.engine(), fonts, {480, 800, true, true, "test"});
+    SDL_Event stale{};
+    stale.type = SDL_WINDOWEVENT;
+    stale.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    stale.window.windowID = SDL_GetWindowID(front.window());
+    stale.window.data1 = 1024;
+    stale.window.data2 = 300;
+    SDL_PushEvent(&stale);
+    int frames = 0;
+    front.Run({nullptr, nullptr, [&] { return ++frames == 1; }});
+    const SDL_Rect f = front.events().frame().frame();
+    EXPECT_EQ(std::tie(f.x, f.y, f.w, f.h), std::make_tuple(0, 0, 480, 800));
 }
 
 TEST_F(OffscreenWindow, AFieldTakesTypedTextWhileItIsFocusedAndEnterEndsTheEdit) {

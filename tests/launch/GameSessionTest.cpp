@@ -8,9 +8,11 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include "data/GameConstants.h"
 #include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/Objects.h"
+#include "engine/SceneManager.h"
 #include "engine/StandardSystems.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -124,6 +126,41 @@ TEST_F(Session, AHeadlessReplayPrintsTheOutcomeRecordsTheSameInputAndTakesThePic
     };
     EXPECT_EQ(at(240, 400), std::tuple(0, 255, 0));  // the ball, pressed
     EXPECT_EQ(at(10, 10), std::tuple(0, 0, 0));
+}
+
+// Trying a level from the editor: the press that goes home ends the run instead of opening the
+// main screen; a player's run goes on there.
+TEST_F(Session, GoingHomeEndsARunThatAsksForIt) {
+    struct Home : engine::Behaviour {  // the pause panel's Home, pressed on the fifth frame
+        int frames = 0;
+        void Update() override {
+            if (++frames == 5) engine::SceneManager::LoadScene(GameConstants::MainScreen);
+        }
+    };
+    world.RegisterScene(GameConstants::MainScreen, [](engine::Engine&) { engine::CreateGameObject("Home screen"); });
+    for (const bool homeEnds : {true, false}) {
+        SCOPED_TRACE(homeEnds ? "from the editor" : "a player's run");
+        GameSession::Plan plan;
+        plan.frames = 120;
+        plan.homeEnds = homeEnds;
+        auto level = TouchLevel();
+        GameSession::LevelScreen withHome{[open = level.open](engine::Engine& e, LevelId id) {
+                                              auto problem = open(e, id);
+                                              engine::CreateGameObject("Home button")->AddComponent<Home>();
+                                              return problem;
+                                          },
+                                          level.outcome, level.won};
+        GameSession homeSession(world, fonts, withHome);
+        const std::uint64_t before = world.clock().frameCount;
+        EXPECT_EQ(homeSession.Run(plan, out, err), 0) << err.str();
+        EXPECT_EQ(world.GetActiveScene().name, GameConstants::MainScreen);
+        const std::uint64_t ran = world.clock().frameCount - before;
+        if (homeEnds) {
+            EXPECT_LT(ran, 10u);
+        } else {
+            EXPECT_EQ(ran, 120u);
+        }
+    }
 }
 
 TEST_F(Session, AReplayThatMissesSaysThereWasNoOutcomeWithinItsFrames) {

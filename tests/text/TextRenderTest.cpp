@@ -70,7 +70,8 @@ TEST_F(TextRender, DrawsASentenceInEveryLanguage) {
         auto surface = font->RenderWrapped(*text, kSize, ink, kWidth);
         ASSERT_TRUE(surface) << SDL_GetError();
         EXPECT_TRUE(HasInk(surface.get()));
-        EXPECT_LE(surface->w, kWidth);
+        EXPECT_LE(surface.width, kWidth);
+        EXPECT_LE(surface.width + 2, surface->w);  // a clear column beyond the ink each side
         EXPECT_EQ(surface->h, font->LineHeight(kSize) * static_cast<int>(lines.size()));
         for (const auto& line : lines) {  // display text: already Unicode
             int32_t advance = 0;
@@ -112,7 +113,7 @@ TEST_F(TextRender, DrawsMixedScriptsOnOneLine) {
     ASSERT_TRUE(font);
     auto surface = font->Render("Huefall స్థాయి 12 పూర్తయింది!", 36, SDL_Color{20, 90, 40, 255});
     ASSERT_TRUE(surface);
-    EXPECT_EQ(surface->w, font->Width("Huefall స్థాయి 12 పూర్తయింది!", 36));
+    EXPECT_EQ(surface.width, font->Width("Huefall స్థాయి 12 పూర్తయింది!", 36));
     EXPECT_EQ(IMG_SavePNG(surface.get(), (OutputDir() / "mixed-telugu-latin.png").c_str()), 0);
 }
 
