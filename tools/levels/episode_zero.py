@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import stroke_recording  # noqa: E402
 from later_episodes import (BASIC, RED, YELLOW, GREEN, BLUE, MAGENTA, CYAN, BLACK, ORANGE,  # noqa: E402,F401
-                            BUCKET_OF, BLOCK, MOVING_BAR, CROSS, obj, bucket, filt, pipe, bar, vbar, entry,
+                            BUCKET_OF, BLOCK, MOVING_BAR, CROSS, ENTRY_PIPE, EXIT_PIPE, obj, bucket, filt, pipe, bar, vbar, entry,
                             gear, spawner)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -30,6 +30,11 @@ FIRST_AFTER_GUIDE = 300
 LEVELS = {}
 
 
+def still_entry(x, y, to, color=GREEN):
+    """A coloured entry pipe as the older levels place it: its exit point kept, not marked moving."""
+    return dict(obj(ENTRY_PIPE, x, y, color=color, moving=to), isMovingEnable="false")
+
+
 def level(number, spawners, objects, strokes):
     LEVELS[number] = dict(spawners=spawners, objects=objects, strokes=strokes)
 
@@ -40,10 +45,12 @@ level(2, [spawner(YELLOW, -2, 3)],
       [(FIRST_AFTER_GUIDE, [(-2.6, 2.7), (0.4, 2.3)])])
 
 # The moving filter's lesson: it rides up and down under the pipe, so every ball that falls
-# through its path turns blue; the bucket waits across the screen, off the straight path.
+# through its path turns blue; the bucket waits across the screen, off the straight path. The
+# wall under the middle reaches the floor, so no low line from wall to wall can pool the balls
+# up to the bucket.
 level(11, [spawner(BASIC, 2, 3)],
       [pipe(2, 3.2), filt(BLUE, 2.0, 2.5, moving=(2.0, 1.7)), vbar(-2.35, 0.9), vbar(0.3, -1.5),
-       bucket(BLUE, -1.5, -0.2, 1)],
+       vbar(0.3, -3.0), bucket(BLUE, -1.5, -0.2, 1)],
       [(FIRST_AFTER_GUIDE, [(2.7, 1.2), (-1.1, 0.5)])])
 
 # Red turns orange and blue turns cyan, and each wants its own bucket, one high and one low.
@@ -53,9 +60,10 @@ level(14, [spawner(RED, -2, 3), spawner(BLUE, 2, 3)],
       [(FIRST, [(-0.8, 1.6), (-1.9, 0.9)]), (FIRST, [(0.8, 1.4), (1.9, -2.4)])])
 
 # The pipe's lesson: the bucket hangs high on the right, under the exit pipe, and the entry pipe
-# waits at the foot of the screen.
+# waits at the foot of the screen. A wall stands between the stream and the bucket, so a line
+# across the middle cannot pile the balls up into the bucket: only the pipe carries them over.
 level(15, [spawner(RED, -2, 3)],
-      [pipe(-2, 3.2), *entry(0.0, -3.0, (2.3, 2.0)), bucket(RED, 2.2, 0.9, 1)],
+      [pipe(-2, 3.2), *entry(0.0, -3.0, (2.3, 2.0)), vbar(0.9, 0.0), vbar(0.9, -1.5), bucket(RED, 2.2, 0.9, 1)],
       [(FIRST_AFTER_GUIDE, [(-2.6, 0.8), (-0.35, -2.3)])])
 
 # The coloured gear's lesson: plain balls fed to the blue gear come away blue.
@@ -64,8 +72,11 @@ level(19, [spawner(BASIC, -2, 3)],
       [(FIRST_AFTER_GUIDE, [(-2.6, 2.4), (0.3, 1.55)])])
 
 # The line budget's lesson: three lines for two streams, each to its own side and height.
+# The wall between the streams goes down to the floor, so no line across the foot of the screen
+# pools both streams up to the buckets.
 level(20, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-1.4, 3.4), pipe(1.4, 3.4), vbar(0.0, -0.6), bucket(RED, -2.2, 0.0, 1), bucket(BLUE, 2.2, -1.6, 2)],
+      [pipe(-1.4, 3.4), pipe(1.4, 3.4), vbar(0.0, -0.6), vbar(0.0, -2.4), bucket(RED, -2.2, 0.0, 1),
+       bucket(BLUE, 2.2, -1.6, 2)],
       [(FIRST_AFTER_GUIDE, [(-0.9, 1.6), (-1.9, 1.0)]), (FIRST_AFTER_GUIDE, [(1.0, 1.0), (1.9, -0.7)])])
 
 # Red through blue is magenta; the plain balls pass the riding green filter on every trip.
@@ -79,6 +90,17 @@ level(26, [spawner(RED, -2, 3), spawner(GREEN, 2, 3)],
       [pipe(-1.0, 3.4), pipe(1.0, 3.4), filt(YELLOW, -1.0, 2.1), filt(BLUE, 1.0, 2.1),
        obj(MOVING_BAR, -2, -1.2, moving=(2, -1.2)), bucket(ORANGE, -2.2, 0.3, 1), bucket(CYAN, 2.2, -3.6, 2)],
       [(FIRST, [(-0.6, 1.5), (-1.8, 1.1)]), (FIRST, [(0.6, 1.4), (2.0, 0.7)])])
+
+
+# Two pipes in turn carry the green stream down the screen to the bucket in the corner. A wall
+# stands on the left, across the path of any line under the lower entry pipe, so no such line
+# piles the balls up into it.
+level(29, [spawner(GREEN, 2, 3)],
+      [pipe(2, 3.2), bar(2.1, -0.2), still_entry(0.9, 0.7, (-2.4, 2.4)),
+       obj(EXIT_PIPE, -2.4, 2.4, color=GREEN), bar(-2.1, 0.2),
+       still_entry(-0.8, -0.9, (2.4, -1.4)), obj(EXIT_PIPE, 2.4, -1.4, color=GREEN),
+       vbar(-2.3, -1.5), obj(CROSS, 0.2, -2.4), obj(BUCKET_OF[GREEN], 2.2, -3.6, hint=1)],
+      [(300, [(2.7, 2.0), (1.4, 1.1)])])
 
 
 # One magenta stream and three buckets, filled one after the other: each new line goes in above
