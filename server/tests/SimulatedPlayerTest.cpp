@@ -59,16 +59,19 @@ TEST_F(SimulatedPlayerTest, WithTheServerAwayTheGamePlaysAndKeepsItsEvents) {
     EXPECT_NE(output.find("\"outcome\":\"won\""), std::string::npos) << output;
     const std::int64_t kept = GameRows("WHERE sent = 0");
     EXPECT_EQ(kept, GameRows("")) << "events were marked sent with nobody to take them";
-    // The server back: the next run sends what the first one kept.
+    // The server back: the next runs send what the first one kept. A run sends for at most a second
+    // after its level ends, so on a busy machine the rest goes with the run after it.
     settings_.port = port;
     StartServer();
-    Play(1);
-    EXPECT_EQ(CountRows("events"), GameRows("WHERE sent = 1"));
-    // The oldest event of the first run, kept while the server was away, is on the server now.
     auto store = Database::OpenSqlite((scratch_ / "game" / "analytics.sqlite3").string());
     const auto oldest = AsInt(store->ReadQuery("SELECT MIN(id) FROM analytics_events WHERE service = 'app'").rows.at(0).at(0));
-    EXPECT_EQ(AsInt(server_->core().db->ReadQuery("SELECT MIN(client_id) FROM events WHERE service = 'app'").rows.at(0).at(0)), oldest)
-        << "what the first run kept was not sent by the second";
+    auto oldestOnServer = [&] {
+        return AsInt(server_->core().db->ReadQuery("SELECT MIN(client_id) FROM events WHERE service = 'app'").rows.at(0).at(0));
+    };
+    for (int run = 0; run < 3 && oldestOnServer() != oldest; ++run) Play(1);
+    EXPECT_EQ(CountRows("events"), GameRows("WHERE sent = 1"));
+    // The oldest event of the first run, kept while the server was away, is on the server now.
+    EXPECT_EQ(oldestOnServer(), oldest) << "what the first run kept was not sent by the runs after it";
 }
 
 }  // namespace
