@@ -10,6 +10,7 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/SettingsFiles.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/StopSignals.h"
 #include "launch/CommandLine.h"
@@ -42,14 +43,18 @@ int main(int argc, char** argv) {
     }
     engine::Settings::LoadDefaults();
     huefall::SettingBounds::Declare();
+    std::vector<std::string> ignored;
+    if (auto error = engine::SettingsFiles::Apply(ignored)) {
+        std::cerr << *error << '\n';
+        return 1;
+    }
     if (!options.settingsFile.empty()) {
-        std::vector<std::string> ignored;
         if (auto error = engine::Settings::Overlay(options.settingsFile, ignored)) {
             std::cerr << *error << '\n';
             return 2;
         }
-        for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
+    for (const std::string& warning : ignored) std::cerr << warning << '\n';
     if (!options.server.empty()) engine::Settings::Set(huefall::ServerAccount::kUrlSetting, options.server);
     huefall::ServerAccount::ApplyServerSetting();
     if (options.seed) engine::Random::InitState(*options.seed);
