@@ -6,6 +6,7 @@
 #include "cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
+#include "engine/Debug.h"
 #include "engine/DataDirLock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         std::cout << (options.help ? huefall::CommandLine::Usage() : huefall::CommandLine::Version());
         return 0;
     }
+    engine::Debug::SetVerbose(options.verbose || engine::Debug::VerboseFromEnvironment());
     engine::Settings::LoadDefaults();
     huefall::SettingBounds::Declare();
     std::vector<std::string> ignored;
