@@ -6,6 +6,7 @@
 #include "MainScreenFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "data/Booster.h"
+#include "engine/Debug.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,26 @@ TEST_F(ShopTest, AnEpisodeOutsideTheCatalogueIsReportedAsAnError) {
     screen.BuyEpisode(9);
     EXPECT_EQ(Statuses("BuyingEpisode"), (std::vector<std::string>{"Unlock_EpisodeStart", "Unlock_EpisodeError"}));
     EXPECT_EQ(game.Player().GoldCoins, 5000);
+}
+
+// A last played position the catalogue does not hold (a forged episode or level number):
+// nothing is charged, and the log names the reason rather than the library's range check.
+TEST_F(ShopTest, ABoosterWithNoLastPlayedLevelToHoldItChargesNothing) {
+    std::vector<std::string> logged;
+    engine::Debug::SetSink([&](bool, const std::string& line) { logged.push_back(line); });
+    game.Player().GoldCoins = 5000;
+    MainScreenManager& screen = game.Open();
+    for (const auto& [episode, level] : {std::pair{9, 0}, {-1, 0}, {0, 400}, {0, -2}}) {
+        SCOPED_TRACE(std::to_string(episode) + ":" + std::to_string(level));
+        screen.episodeActiveNo = episode;
+        screen.levelActiveNo = level;
+        logged.clear();
+        EXPECT_NO_THROW(screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::BoosterGlue)));
+        EXPECT_EQ(game.Player().GoldCoins, 5000);
+        EXPECT_EQ(logged, std::vector<std::string>{"A booster could not be bought: no level to hold the booster"});
+        EXPECT_NO_THROW(screen.InventoryUpdate());
+    }
+    engine::Debug::SetSink(nullptr);
 }
 
 TEST_F(ShopTest, BuyingAThemeDoesNotApplyIt) {
