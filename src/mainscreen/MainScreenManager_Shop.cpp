@@ -284,7 +284,10 @@ void MainScreenManager::InventoryUpdate() {
         return;  // the counts stay as they were
     }
     if (!boosters) return;
-    const int32_t counts[] = {boosters->BarCoaters, boosters->ColorChangers, boosters->Glue, boosters->TimeCapsules};
+    const int32_t counts[] = {boosters->BarCoaters,          boosters->ColorChangers, boosters->Glue,
+                              boosters->DoubleTarget,        boosters->DisableNegativeBall, boosters->Hints,
+                              boosters->TimeCapsules};
+    static_assert(std::size(counts) == std::tuple_size_v<decltype(parts.inventoryCounts)>);
     for (size_t i = 0; i < parts.inventoryCounts.size(); ++i) {
         if (engine::Text* text = parts.inventoryCounts[i].Get()) text->text = std::to_string(counts[i]);
     }

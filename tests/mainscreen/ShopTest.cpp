@@ -195,7 +195,23 @@ TEST_F(ShopTest, ATimeCapsuleGoesToTheLastPlayedLevel) {
     EXPECT_EQ(screen.parts.dialogPicture->sprite, screen.boosterSprite[9]);
     EXPECT_EQ(Statuses("BuyingTimeCapsule"), (std::vector<std::string>{"TimerCapsuleStart", "TimerCapsuleFinish"}));
     screen.InventoryUpdate();
-    EXPECT_EQ(screen.parts.inventoryCounts[3]->text, std::to_string(before + 1));
+    EXPECT_EQ(screen.parts.inventoryCounts[6]->text, std::to_string(before + 1));
+}
+
+// Each of the seven boosters the shop sells has its own count on the inventory.
+TEST_F(ShopTest, TheInventoryListsEveryBoosterTheShopSells) {
+    game.EpisodeAt(0).EpisodeStatus = Status::Inprogress;
+    game.LevelAt(0, 3).LevelStatus = Status::Inprogress;
+    Booster& counts = *game.LevelAt(0, 3).Boosters;
+    counts = Booster{};
+    counts.BarCoaters = 1, counts.ColorChangers = 2, counts.Glue = 3, counts.DoubleTarget = 4;
+    counts.DisableNegativeBall = 5, counts.Hints = 6, counts.TimeCapsules = 7;
+    counts.Shields = 90, counts.Undo = 91;  // not sold: not listed
+    MainScreenManager& screen = game.Open();
+    screen.InventoryUpdate();
+    std::vector<std::string> shown;
+    for (const auto& label : screen.parts.inventoryCounts) shown.push_back(label->text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
 }
 
 // Gold of exactly the price buys a booster, of every kind the shop sells, and leaves none.
