@@ -197,6 +197,7 @@ void GamePlayScreenManager::UpdateUiTextData() {
     UpdateGlueData();
     UpdateFDoubleTarget();
     UpdateDisableNegativeBall();
+    UpdateHints();
     UpdateShieldCount();
     FillCaptions(font, smallerScript);
 }

@@ -223,9 +223,10 @@ static void BuildInventoryAndShield(MainScreenUi& ui, engine::GameObject* canvas
         const float y = 164.0f - 50.0f * static_cast<float>(i) - (capsule ? 44.0f : 0.0f);
         if (capsule) ui.Localised(card, "TimeCapsule", {0, y + 44}, {340, 34}, K::InventoryPanelTimeCapsule, 18)->color = Panel::kCaption;
         UiKit::Picture(card, std::string(rows[i].name) + "Icon", {-150, y}, {40, 40}, Look::kLevel, rows[i].icon)->raycastTarget = false;
-        engine::Text* name = ui.Localised(card, std::string(rows[i].name), {-30, y}, {190, 40}, *rows[i].key, 18);
+        // The names take the width up to the count, which a few languages need on one line.
+        engine::Text* name = ui.Localised(card, std::string(rows[i].name), {0, y}, {250, 48}, *rows[i].key, 16);
         name->alignment = engine::TextAnchor::MiddleLeft;
-        ui.parts.inventoryCounts[i] = UiKit::Label(card, std::string(rows[i].name) + "Count", {140, y}, {70, 40}, "0", 22);
+        ui.parts.inventoryCounts[i] = UiKit::Label(card, std::string(rows[i].name) + "Count", {155, y}, {40, 40}, "0", 22);
     }
     UiKit::Picture(card, "TrophyIcon", {-70, -262}, {30, 30}, Look::kGold, "booster_trophy")->raycastTarget = false;
     engine::Text* trophies = ui.Localised(card, "Trophies", {30, -262}, {150, 34}, K::InventoryPanelTrophies, 16);
