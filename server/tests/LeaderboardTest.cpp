@@ -99,5 +99,27 @@ TEST_F(LeaderboardTest, ScorePostsAreRateLimitedPerInstall) {
     EXPECT_EQ(Score(SignIn("install-board-calm"), 1).status, 200);
 }
 
+// Two servers on one database, as behind a proxy: a client spreading its posts over both gets
+// no more than the one burst.
+TEST_F(LeaderboardTest, ScorePostLimitsHoldAcrossServersOnOneDatabase) {
+    StopServer();
+    settings_.scorePostsPerSecond = 0.01;  // next to nothing refills during the test
+    StartServer();
+    HuefallServer second(settings_, [](const std::string&) {});
+    const int ports[] = {port_, second.Bind()};
+    std::thread serving([&] { second.Run(); });
+    while (!second.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string token = SignIn("install-board-spread");
+    int taken = 0;
+    for (int i = 0; i < 30; ++i) {
+        port_ = ports[i % 2];
+        taken += Score(token, i).status == 200;
+    }
+    port_ = ports[0];
+    second.Stop();
+    serving.join();
+    EXPECT_EQ(taken, static_cast<int>(settings_.scoreBurst));
+}
+
 }  // namespace
 }  // namespace huefall::server::test
