@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
     if (const std::string server = engine::Settings::GetString(huefall::ServerAccount::kUrlSetting, ""); !server.empty()) {
         huefall::ServerAccount::Use(std::make_shared<huefall::ServerAccount>(
             server, store.dataDir, engine::Settings::GetNumber(huefall::ServerAccount::kSecondsSetting, 5)));
+        // An install that signed in on an earlier run has the server's boards before the panel opens.
+        if (huefall::ServerAccount::Active()->SignedIn() && !options.report) huefall::PlayGameScript::FetchServerBoards();
     }
     if (options.report) {
         std::cout << huefall::StartupReport::Describe(store.dataDir);
