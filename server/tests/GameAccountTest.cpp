@@ -138,7 +138,13 @@ TEST_F(GameAccountTest, TheFirstPanelAfterSignInShowsTheServersBoards) {
         return shown;
     };
     const std::vector<std::string> server{"Red balls collected", "Levels completed", "1.  Zed  7", "2.  Ana  3"};
-    EXPECT_TRUE(h.StepUntil([&] { return lines() == server; }, 10)) << "the panel shows: " << nlohmann::json(lines()).dump();
+    // Frames go on while the answer is on its way; the wait is on the wall clock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (lines() != server && std::chrono::steady_clock::now() < deadline) {
+        h.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(lines(), server);
     GameServices::Use(nullptr);  // before the engine its panel lives in ends
 }
 
