@@ -1,6 +1,7 @@
 #include "frontend/SdlFrontEnd.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/Debug.h"
@@ -10,6 +11,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "frontend/FramePacer.h"
 #include "frontend/RendererChoice.h"
 #include "render/SvgRaster.h"
 
@@ -35,6 +37,18 @@ WindowPtr OpenWindow(const SdlFrontEnd::Options& o) {
         engine::Debug::LogError(why);
     }
     return window;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// SDL's software renderer may claim vsync that it only imitates, and that imitation does not hold
+// the frames to the display here: only a GPU's vsync is trusted as the clock.
+bool PresentWaitsForDisplay(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 double SecondsSince(Uint64 start) {
@@ -138,11 +152,10 @@ std::pair<double, double> SdlFrontEnd::Draw() {
 
 void SdlFrontEnd::Run(const Hooks& hooks) {
     lastFrame_ = SDL_GetPerformanceCounter();
-    for (;;) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        if (!Step(hooks)) break;
-        const double spare = kFrameSeconds - SecondsSince(start);
-        if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
+    FramePacer pacer(kFrameSeconds, PresentWaitsForDisplay(renderer_.get()));
+    pacer.Start(SteadySeconds());
+    while (Step(hooks)) {
+        FramePacer::Sleep(pacer.WaitAfterFrame(SteadySeconds()));
     }
     Finish();
 }

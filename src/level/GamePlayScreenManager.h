@@ -99,6 +99,8 @@ public:
     bool IsStartWaiting() const { return startWaiting_; }
     void IsTimerRunning(bool value) { isTimerRunning = value; }
     int32_t CurrentScore() const { return currentScore; }
+    // Balls counted by red buckets in this play of the level.
+    int32_t RedBallsCollected() const { return redBallsCollected_; }
     // The balls the buckets have counted so far; setting it also writes the bar's score text,
     // with the balls the level wants after it.
     void CurrentScore(int32_t value);
@@ -239,8 +241,10 @@ private:
     void ReportLevel(const std::string& status);
     void StopAdListener();
     std::string LevelKey(const char* prefix) const;
+    void KeepRedBalls();
 
     int32_t currentScore = 0;
+    int32_t redBallsCollected_ = 0;
     int32_t scoreWanted_ = 0;
     bool startRequested_ = false;
     bool startWaiting_ = false;

@@ -99,6 +99,7 @@ void GamePlayScreenManager::LevelWon() {
         SetCountdownText("0");
         ShareBoosters();
         AdvanceProgress();
+        KeepRedBalls();
         if (loadedGameData) LevelScores::PostAfterWin(*loadedGameData);
         GameManager* manager = GameManager::Instance();
         if (manager && LevelActiveNumber + 1 == manager->RatingPanelShownLevelValue) {
@@ -191,6 +192,12 @@ void GamePlayScreenManager::PayStars() {
     const std::string best = LevelKey(GameConstants::BestStarsLevel);
     if (engine::Prefs::GetInt(best, 0) < band->stars) engine::Prefs::SetInt(best, band->stars);
     LevelReports::StarRank(LevelActiveNumber, band->stars);
+}
+
+// A level's best, so a replay raises the red-balls score only by doing better.
+void GamePlayScreenManager::KeepRedBalls() {
+    const std::string best = LevelKey(GameConstants::BestRedBallsLevel);
+    if (engine::Prefs::GetInt(best, 0) < redBallsCollected_) engine::Prefs::SetInt(best, redBallsCollected_);
 }
 
 void GamePlayScreenManager::LevelLoss(GameEnums::GameLoseReason reason) {

@@ -19,6 +19,7 @@
 #include "launch/ScenarioRun.h"
 #include "launch/StartupReport.h"
 #include "launch/StoreProblem.h"
+#include "platform/HouseCreatives.h"
 #include "platform/ServerAccount.h"
 #include "platform/SettingBounds.h"
 #include "services/PlayGameScript.h"
@@ -91,6 +92,13 @@ int main(int argc, char** argv) {
     if (const std::string server = engine::Settings::GetString(huefall::ServerAccount::kUrlSetting, ""); !server.empty()) {
         huefall::ServerAccount::Use(std::make_shared<huefall::ServerAccount>(
             server, store.dataDir, engine::Settings::GetNumber(huefall::ServerAccount::kSecondsSetting, 5)));
+        if (!options.report) {
+            // An install that signed in on an earlier run has the server's boards before the panel opens.
+            if (huefall::ServerAccount::Active()->SignedIn()) huefall::PlayGameScript::FetchServerBoards();
+            // The operator's own advertisements, for the local networks' slots once they arrive.
+            huefall::HouseCreatives::Use(std::make_shared<huefall::HouseCreatives>(huefall::ServerAccount::Shared()));
+            huefall::HouseCreatives::Active()->Refresh();
+        }
     }
     if (options.report) {
         std::cout << huefall::StartupReport::Describe(store.dataDir);
