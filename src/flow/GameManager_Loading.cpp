@@ -19,6 +19,7 @@
 #include "flow/GameManager.h"
 #include "flow/LocalDateTime.h"
 #include "flow/RecordBatch.h"
+#include "platform/ServerAccount.h"
 
 namespace huefall {
 namespace {
@@ -163,6 +164,9 @@ void GameManager::LoadUserDataModel() {
             profile = store.LoadJsonGameDataObject(GameConstants::DefaultUserDataModel);
         }
         if (profile) UserDataModelInstance = profile;
+        // The operator's server shows the profile's name on its boards.
+        ServerAccount* account = ServerAccount::Active();
+        if (account && UserDataModelInstance && UserDataModelInstance->UserNickName) account->SetNickname(*UserDataModelInstance->UserNickName);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("The profile did not load: ") + e.what());
     }

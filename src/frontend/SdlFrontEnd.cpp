@@ -70,9 +70,14 @@ SdlFrontEnd::SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const O
         return pixels;
     });
     router_.SetFullScreenToggle([this] { ToggleFullScreen(); });
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_.get(), &w, &h);
-    router_.Resize(w, h);
+    windowed_ = SDL_Point{options.width, options.height};
+    if (options.fullScreen) {
+        ToggleFullScreen();
+    } else {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        router_.Resize(w, h);
+    }
     SDL_StopTextInput();  // SDL starts with it on; it follows the focused field
 }
 
@@ -89,9 +94,20 @@ void SdlFrontEnd::SyncTextInput() {
     }
 }
 
+bool SdlFrontEnd::FullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+SDL_Point SdlFrontEnd::WindowedSize() const {
+    if (FullScreen()) return windowed_;
+    SDL_Point size{0, 0};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
 void SdlFrontEnd::ToggleFullScreen() {
     // Desktop full screen keeps the display's mode; the frame is letterboxed in it.
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = FullScreen();
     if (!full) SDL_GetWindowSize(window_.get(), &windowed_.x, &windowed_.y);
     if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Debug::LogError(std::string("Full screen cannot be switched: ") + SDL_GetError());
