@@ -191,6 +191,12 @@ public:
     void Shield();
     void TimeCapsule();
     bool IsShieldTaken() const;
+    // The Hint booster (top bar child kHintButton): usable while the countdown runs, one hint
+    // at a time, with a hint left.
+    static constexpr int kHintButton = 10;
+    bool HintUsable() const;
+    void UseHint();
+    void UpdateHints();
     // A taken shield saves the level once when the countdown runs out: the countdown gains
     // time instead of the level being lost. Returns whether it did.
     bool SpendShield();
@@ -245,6 +251,11 @@ private:
     int adListener_ = 0;
     // Filters the glue has stopped: they no longer move, so they are no target.
     std::vector<engine::Handle<ColorFilters>> gluedFilters_;
+    bool hintShowing_ = false;
+    engine::Task ShowHint(std::vector<engine::Vector2> stroke);
 };
+
+// The name of the ghost stroke a hint lays over the play area.
+inline constexpr const char* kHintGhostName = "HintStroke";
 
 }  // namespace huefall

@@ -198,6 +198,7 @@ void GamePlayScreenManager::UpdateUiTextData() {
     UpdateGlueData();
     UpdateFDoubleTarget();
     UpdateDisableNegativeBall();
+    UpdateHints();
     UpdateShieldCount();
     FillCaptions(font, smallerScript);
 }

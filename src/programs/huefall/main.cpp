@@ -6,10 +6,12 @@
 #include "cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
+#include "engine/Debug.h"
 #include "engine/DataDirLock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/SettingsFiles.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/StopSignals.h"
 #include "launch/CommandLine.h"
@@ -41,16 +43,21 @@ int main(int argc, char** argv) {
         std::cout << (options.help ? huefall::CommandLine::Usage() : huefall::CommandLine::Version());
         return 0;
     }
+    engine::Debug::SetVerbose(options.verbose || engine::Debug::VerboseFromEnvironment());
     engine::Settings::LoadDefaults();
     huefall::SettingBounds::Declare();
+    std::vector<std::string> ignored;
+    if (auto error = engine::SettingsFiles::Apply(ignored)) {
+        std::cerr << *error << '\n';
+        return 1;
+    }
     if (!options.settingsFile.empty()) {
-        std::vector<std::string> ignored;
         if (auto error = engine::Settings::Overlay(options.settingsFile, ignored)) {
             std::cerr << *error << '\n';
             return 2;
         }
-        for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
+    for (const std::string& warning : ignored) std::cerr << warning << '\n';
     if (!options.server.empty()) engine::Settings::Set(huefall::ServerAccount::kUrlSetting, options.server);
     huefall::ServerAccount::ApplyServerSetting();
     if (options.seed) engine::Random::InitState(*options.seed);
