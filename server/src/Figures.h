@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,7 @@ public:
     nlohmann::json Player(const std::string& installId);  // null when unknown
     nlohmann::json Players(std::int64_t offset, std::int64_t limit);
     static bool ValidDay(const std::string& day);
+    static std::int64_t Day(const std::string& day);  // whole days since 1970 of a valid day
 
 private:
     Database& db_;

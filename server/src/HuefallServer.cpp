@@ -6,12 +6,14 @@
 
 #include <httplib.h>
 
+#include "DashboardRoutes.h"
 #include "GameBounds.h"
 #include "HttpHelpers.h"
 #include "OperatorRoutes.h"
 #include "PlayerRoutes.h"
 #include "Schema.h"
 #include "ServerCore.h"
+#include "StaticFolder.h"
 
 namespace huefall::server {
 namespace {
@@ -65,6 +67,9 @@ HuefallServer::HuefallServer(const ServerSettings& settings, Log log) : settings
     });
     PlayerRoutes::Mount(*http_, *core_);
     OperatorRoutes::Mount(*http_, *core_);
+    core_->curve.LoadSolutions(settings_.solutionCurve);
+    if (!settings_.dashboardDir.empty()) dashboard_ = std::make_unique<StaticFolder>(settings_.dashboardDir);
+    DashboardRoutes::Mount(*http_, *core_, dashboard_.get());
 }
 
 HuefallServer::~HuefallServer() {
