@@ -27,6 +27,6 @@ page('Configuration', async (main) => {
     body.replaceChildren(...keys.map((k) => row(k, redraw)));
   };
   main.append(el('p', { class: 'muted' }, 'integer: a whole number; boolean: true or false; decimal: such as 5.6; adEngine: 0 Unity, 1 Facebook, 2 AdMob, 3 InMobi; theme: 0 Basic, 1 Space, 2 Beach.'),
-    el('section', { class: 'card' }, el('table', {}, el('thead', {}, el('tr', {}, ['Key', 'Kind', 'Default', 'Value', 'Served', 'Experiment', ''].map((t) => el('th', {}, t)))), body)));
+    el('section', { class: 'card' }, el('table', {}, el('thead', {}, el('tr', {}, ['Key', 'Kind', 'Default', 'Value', 'Served', 'Experiment', ''].map((t) => el('th', { class: ['Default', 'Served'].includes(t) ? null : 'text' }, t)))), body)));
   await redraw();
 });

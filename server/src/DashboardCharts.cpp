@@ -1,6 +1,7 @@
 #include "DashboardCharts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,9 @@ std::string Name(const nlohmann::json& level) {
     return std::to_string(level["episode"].get<int>() - 1) + ":" + std::to_string(level["level"].get<int>() - 1);
 }
 
-double Step(std::size_t count) { return std::clamp(900.0 / double(std::max<std::size_t>(count, 1)), 5.0, 28.0); }
+double Step(std::size_t count) { return std::clamp(900.0 / double(std::max<std::size_t>(count, 1)), 5.0, 40.0); }
+// Wide enough for the panels' titles however few levels or days there are.
+double Right(std::size_t count, double step) { return kLeft + std::max(double(count) * step, 620.0); }
 
 void EpisodeMarks(SvgCanvas& c, const nlohmann::json& levels, double step, double top, double bottom) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -49,11 +52,11 @@ void EpisodeMarks(SvgCanvas& c, const nlohmann::json& levels, double step, doubl
 
 std::string DashboardCharts::Curve(const nlohmann::json& curve) {
     const auto& levels = curve["levels"];
-    const double step = Step(levels.size()), right = kLeft + double(levels.size()) * step;
-    const Panel time{kTop, 170, kCountdown}, wins{time.bottom() + kGap, 110, 1}, stars{wins.bottom() + kGap, 70, 3};
+    const double step = Step(levels.size()), right = Right(levels.size(), step);
+    const Panel time{kTop, 170, kCountdown}, wins{time.bottom() + kGap, 110, 100}, stars{wins.bottom() + kGap, 70, 3};
     SvgCanvas c(right + kRight, stars.bottom() + 34);
     Axis(c, time, right, "Time left by the recorded solution (s)", {0, 60, 120, 180});
-    Axis(c, wins, right, "Players: share of tries won (red: lost far more than its neighbours)", {0, 0.5, 1});
+    Axis(c, wins, right, "Players: share of tries won (red: lost far more than its neighbours)", {0, 50, 100}, "%");
     Axis(c, stars, right, "Stars: players' mean (bars), the solution's (dots)", {0, 1, 2, 3});
     std::string points;
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -72,9 +75,9 @@ std::string DashboardCharts::Curve(const nlohmann::json& curve) {
         }
         if (const auto& p = level["players"]; !p.is_null()) {
             if (!p["winRate"].is_null()) {
-                const double rate = p["winRate"].get<double>();
+                const double rate = p["winRate"].get<double>() * 100;
                 c.Rect(x - w / 2, wins.Y(rate), w, wins.bottom() - wins.Y(rate), level["outlier"].get<bool>() ? kOutlier : Colour(episode),
-                       Name(level) + ": " + std::to_string(int(rate * 100 + 0.5)) + "% of tries won");
+                       Name(level) + ": " + std::to_string(int(rate + 0.5)) + "% of tries won");
             }
             if (!p["starsMean"].is_null())
                 c.Rect(x - w / 2, stars.Y(p["starsMean"].get<double>()), w, stars.bottom() - stars.Y(p["starsMean"].get<double>()), Colour(episode));
@@ -90,10 +93,10 @@ std::string DashboardCharts::Funnel(const nlohmann::json& curve) {
     double most = 1;
     for (const auto& level : levels)
         if (!level["players"].is_null()) most = std::max(most, level["players"]["players"].get<double>());
-    const double step = Step(levels.size()), right = kLeft + double(levels.size()) * step;
+    const double step = Step(levels.size()), right = Right(levels.size(), step);
     const Panel players{kTop, 200, most};
     SvgCanvas c(right + kRight, players.bottom() + 34);
-    Axis(c, players, right, "Players who started each level", {0, most / 2, most});
+    Axis(c, players, right, "Players who started each level", {0, std::round(most / 2), most});
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i]["players"].is_null()) continue;
         const double n = levels[i]["players"]["players"].get<double>(), x = kLeft + double(i) * step;
@@ -108,10 +111,10 @@ std::string DashboardCharts::Days(const nlohmann::json& audience) {
     const auto& days = audience["days"];
     double most = 1;
     for (const auto& day : days) most = std::max({most, day["newInstalls"].get<double>(), day["activeInstalls"].get<double>()});
-    const double step = std::clamp(900.0 / double(std::max<std::size_t>(days.size(), 1)), 8.0, 60.0), right = kLeft + double(days.size()) * step;
+    const double step = std::clamp(900.0 / double(std::max<std::size_t>(days.size(), 1)), 8.0, 60.0), right = Right(days.size(), step);
     const Panel panel{kTop, 180, most};
     SvgCanvas c(right + kRight, panel.bottom() + 40);
-    Axis(c, panel, right, "Installs per day: new (dark), active (light)", {0, most / 2, most});
+    Axis(c, panel, right, "Installs per day: new (dark), active (light)", {0, std::round(most / 2), most});
     for (std::size_t i = 0; i < days.size(); ++i) {
         const double x = kLeft + double(i) * step, active = days[i]["activeInstalls"].get<double>(), fresh = days[i]["newInstalls"].get<double>();
         const std::string day = days[i]["day"].get<std::string>();

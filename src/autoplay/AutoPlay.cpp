@@ -18,6 +18,7 @@
 #include "level/GamePlayScreenManager.h"
 #include "replay/InputRecording.h"
 #include "replay/InputRecordingError.h"
+#include "replay/RecordingEdit.h"
 #include "replay/ReplayDriver.h"
 
 namespace huefall {
@@ -37,21 +38,6 @@ std::uint32_t SolutionSeed(LevelId level) {
     } catch (const InputRecordingError&) {
         return 1;  // the level is refused with the reason once it opens
     }
-}
-// The solution's presses on the interface (the start, the guides) without what it drew: a
-// player who gets the level going and draws nothing.
-InputRecording InterfaceTouchesOnly(InputRecording recording) {
-    using Type = RecordedEvent::Type;
-    std::vector<RecordedEvent> kept;
-    bool keeping = true;
-    for (const RecordedEvent& event : recording.events) {
-        const bool pointer = event.type == Type::Down || event.type == Type::Move || event.type == Type::Up || event.type == Type::Cancel;
-        if (event.type == Type::Down) keeping = event.ui;
-        if (!pointer || keeping) kept.push_back(event);
-        if (event.type == Type::Up || event.type == Type::Cancel) keeping = true;
-    }
-    recording.events = std::move(kept);
-    return recording;
 }
 }  // namespace
 
@@ -173,7 +159,7 @@ std::optional<std::string> AutoPlay::Play(Result& result, LastLevel how) {
     } catch (const InputRecordingError& e) {
         return "Level " + result.level.ToString() + " cannot be played by autoplay: " + e.what();
     }
-    if (how == LastLevel::Lost) solution = InterfaceTouchesOnly(std::move(solution));
+    if (how == LastLevel::Lost) solution = RecordingEdit::WithoutStrokes(solution);  // its taps get the level going
     ReplayDriver driver(engine_, std::move(solution));
     for (long long frame = 0; frame < Frames(kLevelLimitSeconds); ++frame) {
         if (how == LastLevel::Quit && frame == Frames(kQuitterPatienceSeconds)) return LeaveFromPause(result);
