@@ -1,6 +1,8 @@
 #include "Rollups.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -18,6 +20,11 @@ constexpr std::array kShopItems = {std::pair{"EpisodeBuy_", "episode"}, std::pai
                                    std::pair{"TimerCapsule", "timeCapsule"}};
 
 using Key = std::pair<std::string, std::string>;  // kind, subject
+
+// Every install adds to the same few counts: spread over rows by install, so that concurrent
+// transactions on PostgreSQL seldom wait for one another's row; the readers add the rows up.
+constexpr std::size_t kShards = 16;
+constexpr std::size_t kRowsPerStatement = 50;
 
 struct PerInstall {
     std::int64_t sessions = 0, adShows = 0, wins = 0, losses = 0;
@@ -72,7 +79,7 @@ std::map<int, int> LastEpisodes(SqlConnection& c, const std::string& installId) 
 
 struct Counted {
     std::map<Key, std::int64_t> counts;
-    std::vector<std::tuple<int, int, bool>> levels;  // started or won
+    std::map<std::pair<int, int>, bool> levels;  // started, and whether won
     PerInstall each;
 };
 
@@ -85,8 +92,8 @@ Counted Count(SqlConnection& c, const std::string& installId, const std::string&
             episodeOfLevel[*row.level] = *row.episode;
             if (service != "app") continue;
             out.counts[{"level", LevelSubject(*row.episode, *row.level) + ":" + row.status}] += 1;
-            if (row.status == "levelStart") out.levels.emplace_back(*row.episode, *row.level, false);
-            if (row.status == "levelFinish") out.levels.emplace_back(*row.episode, *row.level, true), ++out.each.wins;
+            if (row.status == "levelStart") out.levels.emplace(std::pair{*row.episode, *row.level}, false);
+            if (row.status == "levelFinish") out.levels[{*row.episode, *row.level}] = true, ++out.each.wins;
             if (row.status == "levelFailed") ++out.each.losses;
         } else if (service == "engine") {
             if (row.name != "StarRank" && !row.name.starts_with("EpisodeBuy_") && row.name != "ThemeBuy_" && row.name != "TimerCapsule") continue;
@@ -115,23 +122,42 @@ Counted Count(SqlConnection& c, const std::string& installId, const std::string&
     return out;
 }
 
-void Store(SqlConnection& c, const std::string& installId, std::int64_t day, const std::string& experiment, const std::string& arm,
+// One INSERT of many rows: `head` up to VALUES, `tail` from ON CONFLICT; each row `columns` values.
+void InsertMany(SqlConnection& c, const std::string& head, const std::string& tail, std::size_t columns, const std::vector<SqlParams>& rows) {
+    for (std::size_t start = 0; start < rows.size(); start += kRowsPerStatement) {
+        const std::size_t count = std::min(kRowsPerStatement, rows.size() - start);
+        std::string sql = head;
+        SqlParams params;
+        for (std::size_t r = 0; r < count; ++r) {
+            sql += r ? ",(" : "(";
+            for (std::size_t k = 0; k < columns; ++k) sql += (k ? ",?" : "?") + std::to_string(r * columns + k + 1);
+            sql += ")";
+            params.insert(params.end(), rows[start + r].begin(), rows[start + r].end());
+        }
+        c.Run(sql + " " + tail, params);
+    }
+}
+
+void Store(SqlConnection& c, const std::string& installId, std::int64_t day, const std::vector<std::pair<std::string, std::string>>& arms,
            const Counted& counted) {
-    for (const auto& [key, count] : counted.counts)
-        c.Run("INSERT INTO rollups (kind, subject, day, experiment, arm, count) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-              "ON CONFLICT (kind, subject, day, experiment, arm) DO UPDATE SET count = rollups.count + excluded.count",
-              {key.first, key.second, day, experiment, arm, count});
-    for (const auto& [episode, level, won] : counted.levels)
-        c.Run("INSERT INTO level_players (experiment, arm, episode, level, install_id, first_day, won) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-              "ON CONFLICT (experiment, arm, episode, level, install_id) DO UPDATE SET won = CASE WHEN excluded.won > level_players.won THEN excluded.won ELSE level_players.won END",
-              {experiment, arm, std::int64_t{episode}, std::int64_t{level}, installId, day, std::int64_t{won ? 1 : 0}});
-    if (experiment.empty()) return;
-    const PerInstall& e = counted.each;
-    c.Run("INSERT INTO arm_installs (experiment, arm, install_id, sessions, ad_shows, wins, losses) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) "
-          "ON CONFLICT (experiment, arm, install_id) DO UPDATE SET sessions = arm_installs.sessions + excluded.sessions, "
-          "ad_shows = arm_installs.ad_shows + excluded.ad_shows, wins = arm_installs.wins + excluded.wins, "
-          "losses = arm_installs.losses + excluded.losses",
-          {experiment, arm, installId, e.sessions, e.adShows, e.wins, e.losses});
+    const auto shard = static_cast<std::int64_t>(std::hash<std::string>{}(installId) % kShards);
+    std::vector<SqlParams> counts, levels, armRows;
+    for (const auto& [experiment, arm] : arms) {
+        for (const auto& [key, count] : counted.counts) counts.push_back({key.first, key.second, day, experiment, arm, shard, count});
+        for (const auto& [level, won] : counted.levels)
+            levels.push_back({experiment, arm, std::int64_t{level.first}, std::int64_t{level.second}, installId, day, std::int64_t{won ? 1 : 0}});
+        const PerInstall& e = counted.each;
+        if (!experiment.empty()) armRows.push_back({experiment, arm, installId, e.sessions, e.adShows, e.wins, e.losses});
+    }
+    InsertMany(c, "INSERT INTO rollups (kind, subject, day, experiment, arm, shard, count) VALUES",
+               "ON CONFLICT (kind, subject, day, experiment, arm, shard) DO UPDATE SET count = rollups.count + excluded.count", 7, counts);
+    InsertMany(c, "INSERT INTO level_players (experiment, arm, episode, level, install_id, first_day, won) VALUES",
+               "ON CONFLICT (experiment, arm, episode, level, install_id) DO UPDATE SET "
+               "won = CASE WHEN excluded.won > level_players.won THEN excluded.won ELSE level_players.won END", 7, levels);
+    InsertMany(c, "INSERT INTO arm_installs (experiment, arm, install_id, sessions, ad_shows, wins, losses) VALUES",
+               "ON CONFLICT (experiment, arm, install_id) DO UPDATE SET sessions = arm_installs.sessions + excluded.sessions, "
+               "ad_shows = arm_installs.ad_shows + excluded.ad_shows, wins = arm_installs.wins + excluded.wins, "
+               "losses = arm_installs.losses + excluded.losses", 7, armRows);
 }
 }  // namespace
 
@@ -145,9 +171,10 @@ void Rollups::Record(SqlConnection& c, const std::string& installId, const std::
     c.Run("INSERT INTO install_days (install_id, day, first_day) VALUES (?1, ?2, ?3) ON CONFLICT (install_id, day) DO NOTHING",
           {installId, day, firstDay});
     const Counted counted = Count(c, installId, service, rows);
-    Store(c, installId, day, "", "", counted);
+    std::vector<std::pair<std::string, std::string>> within{{"", ""}};  // everybody, then each arm of the batch
     for (const auto& [experiment, arm] : arms.items())
-        if (arm.is_string()) Store(c, installId, day, experiment, arm.get<std::string>(), counted);
+        if (arm.is_string()) within.emplace_back(experiment, arm.get<std::string>());
+    Store(c, installId, day, within, counted);
 }
 
 void Rollups::Backfill(Database& db) {

@@ -13,7 +13,7 @@ struct EventRow;
 
 // The counts the operator's figures read, kept up to date in the transaction that stores the
 // events, so a figure reads a few small tables however many events there are:
-// - rollups: (kind, subject, day, experiment, arm) -> count; every event counts once for
+// - rollups: (kind, subject, day, experiment, arm, shard) -> count; every event counts once for
 //   everybody (experiment and arm empty) and once in each arm its batch names;
 // - install_days: the days each install sent something, with the day it was first seen;
 // - level_players: who started (and who won) each level, everybody and per arm;

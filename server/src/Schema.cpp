@@ -37,7 +37,7 @@ CREATE TABLE IF NOT EXISTS creatives (
   shows BIGINT NOT NULL, clicks BIGINT NOT NULL, created BIGINT NOT NULL);
 CREATE TABLE IF NOT EXISTS rollups (
   kind TEXT NOT NULL, subject TEXT NOT NULL, day BIGINT NOT NULL, experiment TEXT NOT NULL, arm TEXT NOT NULL,
-  count BIGINT NOT NULL, PRIMARY KEY (kind, subject, day, experiment, arm));
+  shard INTEGER NOT NULL, count BIGINT NOT NULL, PRIMARY KEY (kind, subject, day, experiment, arm, shard));
 CREATE INDEX IF NOT EXISTS rollups_arm ON rollups (experiment, arm, kind);
 CREATE TABLE IF NOT EXISTS install_days (
   install_id TEXT NOT NULL, day BIGINT NOT NULL, first_day BIGINT NOT NULL, PRIMARY KEY (install_id, day));
