@@ -10,6 +10,7 @@
 #include "GameBounds.h"
 #include "HttpHelpers.h"
 #include "OperatorRoutes.h"
+#include "PageRoutes.h"
 #include "PlayerRoutes.h"
 #include "Schema.h"
 #include "ServerCore.h"
@@ -70,6 +71,7 @@ HuefallServer::HuefallServer(const ServerSettings& settings, Log log) : settings
     core_->curve.LoadSolutions(settings_.solutionCurve);
     if (!settings_.dashboardDir.empty()) dashboard_ = std::make_unique<StaticFolder>(settings_.dashboardDir);
     DashboardRoutes::Mount(*http_, *core_, dashboard_.get());
+    if (!settings_.webDir.empty()) page_ = PageRoutes::Mount(*http_, settings_.webDir);
 }
 
 HuefallServer::~HuefallServer() {

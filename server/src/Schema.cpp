@@ -50,6 +50,7 @@ CREATE TABLE IF NOT EXISTS arm_installs (
   wins BIGINT NOT NULL, losses BIGINT NOT NULL, PRIMARY KEY (experiment, arm, install_id));
 CREATE TABLE IF NOT EXISTS rollup_marks (name TEXT PRIMARY KEY);
 CREATE INDEX IF NOT EXISTS installs_created ON installs (created);
+CREATE TABLE IF NOT EXISTS rate_buckets (bucket TEXT PRIMARY KEY, tokens DOUBLE PRECISION NOT NULL, at DOUBLE PRECISION NOT NULL);
 CREATE TABLE IF NOT EXISTS operator_sessions (
   id_hash TEXT PRIMARY KEY, csrf TEXT NOT NULL, user_name TEXT NOT NULL, expires BIGINT NOT NULL);
 )";

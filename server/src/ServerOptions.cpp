@@ -12,7 +12,8 @@ constexpr const char* kFooter =
     "Without --database the server keeps everything in DIR/huefall-server.sqlite3 (--data, default the\n"
     "current folder). The operator signs in with operatorUser and the password whose Argon2id hash is\n"
     "operatorPasswordHash in the settings file; make the hash with --hash-password, which reads the\n"
-    "password from standard input. The HTTP API is described in docs/server.md.\n"
+    "password from standard input. With --web the game's page is at /play/ and plays against this\n"
+    "server. The HTTP API is described in docs/server.md.\n"
     "\n"
     "Exit status: 0 stopped, 1 the storage, the catalogue or the port failed, 2 wrong command line.";
 
@@ -39,7 +40,7 @@ std::filesystem::path DefaultDashboard() {
 }
 
 struct Given {
-    std::string settingsFile, data, database, listen, catalogue, dashboard, solutions;
+    std::string settingsFile, data, database, listen, catalogue, dashboard, solutions, web;
     std::optional<int> port, threads;
     bool hashPassword = false, accessLog = false;
 };
@@ -56,6 +57,7 @@ void Define(CLI::App& app, Given& given) {
     app.add_option("--dashboard", given.dashboard, "the folder of the operator's dashboard pages (default: the installed ones)")->type_name("DIR");
     app.add_option("--solutions", given.solutions, "the recorded solutions' results (huefall-levelcheck --json) the difficulty curve shows")
         ->type_name("FILE");
+    app.add_option("--web", given.web, "serve the game's browser build in DIR (scripts/web makes build-web/) at /play/")->type_name("DIR");
     app.add_flag("--access-log", given.accessLog, "log each request's address, method, path and status (never its headers or body)");
     app.add_flag("--hash-password", given.hashPassword, "read a password from standard input, print its Argon2id hash and exit");
 }
@@ -88,6 +90,7 @@ ServerOptions ServerOptions::Parse(int argc, char** argv) {
     if (!given.catalogue.empty()) out.settings.catalogue = given.catalogue;
     if (!given.dashboard.empty()) out.settings.dashboardDir = given.dashboard;
     if (!given.solutions.empty()) out.settings.solutionCurve = given.solutions;
+    if (!given.web.empty()) out.settings.webDir = given.web;
     if (given.port) out.settings.port = *given.port;
     if (given.threads) out.settings.threads = *given.threads;
     out.settings.accessLog = out.settings.accessLog || given.accessLog;
