@@ -9,8 +9,9 @@ namespace huefall::server {
 
 class Database;
 
-// The operator's aggregate figures: per level (starts, wins, losses, quits; optionally within
-// one arm of an experiment and a range of days) and per player.
+// The operator's aggregate figures: per level (starts, wins, losses by reason, quits, stars,
+// players; optionally within one arm of an experiment and a range of days), read from the counts
+// Rollups keeps, and per player.
 class Figures {
 public:
     explicit Figures(Database& db) : db_(db) {}
