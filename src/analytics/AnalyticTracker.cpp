@@ -77,6 +77,7 @@ void AnalyticTracker::AssignDelegates() {
     attach(&H::RatingPanelStatus, &T::HandleOnRatingPanelShown);
     attach(&H::UserPanelSeenButtonClicked, &T::HandleOnUserShownPanelButtonClicked);
     attach(&H::ReturningUserAfterDays, &T::HandleOnUserReturningAfterDay);
+    attach(&H::LevelEnded, &T::HandleOnLevelEnded);
 }
 
 void AnalyticTracker::HandleOnAdsStatus(const std::string& adType) { Send(adType); }
@@ -105,6 +106,13 @@ void AnalyticTracker::HandleOnLevelRepeatedAfterLoss(int32_t episode, int32_t le
 }
 
 // Only the level is reported, with the stars as a number.
+void AnalyticTracker::HandleOnLevelEnded(const LevelEnd& end) {
+    const auto number = [](const char* name, int32_t value) { return AnalyticsRecord::Parameter{name, std::to_string(value), true}; };
+    Send("levelEnd", {{"episode", Counted(end.episode), true}, {"level", Counted(end.level), true}, {"outcome", end.outcome},
+                      number("secondsLeft", end.secondsLeft), number("stars", end.stars), number("linesUsed", end.linesUsed),
+                      number("boostersUsed", end.boostersUsed), number("goldEarned", end.goldEarned)});
+}
+
 void AnalyticTracker::HandleOnUserStarRank(int32_t level, int32_t wonStar) {
     Send("StarRank", {{"level_" + Counted(level), std::to_string(wonStar), true}});
 }

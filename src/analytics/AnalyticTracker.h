@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsEvent.h"
+#include "analytics/LevelEnd.h"
 #include "engine/Behaviour.h"
 #include "platform/EventSink.h"
 
@@ -14,7 +15,7 @@ namespace huefall {
 class AnalyticsManager;
 
 // The one subscriber of the analytics hub: when it is created (or, without a hub then, once
-// started) it attaches a handler to each of the hub's 25 events, and each handler sends one custom event (a name and, for some, named
+// started) it attaches a handler to each of the hub's 26 events, and each handler sends one custom event (a name and, for some, named
 // parameters; episode and level numbers counted from 1) to the engine's analytics service.
 // It lives on the hub's object, as long as the hub.
 class AnalyticTracker : public engine::Behaviour {
@@ -58,6 +59,7 @@ private:
     void HandleOnRatingPanelShown(const std::string& ratingStatus);
     void HandleOnUserShownPanelButtonClicked(const std::string& reasonForEvent);
     void HandleOnUserReturningAfterDay(int32_t dayCount);
+    void HandleOnLevelEnded(const LevelEnd& end);
 
     std::unique_ptr<EventSink> service_;
     std::vector<AnalyticsEvent> sent_;

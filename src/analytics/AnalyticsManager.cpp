@@ -158,4 +158,11 @@ void AnalyticsManager::EventForErrorOrCodeStatus(const std::string& codeStatus) 
     RaiseIfHeard(ErrorOrConditionStatus, codeStatus);
 }
 
+void AnalyticsManager::EventLevelEnded(const LevelEnd& end) {
+    Note("LevelEnded", {{"episode", Text(end.episode)}, {"levelNo", Text(end.level)}, {"outcome", end.outcome},
+                        {"secondsLeft", Text(end.secondsLeft)}, {"stars", Text(end.stars)}, {"linesUsed", Text(end.linesUsed)},
+                        {"boostersUsed", Text(end.boostersUsed)}, {"goldEarned", Text(end.goldEarned)}});
+    RaiseIfHeard(LevelEnded, end);
+}
+
 }  // namespace huefall

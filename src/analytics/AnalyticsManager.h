@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsEvent.h"
+#include "analytics/LevelEnd.h"
 #include "engine/Behaviour.h"
 #include "engine/Handle.h"
 #include "engine/ui/UiEvent.h"
@@ -27,6 +28,7 @@ public:
     engine::UiEvent<int32_t, int32_t, std::string> UserLevelFailedReason;  // OnUserFailedReason(episodeNo, levelNo, failedReason)
     engine::UiEvent<std::string> RatingPanelStatus;                      // OnRatingPanelShown(ratingStatus)
     engine::UiEvent<std::string> UserPanelSeenButtonClicked;             // OnUserShownPanelButtonClicked(reasonForEvent)
+    engine::UiEvent<LevelEnd> LevelEnded;                                // OnLevelEnded(figures)
 
     // ---- Start-up and flow ----
     engine::UiEvent<> UserFirstLogin;                                    // OnLoginSuccess()
@@ -76,6 +78,7 @@ public:
     void EventOnUserFailedReason(int32_t episodeNo, int32_t levelNo, const std::string& reason);
     void EventUserRatedGame(const std::string& ratingStatus);
     void EventForPanelButtonClickedShown(const std::string& eventReason);
+    void EventLevelEnded(const LevelEnd& end);
 
     const std::vector<AnalyticsEvent>& Raised() const { return raised_; }
 

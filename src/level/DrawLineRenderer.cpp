@@ -121,6 +121,7 @@ void DrawLineRenderer::TouchEnded() {
     if (drawPoints.size() > 2) {
         if (isLineRemovable) {
             lineRendererList.push_back(lineDrawPrefab);
+            ++linesDrawn_;
             if (IsLineLimited()) RestrictPlayer(restrictPlayer - 1);
         }
     } else if (!Input::IsPointerOverUI() && !screen->IsResumePanelEnabled && isMousePressed) {

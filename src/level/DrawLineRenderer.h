@@ -51,6 +51,8 @@ public:
     int32_t RestrictPlayer() const { return restrictPlayer; }
     void RestrictPlayer(int32_t value);
     int32_t UndoUsageCount() const { return undoUsageCount; }
+    // The strokes kept this level, undone ones included: what the level took to play.
+    int32_t LinesDrawn() const { return linesDrawn_; }
     void UndoUsageCount(int32_t value);
     bool IsLineRemovable() const { return isLineRemovable; }
     void IsLineRemovable(bool value) { isLineRemovable = value; }
@@ -127,6 +129,7 @@ private:
 
     int32_t restrictPlayer = 0;
     int32_t undoUsageCount = 0;
+    int32_t linesDrawn_ = 0;
     bool isMousePressed = false;
     bool isLineRemovable = false;
     GameEnums::WatchAdFor currentWatchAdFor = GameEnums::WatchAdFor::None;

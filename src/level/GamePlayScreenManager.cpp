@@ -1,5 +1,8 @@
 #include "level/GamePlayScreenManager.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "level/DrawLineRenderer.h"
@@ -59,6 +62,15 @@ void GamePlayScreenManager::PlaySound(const char* name, int index) {
 
 void GamePlayScreenManager::ReportLevel(const std::string& status) {
     LevelReports::LevelStatus(episodeActiveNumber, LevelActiveNumber, status);
+}
+
+// Seconds are whole and the stars those the time left earns on a win, so each play lands in
+// one bucket of the operator's histograms.
+void GamePlayScreenManager::ReportEnd(const char* outcome, int32_t goldEarned) {
+    const bool won = std::string_view(outcome) == "won";
+    const DrawLineRenderer* drawing = DrawLineRenderer::Instance();
+    LevelReports::Ended({episodeActiveNumber, LevelActiveNumber, outcome, static_cast<int32_t>(std::max(0.0f, timeRemaining)),
+                         won ? StarsFor(timeRemaining) : 0, drawing ? drawing->LinesDrawn() : 0, boostersUsed_, goldEarned});
 }
 
 std::string GamePlayScreenManager::LevelKey(const char* prefix) const {

@@ -239,12 +239,14 @@ private:
     void SwitchLineDrawing(bool on);
     void PlaySound(const char* name, int index);
     void ReportLevel(const std::string& status);
+    void ReportEnd(const char* outcome, int32_t goldEarned);
     void StopAdListener();
     std::string LevelKey(const char* prefix) const;
     void KeepRedBalls();
 
     int32_t currentScore = 0;
     int32_t redBallsCollected_ = 0;
+    int32_t boostersUsed_ = 0;  // charged this level, for the level-end report
     int32_t scoreWanted_ = 0;
     bool startRequested_ = false;
     bool startWaiting_ = false;

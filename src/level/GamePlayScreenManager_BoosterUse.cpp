@@ -43,6 +43,7 @@ void GamePlayScreenManager::Arm(const char* booster, int32_t Booster::*count, in
     boosterEnabled = true;
     selectedBooster = booster;
     --(counts.*count);
+    ++boostersUsed_;
     RefreshBoosterButton(child, counts.*count);
 }
 
@@ -108,6 +109,7 @@ void GamePlayScreenManager::DoubleTargetPoint() {
     if (currentLevelData && currentLevelData->Boosters && currentLevelData->Boosters->DoubleTarget > 0) {
         ScoreMultiplier = PlayFeel::kDoubleTargetMultiplier;
         --currentLevelData->Boosters->DoubleTarget;
+        ++boostersUsed_;
         ShowBoosterActive(kDoubleTargetButton, true);
         StartCoroutine(DisableRecentBooster(std::string(GameConstants::BoosterDoubleTarget), {}));
         UpdateFDoubleTarget();
@@ -121,6 +123,7 @@ void GamePlayScreenManager::DisableNegativePoint() {
     if (currentLevelData && currentLevelData->Boosters && currentLevelData->Boosters->DisableNegativeBall > 0) {
         IsNegativeScoreEnabled = true;
         --currentLevelData->Boosters->DisableNegativeBall;
+        ++boostersUsed_;
         ShowBoosterActive(kDisableNegativeButton, true);
         UpdateDisableNegativeBall();
     }

@@ -40,6 +40,7 @@ void GamePlayScreenManager::ExitLevel() {
     PlaySound(GameConstants::ButtonSound, 3);
     engine::Time::SetTimeScale(1);
     ReportLevel("levelQuit");
+    ReportEnd("quit", 0);
     KeepLevelInProgress();
     ShareBoosters();
     HandBackCatalogue();

@@ -46,6 +46,7 @@ void GamePlayScreenManager::UseHint() {
     const bool blinked = drawing && drawing->HintShowing();
     if (stroke.empty() && !blinked) return;  // nothing to show: nothing is charged
     --currentLevelData->Boosters->Hints;
+    ++boostersUsed_;
     UpdateHints();
     StartCoroutine(ShowHint(stroke));
 }

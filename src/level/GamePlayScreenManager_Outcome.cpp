@@ -95,6 +95,7 @@ void GamePlayScreenManager::LevelWon() {
         engine::Prefs::SetString(LevelKey(GameConstants::UserAlreadyWonLevel), GameConstants::UserAlreadyWonLevel);
         if (engine::Prefs::HasKey(LevelKey(GameConstants::UserLossLevel))) engine::Prefs::DeleteKey(LevelKey(GameConstants::UserLossLevel));
         ReportLevel("levelFinish");
+        ReportEnd("won", Player() ? WinRewards::GoldFor(timeRemaining, WonBefore(*currentLevelData)) : 0);
         SwitchLineDrawing(false);
         SetCountdownText("0");
         ShareBoosters();
@@ -207,6 +208,8 @@ void GamePlayScreenManager::LevelLoss(GameEnums::GameLoseReason reason) {
     engine::PrefsHold hold;
     engine::Prefs::SetString(LevelKey(GameConstants::UserLossLevel), GameConstants::UserLossLevel);
     ReportLevel("levelFailed");
+    using R = GameEnums::GameLoseReason;
+    ReportEnd(reason == R::DueToTime ? "lostOnTime" : reason == R::TargetNotReached ? "lostOnTarget" : "lostOnLines", 0);
     timeRemaining = 0;
     isTimerRunning = !isTimerRunning;
     DisplayTime(0);

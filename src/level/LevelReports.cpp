@@ -51,4 +51,8 @@ void LevelReports::PanelButtonClickedShown(const std::string& eventReason) {
     if (auto* hub = Hub()) hub->EventForPanelButtonClickedShown(eventReason);
 }
 
+void LevelReports::Ended(const LevelEnd& end) {
+    if (auto* hub = Hub()) hub->EventLevelEnded(end);
+}
+
 }  // namespace huefall

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analytics/LevelEnd.h"
+
 namespace huefall {
 
 // The level screen's reports, each made to the app analytics first and then to the engine's
@@ -19,6 +21,7 @@ public:
     static void FailedReason(int32_t episode, int32_t level, const std::string& reason);
     static void RatedGame(const std::string& ratingStatus);
     static void PanelButtonClickedShown(const std::string& eventReason);
+    static void Ended(const LevelEnd& end);  // engine analytics only: the app service carries text alone
 };
 
 }  // namespace huefall
