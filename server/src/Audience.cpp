@@ -43,9 +43,11 @@ nlohmann::json Audience::Figures(std::int64_t from, std::int64_t to) {
         const auto cut = subject.find(':');
         shop[subject.substr(0, cut)][subject.substr(cut + 1)] = count;
     }
+    const auto gold = BySubject(db_, "gold", from, to);
     const auto installs = db_.ReadQuery("SELECT COUNT(*) FROM installs");
     return {{"from", DayText(from)}, {"to", DayText(to)}, {"installs", AsInt(installs.rows.at(0).at(0))}, {"days", list},
-            {"retention", Retention(to)}, {"languages", BySubject(db_, "language", from, to)}, {"shop", shop}};
+            {"retention", Retention(to)}, {"languages", BySubject(db_, "language", from, to)}, {"shop", shop},
+            {"gold", {{"earned", gold.count("earned") ? gold.at("earned") : 0}}}};
 }
 
 // Of the installs first seen at least N days before `today`, the share seen again N days after.

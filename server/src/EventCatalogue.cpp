@@ -18,6 +18,15 @@ constexpr std::array kLanguages = {"English", "Hindi", "Telugu", "Tamil", "Kanna
                                    "Malayalam", "Marathi", "Gujrati", "Portuguese", "Spanish"};
 constexpr std::array kButtons = {"Shield_Button", "Theme_Button", "Coins_Button", "Settings_Button",
                                  "Shop_Button", "Episode_Button", "Profile_Button", "Language_Button"};
+constexpr std::array kOutcomes = {"won", "lostOnTime", "lostOnTarget", "lostOnLines", "quit"};
+// The level end's figures and their largest values: an hour left with a time capsule is already
+// more than a level gives; beyond these a figure is a fault or a forgery, not a play.
+struct Figure {
+    const char* name;
+    long long most;
+};
+constexpr std::array kEndFigures = {Figure{"secondsLeft", 3600}, Figure{"stars", 3}, Figure{"linesUsed", 1000},
+                                    Figure{"boostersUsed", 1000}, Figure{"goldEarned", 100000}};
 constexpr std::array kReturnDays = {"1", "3", "5", "7", "15", "30"};
 
 template <std::size_t N>
@@ -65,6 +74,7 @@ bool EventCatalogue::Level(std::optional<int> number) const { return number && *
 Verdict EventCatalogue::Check(std::string_view name, const nlohmann::json& parameters) const {
     if (!parameters.is_null() && !parameters.is_object()) return Refuse("its parameters are not an object");
     if (plain_.count(std::string(name))) return Empty(parameters) ? Accept() : Refuse("it carries no parameters");
+    if (name == "levelEnd") return LevelEnd(parameters);
     if (Empty(parameters)) return Patterned(name, parameters);
     if (parameters.size() != 1) return Refuse("it carries one parameter at most");
     return WithOneParameter(name, parameters);
@@ -95,6 +105,25 @@ Verdict EventCatalogue::Patterned(std::string_view name, const nlohmann::json&) 
         return Refuse("unknown failure reason");
     }
     return Refuse("not an event of the game");
+}
+
+// levelEnd {episode, level, outcome, secondsLeft, stars, linesUsed, boostersUsed, goldEarned}: whole
+// numbers, each within its range, and nothing else.
+Verdict EventCatalogue::LevelEnd(const nlohmann::json& parameters) const {
+    if (!parameters.is_object() || parameters.size() != 3 + kEndFigures.size()) return Refuse("it carries the level end's eight figures");
+    const auto whole = [&](const char* key, long long least, long long most) {
+        const auto found = parameters.find(key);
+        return found != parameters.end() && found->is_number_integer() && found->get<long long>() >= least && found->get<long long>() <= most;
+    };
+    const auto counted = [&](const char* key) { return whole(key, 1, 1000000) ? std::optional<int>(parameters[key].get<int>()) : std::nullopt; };
+    if (!Episode(counted("episode"))) return Refuse("no such episode");
+    if (!Level(counted("level"))) return Refuse("no such level");
+    const auto outcome = parameters.find("outcome");
+    if (outcome == parameters.end() || !outcome->is_string() || !OneOf(outcome->get_ref<const std::string&>(), kOutcomes))
+        return Refuse("unknown outcome");
+    for (const auto& figure : kEndFigures)
+        if (!whole(figure.name, 0, figure.most)) return Refuse(std::string(figure.name) + " is a whole number from 0 to " + std::to_string(figure.most));
+    return Accept();
 }
 
 // The names whose one parameter carries the value.

@@ -27,6 +27,7 @@ public:
 
 private:
     Verdict Patterned(std::string_view name, const nlohmann::json& parameters) const;
+    Verdict LevelEnd(const nlohmann::json& parameters) const;
     Verdict WithOneParameter(std::string_view name, const nlohmann::json& parameters) const;
     bool Episode(std::optional<int> number) const;
     bool Level(std::optional<int> number) const;

@@ -1,5 +1,6 @@
 #include "Figures.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -7,6 +8,7 @@
 
 #include "Database.h"
 #include "EventRow.h"
+#include "Rollups.h"
 
 namespace huefall::server {
 namespace {
@@ -19,7 +21,27 @@ std::int64_t DayNumber(const std::string& day) {
 
 nlohmann::json EmptyLevel(std::int64_t episode, std::int64_t level) {
     return {{"episode", episode}, {"level", level}, {"levelStart", 0}, {"levelFinish", 0}, {"levelFailed", 0}, {"levelQuit", 0},
-            {"players", 0}, {"winners", 0}, {"timeOut", 0}, {"targetMissed", 0}, {"stars", {0, 0, 0, 0}}};
+            {"players", 0}, {"winners", 0}, {"timeOut", 0}, {"targetMissed", 0}, {"stars", {0, 0, 0, 0}},
+            {"ends", 0}, {"medianSecondsLeft", nullptr}, {"medianLines", nullptr}, {"medianBoosters", nullptr}};
+}
+
+// value -> how many; the lower median, or null when empty.
+using Histogram = std::map<std::int64_t, std::int64_t>;
+nlohmann::json Median(const Histogram& histogram) {
+    std::int64_t total = 0;
+    for (const auto& [value, n] : histogram) total += n;
+    std::int64_t seen = 0;
+    for (const auto& [value, n] : histogram)
+        if ((seen += n) * 2 >= total) return value;
+    return nullptr;
+}
+
+struct LevelHistograms {
+    Histogram left, lines, boosters;
+};
+
+bool Whole(const std::string& text) {
+    return !text.empty() && text.size() < 10 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // "e:l:rest" of a rollup's subject.
@@ -49,8 +71,9 @@ nlohmann::json Figures::Levels(const LevelQuery& query) {
         return level;
     };
     const auto counts = db_.ReadQuery("SELECT kind, subject, SUM(count) FROM rollups WHERE experiment = ?1 AND arm = ?2 "
-                                      "AND kind IN ('level', 'fail', 'stars') AND day >= ?3 AND day <= ?4 GROUP BY kind, subject",
+                                      "AND kind IN ('level', 'fail', 'stars', 'left', 'lines', 'boosters') AND day >= ?3 AND day <= ?4 GROUP BY kind, subject",
                                       {experiment, arm, from, to});
+    std::map<std::pair<std::int64_t, std::int64_t>, LevelHistograms> histograms;
     for (const auto& row : counts.rows) {
         std::int64_t e = 0, l = 0;
         std::string rest;
@@ -60,7 +83,20 @@ nlohmann::json Figures::Levels(const LevelQuery& query) {
         const std::int64_t n = AsInt(row[2]);
         if (kind == "level") level[rest] = n;
         else if (kind == "fail") level[rest == "Time_out_" ? "timeOut" : "targetMissed"] = n;
+        else if (kind == "left" || kind == "lines" || kind == "boosters") {
+            if (!Whole(rest)) continue;
+            auto& h = histograms[{e, l}];
+            (kind == "left" ? h.left : kind == "lines" ? h.lines : h.boosters)[std::stoll(rest)] += n;
+        }
         else if (rest.size() == 1 && rest[0] >= '0' && rest[0] <= '3') level["stars"][rest[0] - '0'] = n;
+    }
+    for (const auto& [key, h] : histograms) {
+        auto& level = at(key.first, key.second);
+        for (const auto& [value, n] : h.lines) level["ends"] = level["ends"].get<std::int64_t>() + n;
+        const auto left = Median(h.left);
+        level["medianSecondsLeft"] = left.is_null() ? left : nlohmann::json(left.get<std::int64_t>() * Rollups::kSecondsPerBucket);
+        level["medianLines"] = Median(h.lines);
+        level["medianBoosters"] = Median(h.boosters);
     }
     const auto players = db_.ReadQuery("SELECT episode, level, COUNT(*), SUM(won) FROM level_players WHERE experiment = ?1 AND arm = ?2 "
                                        "AND first_day >= ?3 AND first_day <= ?4 GROUP BY episode, level", {experiment, arm, from, to});

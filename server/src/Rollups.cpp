@@ -69,6 +69,18 @@ void CountStars(const nlohmann::json& parameters, const std::map<int, int>& epis
     counts[{"stars", LevelSubject(episode->second, level) + ":" + std::to_string(parameters.begin().value().get<int>())}] += 1;
 }
 
+// levelEnd (checked at ingest): per level the histograms the medians are read from, the time left
+// of wins in 5-second buckets, and the gold earned.
+void CountLevelEnd(const nlohmann::json& p, std::map<Key, std::int64_t>& counts) {
+    if (!p.is_object() || !p.contains("episode") || !p.contains("level")) return;
+    const std::string level = LevelSubject(p["episode"].get<int>(), p["level"].get<int>());
+    const std::string outcome = p.value("outcome", "");
+    if (outcome == "won") counts[{"left", level + ":" + std::to_string(p.value("secondsLeft", 0) / Rollups::kSecondsPerBucket)}] += 1;
+    counts[{"lines", level + ":" + std::to_string(p.value("linesUsed", 0))}] += 1;
+    counts[{"boosters", level + ":" + std::to_string(p.value("boostersUsed", 0))}] += 1;
+    if (const int gold = p.value("goldEarned", 0); gold > 0) counts[{"gold", "earned"}] += gold;
+}
+
 std::map<int, int> LastEpisodes(SqlConnection& c, const std::string& installId) {
     std::map<int, int> found;
     for (const auto& row : c.Run("SELECT level, episode FROM events WHERE install_id = ?1 AND service = 'engine' AND status = 'levelFinish' "
@@ -96,6 +108,10 @@ Counted Count(SqlConnection& c, const std::string& installId, const std::string&
             if (row.status == "levelFinish") out.levels[{*row.episode, *row.level}] = true, ++out.each.wins;
             if (row.status == "levelFailed") ++out.each.losses;
         } else if (service == "engine") {
+            if (row.name == "levelEnd") {
+                CountLevelEnd(nlohmann::json::parse(row.parameters, nullptr, false), out.counts);
+                continue;
+            }
             if (row.name != "StarRank" && !row.name.starts_with("EpisodeBuy_") && row.name != "ThemeBuy_" && row.name != "TimerCapsule") continue;
             const auto parameters = nlohmann::json::parse(row.parameters, nullptr, false);
             if (row.name == "StarRank") {

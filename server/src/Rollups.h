@@ -18,6 +18,9 @@ struct EventRow;
 // - install_days: the days each install sent something, with the day it was first seen;
 // - level_players: who started (and who won) each level, everybody and per arm;
 // - arm_installs: per install and arm its sessions, ad shows, wins and losses.
+// Per level the level ends add histograms (kinds "left", "lines", "boosters": subject
+// "e:l:value") that medians are read from; the time left of wins goes in buckets of
+// kSecondsPerBucket seconds.
 // Days are whole days since 1970 (UTC), the day the server received the events.
 class Rollups {
 public:
@@ -26,6 +29,7 @@ public:
     // Fills the tables from the stored events once, for a database that had events before them.
     static void Backfill(Database& db);
     static std::int64_t Today();
+    static constexpr int kSecondsPerBucket = 5;
 };
 
 }  // namespace huefall::server

@@ -60,6 +60,34 @@ TEST_F(DashboardFiguresTest, LevelFiguresCountEachMomentOnceAndARetriedBatchNotA
     EXPECT_TRUE(Operator("GET", "/v1/operator/figures/levels?to=2000-01-01").body["levels"].empty());
 }
 
+nlohmann::json LevelEnd(int level, const char* outcome, int secondsLeft, int lines, int boosters, int gold) {
+    return {{"episode", 1}, {"level", level}, {"outcome", outcome}, {"secondsLeft", secondsLeft}, {"stars", 0},
+            {"linesUsed", lines}, {"boostersUsed", boosters}, {"goldEarned", gold}};
+}
+
+TEST_F(DashboardFiguresTest, LevelEndsGiveMediansAndGoldAndARetriedBatchCountsOnce) {
+    OperatorSignIn();
+    const std::string ann = SignIn("install-ends-1"), bob = SignIn("install-ends-2");
+    const auto batch = Batch("n1", {Event(1, "levelEnd", LevelEnd(3, "won", 47, 2, 0, 20)), Event(2, "levelEnd", LevelEnd(3, "won", 12, 5, 1, 0)),
+                                    Event(3, "levelEnd", LevelEnd(3, "lostOnTime", 0, 9, 3, 0))}, "engine");
+    ASSERT_EQ(Post("/v1/events", batch, ann).body["stored"], 3);
+    ASSERT_TRUE(Post("/v1/events", batch, ann).body["repeatedBatch"].get<bool>());
+    ASSERT_EQ(Post("/v1/events", Batch("n2", {Event(1, "levelEnd", LevelEnd(3, "won", 170, 1, 0, 20))}, "engine"), bob).body["stored"], 1);
+    ASSERT_EQ(Post("/v1/events", Batch("n3", {Event(2, "levelEnd", LevelEnd(4, "quit", 99, 0, 0, 0))}, "engine"), bob).body["stored"], 1);
+
+    const auto third = Level(3);
+    EXPECT_EQ(third["ends"], 4);
+    EXPECT_EQ(third["medianSecondsLeft"], 45) << "wins left 12, 47 and 170 s: the middle one's 5-second bucket";
+    EXPECT_EQ(third["medianLines"], 2) << "1, 2, 5, 9: the lower middle";
+    EXPECT_EQ(third["medianBoosters"], 0);
+    const auto fourth = Level(4);
+    EXPECT_EQ(fourth["ends"], 1);
+    EXPECT_TRUE(fourth["medianSecondsLeft"].is_null()) << "no win, no time left to tell";
+    EXPECT_EQ(fourth["medianLines"], 0);
+    EXPECT_EQ(Level(1), nullptr);
+    EXPECT_EQ(Operator("GET", "/v1/operator/figures/audience").body["gold"]["earned"], 40);
+}
+
 TEST_F(DashboardFiguresTest, StarsFindTheirEpisodeInAnEarlierBatch) {
     OperatorSignIn();
     const std::string token = SignIn("install-figures-3");

@@ -77,6 +77,51 @@ TEST(EventCatalogueTest, TheGamesEventsPassAndOthersAreRefused) {
     }
 }
 
+TEST(EventCatalogueTest, ALevelEndCarriesItsEightFiguresEachInRange) {
+    const EventCatalogue catalogue(Bounds());
+    using J = nlohmann::json;
+    const J good = {{"episode", 4}, {"level", 20}, {"outcome", "won"}, {"secondsLeft", 136}, {"stars", 3},
+                    {"linesUsed", 4}, {"boostersUsed", 1}, {"goldEarned", 20}};
+    EXPECT_TRUE(catalogue.Check("levelEnd", good).accepted) << catalogue.Check("levelEnd", good).reason;
+    const auto with = [&](const char* key, J value) {
+        J changed = good;
+        changed[key] = std::move(value);
+        return changed;
+    };
+    J missing = good;
+    missing.erase("stars");
+    struct Case {
+        J parameters;
+        const char* reason;
+    };
+    const Case refused[] = {
+        {with("episode", 5), "no such episode"},
+        {with("episode", 0), "no such episode"},
+        {with("level", 21), "no such level"},
+        {with("level", "3"), "no such level"},
+        {with("level", 3.5), "no such level"},
+        {with("level", 18446744073709551615ull), "no such level"},
+        {with("outcome", "danced"), "unknown outcome"},
+        {with("outcome", 1), "unknown outcome"},
+        {with("secondsLeft", -1), "secondsLeft is a whole number from 0 to 3600"},
+        {with("secondsLeft", 3601), "secondsLeft is a whole number from 0 to 3600"},
+        {with("stars", 4), "stars is a whole number from 0 to 3"},
+        {with("stars", true), "stars is a whole number from 0 to 3"},
+        {with("linesUsed", 1e9), "linesUsed is a whole number from 0 to 1000"},
+        {with("boostersUsed", nullptr), "boostersUsed is a whole number from 0 to 1000"},
+        {with("goldEarned", 9223372036854775807ll), "goldEarned is a whole number from 0 to 100000"},
+        {with("extra", 1), "it carries the level end's eight figures"},
+        {missing, "it carries the level end's eight figures"},
+        {J::array({1, 2}), "its parameters are not an object"},
+        {nullptr, "it carries the level end's eight figures"},
+    };
+    for (const auto& c : refused) {
+        const auto verdict = catalogue.Check("levelEnd", c.parameters);
+        EXPECT_FALSE(verdict.accepted) << c.parameters.dump();
+        EXPECT_EQ(verdict.reason, c.reason) << c.parameters.dump();
+    }
+}
+
 TEST(EventCatalogueTest, LevelEventsCarryTheirEpisodeLevelAndStatus) {
     const EventCatalogue catalogue(Bounds());
     const auto verdict = catalogue.Check("Episode_2", {{"level_7", "levelFinish"}});
