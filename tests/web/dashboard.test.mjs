@@ -180,6 +180,14 @@ async function levelsPage(page, origin, operator) {
         +row.fields.quits === level.levelQuit && +row.fields.players === level.players) matched += 1;
   }
   check(api.length > 0 && matched === api.length, `the levels page shows the API's starts, wins, losses, quits and players (${matched}/${api.length})`);
+  const medians = ['medianSecondsLeft', 'medianLines', 'medianBoosters'];
+  const shown = (value) => (value === null ? '–' : String(value));
+  const sameMedians = api.filter((level) => {
+    const row = rows.find((r) => r.key === `${level.episode - 1}:${level.level - 1}`);
+    return row && medians.every((m) => row.fields[m] === shown(level[m]));
+  });
+  check(api.some((l) => l.ends > 0 && l.medianSecondsLeft !== null) && sameMedians.length === api.length,
+    `the levels page shows the API's median time left, lines and boosters from the players' level ends (${sameMedians.length}/${api.length})`);
   const solution = rows.find((r) => r.key === '0:0');
   check(solution && solution.fields.solutionTime !== '–', `level 0:0 shows its recorded solution's time left (${solution?.fields.solutionTime})`);
   const charts = await page.$$eval('img.chart', (images) => images.map((i) => i.complete && i.naturalWidth > 100));
@@ -196,6 +204,8 @@ async function playersPage(page, origin, operator) {
   const row = (await cells(page, 'tr[data-day]')).find((r) => r.key === today.day);
   check(row && +row.fields.activeInstalls === today.activeInstalls && +row.fields.sessions === today.sessions && +row.fields.newInstalls === today.newInstalls,
     `today's new and active installs and sessions match the API (${JSON.stringify(row?.fields)})`);
+  const gold = await page.$eval('[data-field="goldEarned"] .value', (e) => e.textContent);
+  check(+gold === audience.gold.earned && audience.gold.earned > 0, `the players page shows ${gold} gold earned, as the API (${audience.gold.earned})`);
   await shoot(page, 'players');
 }
 
