@@ -7,6 +7,9 @@ page('Players', async (main) => {
   const [audience, players] = await Promise.all([api('/v1/operator/figures/audience'), api('/v1/operator/figures/players?limit=50')]);
   const r = audience.retention;
   const shopRows = Object.entries(audience.shop).map(([item, stages]) => ({ item, ...stages }));
+  const countryRows = Object.entries(audience.countries).map(([country, sessions]) => ({ country, sessions }))
+    .sort((a, b) => b.sessions - a.sessions);
+  const spokenRows = Object.entries(audience.sessionLanguages).map(([language, sessions]) => ({ language, sessions })).sort((a, b) => b.sessions - a.sessions);
   const languageRows = Object.entries(audience.languages).map(([language, count]) => ({ language, count })).sort((a, b) => b.count - a.count);
   main.append(
     el('div', { class: 'tiles' }, tile('installs', audience.installs, 'installs'),
@@ -22,6 +25,11 @@ page('Players', async (main) => {
     el('section', { class: 'card', id: 'languages' }, el('h2', {}, 'Languages chosen'),
       languageRows.length ? table([{ title: 'Language', field: 'language', text: true }, { title: 'Choices', field: 'count' }], languageRows,
         (l) => ({ dataset: { language: l.language } })) : el('p', { class: 'muted' }, 'No player has chosen a language on the language panel in these days.')),
+    el('section', { class: 'card', id: 'countries' }, el('h2', {}, 'Sessions by country and by language'),
+      countryRows.length ? table([{ title: 'Country', field: 'country', text: true }, { title: 'Sessions', field: 'sessions' }], countryRows,
+        (c) => ({ dataset: { country: c.country } })) : el('p', { class: 'muted' }, 'No session in these days.'),
+      spokenRows.length ? table([{ title: 'Language', field: 'language', text: true }, { title: 'Sessions', field: 'sessions' }], spokenRows,
+        (l) => ({ dataset: { spoken: l.language } })) : null),
     el('section', { class: 'card', id: 'shop' }, el('h2', {}, 'The shop (bought with gold)'),
       table([{ title: 'Item', field: 'item', text: true }, { title: 'Started', field: 'Start', show: (s) => s.Start ?? 0 },
         { title: 'Bought', field: 'Finish', show: (s) => s.Finish ?? 0 }, { title: 'Failed', field: 'Error', show: (s) => s.Error ?? 0 }],

@@ -47,6 +47,7 @@ nlohmann::json Audience::Figures(std::int64_t from, std::int64_t to) {
     const auto installs = db_.ReadQuery("SELECT COUNT(*) FROM installs");
     return {{"from", DayText(from)}, {"to", DayText(to)}, {"installs", AsInt(installs.rows.at(0).at(0))}, {"days", list},
             {"retention", Retention(to)}, {"languages", BySubject(db_, "language", from, to)}, {"shop", shop},
+            {"countries", BySubject(db_, "country", from, to)}, {"sessionLanguages", BySubject(db_, "sessionLanguage", from, to)},
             {"gold", {{"earned", gold.count("earned") ? gold.at("earned") : 0}}}};
 }
 

@@ -68,6 +68,8 @@ EventCatalogue::EventCatalogue(GameBounds bounds) : bounds_(bounds) {
     for (auto& name : PlainEventNames()) plain_.insert(std::move(name));
 }
 
+bool EventCatalogue::KnownLanguage(std::string_view language) { return OneOf(language, kLanguages); }
+
 bool EventCatalogue::Episode(std::optional<int> number) const { return number && *number <= bounds_.episodes; }
 bool EventCatalogue::Level(std::optional<int> number) const { return number && *number <= bounds_.mostLevelsInEpisode; }
 

@@ -24,6 +24,7 @@ public:
 
     explicit EventCatalogue(GameBounds bounds);
     Verdict Check(std::string_view name, const nlohmann::json& parameters) const;
+    static bool KnownLanguage(std::string_view language);
 
 private:
     Verdict Patterned(std::string_view name, const nlohmann::json& parameters) const;

@@ -1,5 +1,6 @@
 #include "Ingest.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include <nlohmann/json.hpp>
@@ -64,6 +65,25 @@ nlohmann::json Ingest::Arms(const nlohmann::json& batch) {
     return kept;
 }
 
+// The install's country and language beside the events: text the game sends as it knows it. A
+// value that is not plausible counts as not known rather than refusing the events.
+Rollups::Place Ingest::PlaceOf(const nlohmann::json& batch) {
+    Rollups::Place place;
+    const auto text = [&](const char* key) {
+        const auto found = batch.find(key);
+        return found != batch.end() && found->is_string() ? found->get<std::string>() : std::string();
+    };
+    const std::string country = text("country"), language = text("language");
+    const bool plainCountry = !country.empty() && country.size() <= 60 && JsonBody::ValidText(country, 60) &&
+        std::all_of(country.begin(), country.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x80 || std::isalpha(u) || c == ' ' || c == '-' || c == '.' || c == ',' || c == '\'' || c == '(' || c == ')';
+        });
+    if (plainCountry) place.country = country;
+    if (EventCatalogue::KnownLanguage(language)) place.language = language;
+    return place;
+}
+
 nlohmann::json Ingest::Take(const std::string& installId, const nlohmann::json& batch) {
     const std::string batchId = JsonBody::Text(batch, "batch", 64);
     if (!IdText(batchId)) throw ApiError(400, "bad_batch_id", "The batch id must be 1 to 64 letters, digits, '-' or '_'.");
@@ -72,6 +92,7 @@ nlohmann::json Ingest::Take(const std::string& installId, const nlohmann::json& 
     const nlohmann::json& events = Events(batch, limits_.eventsPerBatch);
     const nlohmann::json armsKept = Arms(batch);
     const std::string arms = armsKept.dump();
+    const Rollups::Place place = PlaceOf(batch);
 
     std::vector<EventRow> rows;
     nlohmann::json rejected = nlohmann::json::array();
@@ -116,7 +137,7 @@ nlohmann::json Ingest::Take(const std::string& installId, const nlohmann::json& 
             else fresh.push_back(row);
         }
         EventRow::InsertAll(c, fresh, UtcDay(std::chrono::system_clock::now()), installId, service, now, arms);
-        Rollups::Record(c, installId, service, now / 86400, armsKept, fresh);
+        Rollups::Record(c, installId, service, now / 86400, armsKept, fresh, place);
         stored = static_cast<std::int64_t>(fresh.size());
         if (previous > last)
             c.Run("INSERT INTO event_marks (install_id, service, last_id) VALUES (?1, ?2, ?3) "

@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "EventCatalogue.h"
+#include "Rollups.h"
 
 namespace huefall::server {
 
@@ -34,6 +35,7 @@ public:
 private:
     struct Row;
     nlohmann::json Arms(const nlohmann::json& batch);
+    static Rollups::Place PlaceOf(const nlohmann::json& batch);
     Database& db_;
     Experiments& experiments_;
     EventCatalogue catalogue_;

@@ -95,7 +95,8 @@ struct Counted {
     PerInstall each;
 };
 
-Counted Count(SqlConnection& c, const std::string& installId, const std::string& service, const std::vector<EventRow>& rows) {
+Counted Count(SqlConnection& c, const std::string& installId, const std::string& service, const std::vector<EventRow>& rows,
+              const Rollups::Place& place) {
     Counted out;
     std::map<int, int> episodeOfLevel;
     bool looked = false;
@@ -125,6 +126,8 @@ Counted Count(SqlConnection& c, const std::string& installId, const std::string&
             }
         } else if (row.name == "AppLaunchEvent") {
             out.counts[{"session", ""}] += 1;
+            out.counts[{"country", place.country.empty() ? "unknown" : place.country}] += 1;
+            if (!place.language.empty()) out.counts[{"sessionLanguage", place.language}] += 1;
             ++out.each.sessions;
         } else if (row.name.starts_with("user_selected_language_")) {
             out.counts[{"language", row.name.substr(23)}] += 1;
@@ -180,13 +183,13 @@ void Store(SqlConnection& c, const std::string& installId, std::int64_t day, con
 std::int64_t Rollups::Today() { return UnixNow() / 86400; }
 
 void Rollups::Record(SqlConnection& c, const std::string& installId, const std::string& service, std::int64_t day,
-                     const nlohmann::json& arms, const std::vector<EventRow>& rows) {
+                     const nlohmann::json& arms, const std::vector<EventRow>& rows, const Place& place) {
     if (rows.empty()) return;
     const auto created = c.Run("SELECT created FROM installs WHERE install_id = ?1", {installId});
     const std::int64_t firstDay = created.rows.empty() ? day : AsInt(created.rows[0][0]) / 86400;
     c.Run("INSERT INTO install_days (install_id, day, first_day) VALUES (?1, ?2, ?3) ON CONFLICT (install_id, day) DO NOTHING",
           {installId, day, firstDay});
-    const Counted counted = Count(c, installId, service, rows);
+    const Counted counted = Count(c, installId, service, rows, place);
     std::vector<std::pair<std::string, std::string>> within{{"", ""}};  // everybody, then each arm of the batch
     for (const auto& [experiment, arm] : arms.items())
         if (arm.is_string()) within.emplace_back(experiment, arm.get<std::string>());

@@ -24,8 +24,12 @@ struct EventRow;
 // Days are whole days since 1970 (UTC), the day the server received the events.
 class Rollups {
 public:
+    // What the batch says of the install (empty: not known); its sessions count by country and language.
+    struct Place {
+        std::string country, language;
+    };
     static void Record(SqlConnection& c, const std::string& installId, const std::string& service, std::int64_t day,
-                       const nlohmann::json& arms, const std::vector<EventRow>& rows);
+                       const nlohmann::json& arms, const std::vector<EventRow>& rows, const Place& place = {});
     // Fills the tables from the stored events once, for a database that had events before them.
     static void Backfill(Database& db);
     static std::int64_t Today();

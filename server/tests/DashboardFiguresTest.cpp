@@ -88,6 +88,31 @@ TEST_F(DashboardFiguresTest, LevelEndsGiveMediansAndGoldAndARetriedBatchCountsOn
     EXPECT_EQ(Operator("GET", "/v1/operator/figures/audience").body["gold"]["earned"], 40);
 }
 
+TEST_F(DashboardFiguresTest, SessionsCountByTheCountryAndLanguageTheirBatchNames) {
+    OperatorSignIn();
+    const std::string token = SignIn("install-place-1");
+    const auto placed = [](const char* id, std::int64_t event, nlohmann::json country, nlohmann::json language) {
+        auto batch = Batch(id, {Event(event, "AppLaunchEvent")});
+        if (!country.is_null()) batch["country"] = country;
+        if (!language.is_null()) batch["language"] = language;
+        return batch;
+    };
+    const auto india = placed("p1", 1, "India", "Hindi");
+    ASSERT_EQ(Post("/v1/events", india, token).body["stored"], 1);
+    ASSERT_TRUE(Post("/v1/events", india, token).body["repeatedBatch"].get<bool>());
+    ASSERT_EQ(Post("/v1/events", placed("p2", 2, "Côte d'Ivoire", "English"), token).body["stored"], 1);
+    ASSERT_EQ(Post("/v1/events", placed("p3", 3, nullptr, nullptr), token).body["stored"], 1);
+    // Not plausible: counted as not known, and the events are still taken.
+    ASSERT_EQ(Post("/v1/events", placed("p4", 4, "India'; DROP TABLE rollups;--", "Klingon"), token).body["stored"], 1);
+    ASSERT_EQ(Post("/v1/events", placed("p5", 5, 42, nlohmann::json::array()), token).body["stored"], 1);
+    ASSERT_EQ(Post("/v1/events", placed("p6", 6, std::string(61, 'a'), "Hindi"), token).body["stored"], 1);
+
+    const auto audience = Operator("GET", "/v1/operator/figures/audience").body;
+    EXPECT_EQ(audience["countries"], nlohmann::json({{"India", 1}, {"Côte d'Ivoire", 1}, {"unknown", 4}}));
+    EXPECT_EQ(audience["sessionLanguages"], nlohmann::json({{"Hindi", 2}, {"English", 1}}));
+    EXPECT_EQ(audience["days"].back()["sessions"], 6);
+}
+
 TEST_F(DashboardFiguresTest, StarsFindTheirEpisodeInAnEarlierBatch) {
     OperatorSignIn();
     const std::string token = SignIn("install-figures-3");

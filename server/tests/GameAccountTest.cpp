@@ -65,7 +65,7 @@ TEST_F(GameAccountTest, TheArmsOfOneRunGoWithTheNextRunsFirstEvents) {
     sinkConfig.store = scratch_ / "game" / "analytics.sqlite3";
     sinkConfig.collectorUrl = Url("/v1/events");
     auto sink = std::make_unique<EventSink>(sinkConfig);
-    sink->SetBatchFields([next] { return EventSink::BatchFields{next->Authorization(), next->Arms()}; });
+    sink->SetBatchFields([next] { return EventSink::BatchFields{next->Authorization(), next->Arms(), "", ""}; });
     sink->Log("Episode_1", {{"level_1", "levelStart", false}});
     for (int i = 0; i < 200 && CountRows("events") == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
     sink.reset();

@@ -47,7 +47,7 @@ TEST(KillTest, AKilledServerLosesNoAcknowledgedBatchAndRetriesFillTheGap) {
     config.firstRetry = std::chrono::milliseconds(20);
     config.longestRetry = std::chrono::milliseconds(300);
     auto sink = std::make_unique<EventSink>(config);
-    sink->SetBatchFields([token] { return EventSink::BatchFields{"Bearer " + token, nlohmann::json::object()}; });
+    sink->SetBatchFields([token] { return EventSink::BatchFields{"Bearer " + token, nlohmann::json::object(), "", ""}; });
 
     std::atomic<int> logged{0};
     std::thread game([&] {

@@ -14,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "flow/SystemLanguage.h"
 #include "platform/HttpClient.h"
+#include "platform/InstallPlace.h"
 #include "platform/LocationService.h"
 #include "text/FontSlots.h"
 #include "text/LocalisationSystem.h"
@@ -82,6 +83,7 @@ engine::Task GameManager::GettingLocation() {
     }
     LocationService::Stop();  // its position is never used
     if (answer) data = *answer;
+    InstallPlace::SetCountry(answer && answer->Succeeded() ? answer->Country : "");
     if (!answer || !answer->Succeeded()) {
         FlowReports::LanguageScreen(false);
         AdPlayingLevel = MinimumAdPlayingLevel;
@@ -119,6 +121,7 @@ void GameManager::SetUserLanguage(int32_t languageNo) {
     const Language language = LanguageOf(languageNo);
     if (UserDataModelInstance) UserDataModelInstance->UserLanguage = language;
     LocalisationSystem::language = language;
+    InstallPlace::SetLanguage(std::string(EnumNames<Language>::names[static_cast<size_t>(language)]));
     LoadedFontAsset = FontOf(language);
     FlowReports::PreferedLanguage(std::string(EnumNames<Language>::names[static_cast<size_t>(language)]));
     if (engine::GameObject* panel = languageUI.Get()) panel->SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "ads/GameAdManager.h"
 #include "analytics/FirebaseCustomAnalytics.h"
+#include "data/EnumNames.h"
 #include "data/GameConstants.h"
 #include "data/UserDataModel.h"
 #include "data/UserUpdation.h"
@@ -19,6 +20,7 @@
 #include "flow/LocalDateTime.h"
 #include "flow/SystemLanguage.h"
 #include "flow/ThemeSetting.h"
+#include "platform/InstallPlace.h"
 #include "platform/Permission.h"
 #include "text/ButtonAndPanelText.h"
 #include "text/CaptionSize.h"
@@ -80,6 +82,7 @@ engine::Task GameManager::StartUpSequence() {
     if (nothingToPlay_) co_return;
     const Language language = UserDataModelInstance->UserLanguage;
     LocalisationSystem::language = language;
+    InstallPlace::SetLanguage(std::string(EnumNames<Language>::names[static_cast<size_t>(language)]));
     enum class Next { Switch, Locate, Set } next;
     if (UserDataModelInstance->PrivacyInstructionMode == CheckStatus::Disable) {
         ApplyTheme();

@@ -2,6 +2,7 @@
 #include <array>
 #include <iostream>
 
+#include "data/EnumNames.h"
 #include "data/GameConstants.h"
 #include "data/GameMusic.h"
 #include "data/UserDataModel.h"
@@ -14,6 +15,7 @@
 #include "flow/GameManager.h"
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
+#include "platform/InstallPlace.h"
 #include "services/AudioManager.h"
 #include "text/FontSlots.h"
 #include "text/LocalisationSystem.h"
@@ -119,6 +121,7 @@ void MainScreenManager::SetUserLanguage(int languageNo) {
         const auto language = static_cast<GameEnums::Language>(languageNo);
         player->UserLanguage = language;
         LocalisationSystem::language = language;
+        InstallPlace::SetLanguage(std::string(EnumNames<GameEnums::Language>::names[static_cast<size_t>(language)]));
         manager->LoadedFontAsset = std::string(FontSlots::Get(font).name);
     }
     UpdateButtonAndPanelText();

@@ -4,6 +4,7 @@
 #include "engine/Settings.h"
 #include "engine/SqlitePrefs.h"
 #include "platform/AnalyticsEventStore.h"
+#include "platform/InstallPlace.h"
 #include "platform/ServerAccount.h"
 
 namespace huefall {
@@ -22,7 +23,10 @@ std::unique_ptr<EventSink> AnalyticsServices::OpenSink(const std::string& servic
     config.collectorUrl = engine::Settings::GetString(kCollectorSetting, "");
     auto sink = std::make_unique<EventSink>(std::move(config));
     if (auto account = ServerAccount::Shared())
-        sink->SetBatchFields([account] { return EventSink::BatchFields{account->Authorization(), account->Arms()}; });
+        sink->SetBatchFields([account] {
+            const InstallPlace::Place place = InstallPlace::Current();
+            return EventSink::BatchFields{account->Authorization(), account->Arms(), place.country, place.language};
+        });
     return sink;
 }
 

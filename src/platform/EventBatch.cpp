@@ -19,9 +19,11 @@ EventBatch EventBatch::From(const std::string& service, const std::vector<Stored
     return batch;
 }
 
-std::string EventBatch::Text(const nlohmann::json& arms) const {
+std::string EventBatch::Text(const nlohmann::json& arms, const std::string& country, const std::string& language) const {
     nlohmann::json sent = body;
     if (!arms.empty()) sent["arms"] = arms;
+    if (!country.empty()) sent["country"] = country;
+    if (!language.empty()) sent["language"] = language;
     return sent.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

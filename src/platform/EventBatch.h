@@ -17,8 +17,9 @@ struct EventBatch {
     nlohmann::json body;
 
     static EventBatch From(const std::string& service, const std::vector<StoredAnalyticsRecord>& rows);
-    // The text sent, with the experiment arms of the run when there are any.
-    std::string Text(const nlohmann::json& arms) const;
+    // The text sent, with the experiment arms of the run, the install's country and its language
+    // when there are any.
+    std::string Text(const nlohmann::json& arms, const std::string& country = "", const std::string& language = "") const;
 
     // The pause before the next try after a batch was not taken: the first, then doubling up to the longest.
     static std::chrono::milliseconds NextRetry(std::chrono::milliseconds last, std::chrono::milliseconds first,

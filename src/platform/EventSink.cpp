@@ -184,7 +184,7 @@ bool EventSink::UploadBatch() {
         provider = batchFields_;
     }
     const BatchFields fields = provider ? provider() : BatchFields{};
-    const HttpPost::Result result = post_->Send(batch.Text(fields.arms), "application/json", fields.authorization);
+    const HttpPost::Result result = post_->Send(batch.Text(fields.arms, fields.country, fields.language), "application/json", fields.authorization);
     if (!result.accepted) {
         SetProblem(EventBatch::NotTaken(config_.collectorUrl, rows.size(), result.error));
         return false;

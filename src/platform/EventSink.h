@@ -55,6 +55,7 @@ public:
     struct BatchFields {
         std::string authorization;
         nlohmann::json arms = nlohmann::json::object();
+        std::string country, language;  // empty: not known
     };
     // Asked on the uploader thread before each batch (it may wait, for a sign-in say).
     void SetBatchFields(std::function<BatchFields()> provider);

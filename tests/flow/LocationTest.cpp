@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/InstallPlace.h"
 #include "data/DataLoadSaveManager.h"
 #include "data/GameConstants.h"
 #include "support/FlowFixture.h"
@@ -57,12 +58,14 @@ TEST_F(LocationTest, IndiaOffersTheIndianLanguagesAndTheChoiceGoesOnToTheTerms) 
     EXPECT_EQ(Manager().UserDataModelInstance->UserCountry, "India");
     EXPECT_EQ(Manager().AdPlayingLevel, 2);
     EXPECT_EQ(Manager().data.Country, "India");
+    EXPECT_EQ(InstallPlace::Current().country, "India") << "the analytics batches name the country";
     EXPECT_EQ(Permission::Requested(), (std::vector<std::string>{Permission::FineLocation, Permission::CoarseLocation}));
 
     Press("Canvas/LanguagePanel/IndianLanguages/Hindi");
     EXPECT_TRUE(Has(AppEvents(), "user_selected_language_Hindi"));
     EXPECT_TRUE(Has(HubEvents(), "UserPreferedLanguage:Hindi"));
     EXPECT_EQ(LocalisationSystem::language, GameEnums::Language::Hindi);
+    EXPECT_EQ(InstallPlace::Current().language, "Hindi");
     EXPECT_EQ(Manager().LoadedFontAsset, FontSlots::Get(2).name);
     h_->Step();
     EXPECT_FALSE(Showing(kLanguages));
@@ -157,6 +160,7 @@ TEST_P(LocationFailureTest, FallsBackToTheTermsWithoutAPanel) {
     EXPECT_FALSE(Has(AppEvents(), "language_screen_presented_"));
     EXPECT_EQ(Manager().AdPlayingLevel, Manager().MinimumAdPlayingLevel);
     EXPECT_EQ(Manager().UserDataModelInstance->UserCountry, PackedCountry());
+    EXPECT_EQ(InstallPlace::Current().country, "") << "no answer: the country is not known";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,6 +25,12 @@ TEST(EventBatchTest, ABatchIsNamedByItsRowsAndCarriesThemInOrder) {
     const auto sent = nlohmann::json::parse(batch.Text({{"exp", "b"}}));
     EXPECT_EQ(sent["arms"], nlohmann::json({{"exp", "b"}}));
     EXPECT_FALSE(nlohmann::json::parse(batch.Text(nlohmann::json::object())).contains("arms"));
+    const auto placed = nlohmann::json::parse(batch.Text({}, "India", "Hindi"));
+    EXPECT_EQ(placed["country"], "India");
+    EXPECT_EQ(placed["language"], "Hindi");
+    EXPECT_EQ(placed["events"], batch.body["events"]);
+    const auto unknown = nlohmann::json::parse(batch.Text({}));
+    EXPECT_FALSE(unknown.contains("country") || unknown.contains("language")) << "what is not known is not sent";
 }
 
 TEST(EventBatchTest, TheRetryPauseStartsAtTheFirstAndDoublesUpToTheLongest) {

@@ -206,6 +206,10 @@ async function playersPage(page, origin, operator) {
     `today's new and active installs and sessions match the API (${JSON.stringify(row?.fields)})`);
   const gold = await page.$eval('[data-field="goldEarned"] .value', (e) => e.textContent);
   check(+gold === audience.gold.earned && audience.gold.earned > 0, `the players page shows ${gold} gold earned, as the API (${audience.gold.earned})`);
+  const countries = await cells(page, '#countries tr[data-country]');
+  const byCountry = Object.entries(audience.countries);
+  check(byCountry.length > 0 && countries.length === byCountry.length && byCountry.every(([c, n]) => countries.some((r) => r.key === c && +r.fields.sessions === n)),
+    `the players page shows the API's sessions by country (${JSON.stringify(audience.countries)})`);
   await shoot(page, 'players');
 }
 

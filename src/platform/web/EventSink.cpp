@@ -49,7 +49,7 @@ void EventSink::PageUpload::Next() {
         PageFetch::Request request;
         request.method = "POST";
         request.url = self->sink->config_.collectorUrl;
-        request.body = batch->Text(fields.arms);
+        request.body = batch->Text(fields.arms, fields.country, fields.language);
         request.authorization = fields.authorization;
         request.seconds = self->sink->config_.requestSeconds;
         request.maxBytes = HttpPost::kLargestAnswer;
