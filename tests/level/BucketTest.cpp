@@ -18,8 +18,9 @@ namespace huefall::test {
 namespace {
 
 constexpr float kBucketY = -3;
-// The ball's centre once its edge is inside the trigger (the inside's top is the rim, 0.5 up).
-constexpr float kInsideY = kBucketY + 0.5f + 0.15f;
+// The ball's centre once it is inside the trigger: at the rim, 0.5 up (the trigger's top lies a
+// ball's radius below it).
+constexpr float kInsideY = kBucketY + 0.5f;
 
 class BucketTest : public ::testing::Test {
 protected:
