@@ -216,11 +216,13 @@ level(2, 7, [spawner(BLUE, -2, 3)],
        filt(YELLOW, 0.9, 0.5), bucket(GREEN, -0.6, -3.6, 1, moving=(-2.1, -3.6))],
       [(160, [(1.7, -0.2), (-0.5, -1.5)])])
 
-# Small green balls and blue ones turn each other cyan; the bar sweeps under the meeting point.
-level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -1.8, -2.3, moving=(0.3, -2.3)),
-       bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+# A small blue ball that touches a red one turns magenta, and a red ball never changes. Red fills its
+# bucket on the wall first; then the red stream is led into a cup of the player's drawing and the
+# small blue ones are laid into it, among red balls on every side.
+level(3, 7, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(BLUE, 2.0, 2.2, -1),
+       bucket(RED, -2.2, -1.5, 1), bucket(MAGENTA, 0.55, -3.0, 2)],
+      [(700, [(-2.7, 2.1), (-0.5, 0.3), (0.0, 0.3), (0.2, 0.7)]), (900, [(2.8, 1.45), (0.5, 1.25)])])
 
 # Red hangs on the left wall and blue on the right one; once red is full the red balls are sent
 # through the second blue filter for magenta, over the line that filled red.
@@ -237,12 +239,13 @@ level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
        bucket(ORANGE, 2.1, -3.6, 1), bucket(CYAN, -2.1, -3.6, 2)],
       [(160, [(2.5, -0.1), (-1.4, -1.2)]), (160, [(-0.6, -2.4), (1.6, -2.9)])])
 
-# Small red balls that touch yellow ones turn orange; the yellow bucket slides under its stream.
+# Small red balls that touch yellow ones turn orange, and a yellow ball never changes: the yellow
+# stream is led into a cup of the player's own drawing, the small red ones are laid into it, and
+# what spills over the cup's low lip has met yellow.
 level(3, 8, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(RED, -2.0, 2.2, -1),
-       bucket(ORANGE, 0, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2, moving=(1.3, -3.6)),
-       obj(MOVING_BAR, -1.5, -2.1, moving=(1.5, -2.1))],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+       bucket(ORANGE, -0.55, -3.0, 1), bucket(YELLOW, 2.2, -1.5, 2)],
+      [(700, [(2.7, 2.4), (0.5, 0.6), (0.0, 0.6), (-0.2, 1.0)]), (900, [(-2.8, 1.45), (-0.5, 1.25)])])
 
 # Orange fills its bucket first and is then sent through blue, which turns it black.
 level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
@@ -347,11 +350,13 @@ level(3, 12, [spawner(BASIC, 0, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 2.15, -3.6, 2)],
       [(760, [(-2.7, 1.3), (1.3, 0.1)])])
 
-# A small green ball that touches a yellow one turns blue.
-level(3, 13, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -2.0, -1.4, moving=(0.3, -1.4)),
-       bucket(BLUE, 0.8, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2)],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+# A small green ball that touches a red one turns yellow, and orange at the next one; a red ball never
+# changes. Green fills its bucket under the gear and red its bucket on the wall; then the red stream
+# is led into a cup of the player's drawing and the small green ones are laid into it.
+level(3, 13, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1),
+       bucket(GREEN, -2.2, -3.0, 1), bucket(ORANGE, -0.55, -3.0, 2), bucket(RED, 2.2, -1.5, 3)],
+      [(700, [(2.7, 2.1), (0.5, 0.3), (0.0, 0.3), (-0.2, 0.7)]), (1300, [(-2.8, 1.65), (-0.5, 1.2)])])
 
 # The yellow balls turn green in the blue filter but keep their name: a small red ball that
 # touches one turns orange (and the green one yellow).
