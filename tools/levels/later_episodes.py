@@ -155,7 +155,7 @@ level(3, 2, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
 # The yellow gear makes small yellow balls; a small yellow and a blue ball that touch both turn green.
 level(3, 3, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.5, 3.4), pipe(1.5, 3.4), gear(YELLOW, -1.7, 2.0, -2),
-       bucket(YELLOW, -1.1, -3.4, 1), bucket(GREEN, 1.9, -3.4, 2)],
+       bucket(YELLOW, -0.6, -3.4, 1), bucket(GREEN, 1.9, -3.4, 2)],
       [(760, [(-1.5, 1.3), (2.2, -0.3)])])
 
 # Red and yellow that touch both turn orange, and orange stays; yellow alone through blue turns green.
@@ -256,9 +256,9 @@ level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
 
 level(2, 9, [spawner(GREEN, 2, 3)],
       [pipe(2, 3.2), gear(BASIC, 2.2, 1.8, 2), filt(BLUE, 1.15, 0.3),
-       obj(MOVING_BAR, -0.3, -2.5, moving=(-2.3, -2.5)),
+       obj(MOVING_BAR, -0.3, -1.2, moving=(-2.3, -1.2)),
        bucket(CYAN, -2.0, -3.6, 1, moving=(-0.5, -3.6))],
-      [(160, [(1.6, -0.6), (-0.9, -2.0)])])
+      [(160, [(1.8, -1.5), (-1.0, -2.4)])])
 
 # Red fills the middle bucket through the funnel first; then the plain stream goes out to the black
 # gear, and red out through yellow, which turns it orange.
@@ -384,7 +384,7 @@ level(1, 16, [spawner(BASIC, 0, 3)],
 level(2, 15, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-0.3, 3.4), pipe(0.3, 3.4), bucket(RED, -1.6, -1.0, 1),
        bucket(YELLOW, 1.0, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, -1.0, -2.0, moving=(1.0, -2.0))],
-      [(160, [(-0.1, 2.75), (-0.75, 2.5)]), (160, [(0.1, 2.75), (1.0, 2.4)])])
+      [(160, [(-0.1, 2.75), (-0.75, 2.5)]), (160, [(0.1, 2.75), (1.5, 2.45)])])
 
 # Two gears hand the balls on to each other.
 level(2, 16, [spawner(BLUE, 2, 3)],
@@ -404,7 +404,7 @@ level(3, 15, [spawner(YELLOW, -1, 3), spawner(GREEN, 1, 3)],
 # what leaves it is carried to the magenta bucket.
 level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(RED, -1.95, 2.2, -2), bar(-1.0, -1.2, -30), bar(1.0, -1.2, 30),
-       bucket(MAGENTA, -2.2, -3.6, 1), bucket(RED, 0.8, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+       bucket(MAGENTA, -2.2, -3.6, 1), bucket(RED, 0.95, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(900, [(2.6, 2.3), (0.6, 0.6)]), (900, [(1.0, -1.9), (-1.4, -2.7)])])
 
 # Each stream wants the bucket on the far side: the right-hand stream is thrown across above the
@@ -472,7 +472,7 @@ level(1, 20, [spawner(BASIC, 2, 3)],
 
 level(2, 20, [spawner(RED, -2, 3)],
       [pipe(-2, 3.2), gear(BASIC, 0.6, 0.2, -2), filt(YELLOW, 1.9, 0.5, moving=(1.9, -1.5)),
-       bucket(ORANGE, 1.0, -3.6, 1, moving=(2.2, -3.6))],
+       bucket(ORANGE, 1.7, -3.6, 1, moving=(2.2, -3.6))],
       [(160, [(-2.6, 1.8), (0.0, 1.0)])])
 
 # Small blue balls turn green where they touch yellow ones; the yellow ones stay yellow.
@@ -536,12 +536,12 @@ level(1, 23, [spawner(BLUE, -2, 3)],
 level(2, 23, [spawner(RED, 0, 3)],
       [pipe(0, 3.2), obj(MOVING_BAR, -2.2, 0.9, moving=(-0.7, 0.9)),
        bucket(RED, 2.2, -3.6, 1), bucket(RED, -2.2, -3.6, 2, moving=(-1.4, -3.6)), bucket(RED, 2.2, -0.4, 3)],
-      [(160, [(-0.3, -1.0), (1.3, -1.8)]), (1000, [(0.3, -0.3), (-0.9, -0.8)]), (3100, [(-0.3, 2.4), (1.4, 1.7)])])
+      [(160, [(-0.3, -1.0), (1.3, -1.8)]), (1000, [(0.3, -0.3), (-0.9, -0.8)]), (3700, [(-0.3, 2.4), (1.25, 1.85)])])
 
 # In the funnel the plain balls would meet the red ones; the black gear wants them plain.
 level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25),
-       *entry(0, 1.1, (-2.3, -0.5)), gear(BLACK, 2.2, 1.0, 0),
+       *entry(0, 1.1, (-2.2, -1.6)), gear(BLACK, 2.2, 1.0, 0),
        bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2, moving=(1.5, -3.6))],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
