@@ -41,7 +41,12 @@ fs::path ScratchDir(const std::string& name) {
 }
 
 const PuzzleRun& SharedRun() {
-    static const PuzzleRun run = RunPuzzleCheck({"--puzzle", "--json"}, ScratchDir("all"));
+    static const PuzzleRun run = [] {
+        const fs::path work = ScratchDir("all");
+        PuzzleRun done = RunPuzzleCheck({"--puzzle", "--json"}, work);
+        fs::remove_all(work);
+        return done;
+    }();
     return run;
 }
 

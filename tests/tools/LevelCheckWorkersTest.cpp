@@ -10,15 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "support/ToolRunner.h"
 
-namespace huefall {
+namespace huefall::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -46,35 +44,20 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit)
 }
 
 TEST(LevelCheckWorkersTest, KillingTheCheckEndsItsWorkers) {
-    const std::string tag = "HUEFALL_WORKER_TAG=" + std::to_string(std::random_device{}());
-    const std::string binary = std::string(HUEFALL_TOOLS_DIR) + "/huefall-levelcheck";
-    std::vector<std::string> args = {binary, "--puzzle", "--probe", "--jobs", "2"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    env.push_back(tag);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t check = -1;
-    ASSERT_EQ(posix_spawn(&check, binary.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const std::string tag = std::to_string(std::random_device{}());
+    const pid_t check = StartTool("huefall-levelcheck", {"--puzzle", "--probe", "--jobs", "2"}, {{"HUEFALL_WORKER_TAG", tag}});
+    ASSERT_GT(check, 0);
+    const std::string marker = "HUEFALL_WORKER_TAG=" + tag;
 
-    const bool started = WaitFor([&] { return Tagged(tag).size() >= 3; }, 20s);  // the check and two workers
+    const bool started = WaitFor([&] { return Tagged(marker).size() >= 3; }, 20s);  // the check and two workers
     std::this_thread::sleep_for(200ms);  // the workers are inside their first level
     kill(check, SIGKILL);
     waitpid(check, nullptr, 0);
     ASSERT_TRUE(started) << "the check never started its workers";
-    EXPECT_TRUE(WaitFor([&] { return Tagged(tag).empty(); }, 2s))
-        << Tagged(tag).size() << " workers still running after the check was killed";
-    for (pid_t left : Tagged(tag)) kill(left, SIGKILL);
+    EXPECT_TRUE(WaitFor([&] { return Tagged(marker).empty(); }, 2s))
+        << Tagged(marker).size() << " workers still running after the check was killed";
+    for (pid_t left : Tagged(marker)) kill(left, SIGKILL);
 }
 
 }  // namespace
-}  // namespace huefall
+}  // namespace huefall::test
