@@ -44,6 +44,12 @@ level(2, [spawner(YELLOW, -2, 3)],
       [pipe(-2, 3.2), bucket(YELLOW, 1.6, 1.4, 1), vbar(0.0, 0.0), vbar(0.0, -1.5)],
       [(FIRST_AFTER_GUIDE, [(-2.6, 2.7), (0.4, 2.3)])])
 
+# The yellow filter's lesson: red through yellow is orange. The line ends over the bucket, so
+# the balls drop in rather than fly over its rim.
+level(10, [spawner(RED, -2, 3)],
+      [pipe(-2, 3.2), filt(YELLOW, -2, 0.6), obj(BUCKET_OF[ORANGE], 1.8, -3.5, hint=1), bar(1.8, 1.2)],
+      [(FIRST_AFTER_GUIDE, [(-2.3, -0.2), (1.2, -2.6)])])
+
 # The moving filter's lesson: it rides up and down under the pipe, so every ball that falls
 # through its path turns blue; the bucket waits across the screen, off the straight path. The
 # wall under the middle reaches the floor, so no low line from wall to wall can pool the balls
@@ -52,6 +58,15 @@ level(11, [spawner(BASIC, 2, 3)],
       [pipe(2, 3.2), filt(BLUE, 2.0, 2.5, moving=(2.0, 1.7)), vbar(-2.35, 0.9), vbar(0.3, -1.5),
        vbar(0.3, -3.0), bucket(BLUE, -1.5, -0.2, 1)],
       [(FIRST_AFTER_GUIDE, [(2.7, 1.2), (-1.1, 0.5)])])
+
+# The riding blue filter: the pipe lifts the red stream back up over it, and the balls it meets
+# come down magenta; the yellow stream turns green on its own. The pipe lets its balls out moving
+# right, so the magenta bucket waits right of the exit, where they come down.
+level(17, [spawner(RED, -2, 3), spawner(YELLOW, 2, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), filt(BLUE, 1.8, 1.6), still_entry(-0.85, -0.35, (-0.5, 2.4), color=RED),
+       obj(EXIT_PIPE, -0.5, 2.4, color=RED), filt(BLUE, -0.9, 1, moving=(0.9, 1)), bar(-2.15, -1.5),
+       obj(BUCKET_OF[MAGENTA], 0.4, -3.6, hint=1), obj(BUCKET_OF[GREEN], 2.2, -3.6, hint=2)],
+      [(FIRST, [(-2.7, 0.6), (-1.25, -0.05)])])
 
 # Red turns orange and blue turns cyan, and each wants its own bucket, one high and one low.
 level(14, [spawner(RED, -2, 3), spawner(BLUE, 2, 3)],
