@@ -438,11 +438,13 @@ level(2, 18, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
        bucket(ORANGE, -2.1, -3.6, 1), bucket(GREEN, 2.1, -3.6, 2)],
       [(160, [(-0.9, 0.8), (-1.9, 0.3)]), (160, [(0.9, 0.8), (1.9, 0.3)])])
 
-# Blue and green turn each other cyan.
+# A gear mixes its colour into a ball that already has one, as a filter does: blue on the green gear
+# turns cyan, whichever balls it bumps on the way. Blue and green fill their buckets first; then the
+# blue stream is led onto the gear, and a second line catches what the gear throws.
 level(3, 18, [spawner(BLUE, -1, 3), spawner(GREEN, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(MOVING_BAR, -1.6, -2.2, moving=(1.6, -2.2)),
-       bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
-      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(GREEN, 0.3, 1.0, -1),
+       bucket(BLUE, -1.8, -3.0, 1), bucket(CYAN, -0.4, -1.5, 2), bucket(GREEN, 2.2, -1.5, 3)],
+      [(700, [(-2.6, 2.4), (-0.3, 1.6)]), (700, [(2.8, 0.5), (0.0, -0.6)])])
 
 # The entry pipe lifts the red balls over to the green filter, which makes them yellow; the bar
 # keeps one line from serving both streams.
