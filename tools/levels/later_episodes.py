@@ -328,8 +328,8 @@ level(2, 13, [spawner(RED, -2, 3), spawner(BLUE, 2, 3)],
 
 level(2, 14, [spawner(GREEN, 0, 3)],
       [pipe(0, 3.2), gear(BASIC, 0.25, 2.0, 2), *entry(-0.7, 0.5, (2.3, 2.5)),
-       filt(RED, 2.3, 1.4, moving=(2.3, 0.2)), obj(MOVING_BAR, -1.0, -1.8, moving=(1.0, -1.8)),
-       bucket(YELLOW, -1.8, -3.6, 1, moving=(0.0, -3.6))],
+       filt(RED, 2.3, 1.4, moving=(2.3, 0.2)), obj(MOVING_BAR, 0.8, -2.4, moving=(2.2, -2.4)),
+       bucket(YELLOW, -1.2, -3.6, 1, moving=(-0.4, -3.6))],
       [(160, [(2.75, -0.3), (0.5, -1.0)])])
 
 # The plain balls must miss the green gear and the blue balls both: either would change them.
@@ -380,11 +380,12 @@ level(1, 16, [spawner(BASIC, 0, 3)],
        bucket(YELLOW, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
       [(160, [(-0.3, 1.6), (1.1, 1.1)]), (720, [(0.3, 2.0), (-1.1, 1.5)])])
 
-# The red bucket hangs off to the left; the yellow one slides along the floor under the sweeping bar.
+# The red bucket hangs off to the left; the yellow one slides along the floor, and the yellow line
+# bends down where the bucket is under it at either end of its slide. The bar sweeps the low middle.
 level(2, 15, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-0.3, 3.4), pipe(0.3, 3.4), bucket(RED, -1.6, -1.0, 1),
-       bucket(YELLOW, 1.0, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, -1.0, -2.0, moving=(1.0, -2.0))],
-      [(160, [(-0.1, 2.75), (-0.75, 2.5)]), (160, [(0.1, 2.75), (1.5, 2.45)])])
+       bucket(YELLOW, 1.5, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, -1.5, -2.0, moving=(0.5, -2.0))],
+      [(160, [(-0.1, 2.75), (-0.75, 2.5)]), (160, [(0.1, 2.75), (1.2, 2.2), (1.55, 1.2)])])
 
 # Two gears hand the balls on to each other.
 level(2, 16, [spawner(BLUE, 2, 3)],
