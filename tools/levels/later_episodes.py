@@ -433,11 +433,13 @@ level(1, 18, [spawner(BASIC, 0, 3)],
        bucket(MAGENTA, -2.1, -3.6, 1), bucket(RED, 0.3, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
       [(160, [(0.3, 2.0), (-1.3, 1.5)]), (720, [(-2.7, 0.4), (-1.1, -0.2)]), (1240, [(-0.3, 2.4), (1.3, 1.9)])])
 
-# One yellow filter sweeps across both streams.
+# One yellow filter sweeps across both streams, and both buckets wait on the left: the red stream
+# is led out to the one on the wall, the blue one down across the middle, past the red stream's
+# line, to the low one.
 level(2, 18, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.5, 1.6, moving=(1.5, 1.6)), vbar(0, -2.8),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(GREEN, 2.1, -3.6, 2)],
-      [(160, [(-0.9, 0.8), (-1.9, 0.3)]), (160, [(0.9, 0.8), (1.9, 0.3)])])
+       bucket(ORANGE, -2.2, -1.0, 1), bucket(GREEN, -1.0, -3.0, 2)],
+      [(160, [(-0.9, 0.8), (-1.9, 0.1)]), (160, [(1.6, 0.9), (-0.4, -1.9)])])
 
 # A gear mixes its colour into a ball that already has one, as a filter does: blue on the green gear
 # turns cyan, whichever balls it bumps on the way. Blue and green fill their buckets first; then the
