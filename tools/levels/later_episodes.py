@@ -129,10 +129,12 @@ level(2, 3, [spawner(BLUE, 2, 3)],
       [pipe(2, 3.2), filt(YELLOW, 2, 1.8), bucket(GREEN, -1.9, -3.4, 1, moving=(0.3, -3.4))],
       [(160, [(2.6, 1.0), (-0.4, -1.4)])])
 
+# The gears throw both streams out to the walls; the red bucket waits high in the middle and the
+# green one low on the right, under the blue filter's side.
 level(2, 4, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-1.45, 3.4), pipe(1.45, 3.4), gear(BASIC, -1.2, 1.6, 1), gear(BASIC, 1.2, 1.6, -1),
-       filt(BLUE, 2.3, 0.9), bucket(RED, -1.05, -3.4, 1), bucket(GREEN, 1.05, -3.4, 2)],
-      [(160, [(-2.75, 0.5), (-1.3, -2.0)]), (160, [(2.75, 0.2), (1.3, -2.0)])])
+       filt(BLUE, 2.3, 0.9), bucket(RED, -0.3, -0.8, 1), bucket(GREEN, 1.0, -3.3, 2)],
+      [(160, [(-2.75, 0.9), (-1.2, 0.35)]), (160, [(2.75, -0.5), (1.3, -2.3)])])
 
 # ---------------------------------------------------------------- episode 3: small balls, balls that bump
 level(3, 0, [spawner(BASIC, -2, 3)],
