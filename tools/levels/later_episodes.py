@@ -321,12 +321,13 @@ level(2, 12, [spawner(YELLOW, -1, 3)],
        bucket(ORANGE, 1.0, -3.6, 1, moving=(2.2, -3.6))],
       [(160, [(-1.9, 0.0), (-0.3, -0.2)])])
 
-# Each stream's pipe sends it to the other side.
+# Each stream's pipe sends it to the other side. The orange bucket sits in the middle above the cyan
+# one, and the bar sweeps under it, so the orange line goes in high and short.
 level(2, 13, [spawner(RED, -2, 3), spawner(BLUE, 2, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), *entry(-2.0, 1.2, (2.0, -0.3)), *entry(2.0, 1.2, (-2.0, -0.3)),
-       filt(YELLOW, 2.0, -1.0), filt(GREEN, -2.0, -1.0), obj(MOVING_BAR, -0.7, -2.5, moving=(0.7, -2.5)),
-       bucket(ORANGE, 0.7, -3.6, 1), bucket(CYAN, -0.7, -3.6, 2)],
-      [(160, [(2.7, -1.5), (1.3, -2.0)]), (160, [(-2.7, -1.5), (-1.3, -2.0)])])
+       filt(YELLOW, 2.0, -1.0), filt(GREEN, -2.0, -1.0), obj(MOVING_BAR, 0.8, -3.3, moving=(2.0, -3.3)),
+       bucket(ORANGE, 0.5, -2.3, 1), bucket(CYAN, -0.7, -3.4, 2)],
+      [(160, [(2.7, -1.4), (1.25, -1.65)]), (160, [(-2.7, -1.5), (-1.0, -2.6)])])
 
 level(2, 14, [spawner(GREEN, 0, 3)],
       [pipe(0, 3.2), gear(BASIC, 0.25, 2.0, 2), *entry(-0.7, 0.5, (2.3, 2.5)),
