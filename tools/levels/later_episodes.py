@@ -223,8 +223,8 @@ level(2, 7, [spawner(BLUE, -2, 3)],
 # small blue ones are laid into it, among red balls on every side.
 level(3, 7, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(BLUE, 2.0, 2.2, -1),
-       bucket(RED, -2.2, -1.5, 1), bucket(MAGENTA, 0.55, -3.0, 2)],
-      [(700, [(-2.7, 2.1), (-0.5, 0.3), (0.0, 0.3), (0.2, 0.7)]), (900, [(2.8, 1.45), (0.5, 1.25)])])
+       bucket(RED, -2.2, -1.5, 1), bucket(MAGENTA, -0.25, -3.0, 2)],
+      [(700, [(-2.7, 2.4), (-1.3, 0.6), (-0.8, 0.6), (-0.6, 1.0)]), (900, [(2.8, 1.75), (-0.3, 1.3)])])
 
 # Red hangs on the left wall and blue on the right one; once red is full the red balls are sent
 # through the second blue filter for magenta, over the line that filled red.
@@ -246,8 +246,8 @@ level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
 # what spills over the cup's low lip has met yellow.
 level(3, 8, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(RED, -2.0, 2.2, -1),
-       bucket(ORANGE, -0.55, -3.0, 1), bucket(YELLOW, 2.2, -1.5, 2)],
-      [(700, [(2.7, 2.4), (0.5, 0.6), (0.0, 0.6), (-0.2, 1.0)]), (900, [(-2.8, 1.45), (-0.5, 1.25)])])
+       bucket(ORANGE, 0.25, -3.0, 1), bucket(YELLOW, 2.2, -1.5, 2)],
+      [(700, [(2.7, 2.4), (1.3, 0.6), (0.8, 0.6), (0.6, 1.0)]), (900, [(-2.8, 1.75), (0.3, 1.3)])])
 
 # Orange fills its bucket first and is then sent through blue, which turns it black.
 level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
@@ -357,7 +357,7 @@ level(3, 12, [spawner(BASIC, 0, 3)],
 # changes. Green fills its bucket under the gear and red its bucket on the wall; then the red stream
 # is led into a cup of the player's drawing and the small green ones are laid into it.
 level(3, 13, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1),
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), bar(-1.8, -0.6, 30),
        bucket(GREEN, -2.2, -3.0, 1), bucket(ORANGE, -0.55, -3.0, 2), bucket(RED, 2.2, -1.5, 3)],
       [(700, [(2.7, 2.1), (0.5, 0.3), (0.0, 0.3), (-0.2, 0.7)]), (1300, [(-2.8, 1.65), (-0.5, 1.2)])])
 
