@@ -383,12 +383,12 @@ level(1, 16, [spawner(BASIC, 0, 3)],
        bucket(YELLOW, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
       [(160, [(-0.3, 1.6), (1.1, 1.1)]), (720, [(0.3, 2.0), (-1.1, 1.5)])])
 
-# The red bucket hangs off to the left; the yellow one slides along the floor, and the yellow line
+# The red bucket hangs high on the left wall; the yellow one slides along the floor, and the yellow line
 # bends down where the bucket is under it at either end of its slide. The bar sweeps the low middle.
 level(2, 15, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-0.3, 3.4), pipe(0.3, 3.4), bucket(RED, -1.6, -1.0, 1),
+      [pipe(-0.3, 3.4), pipe(0.3, 3.4), bucket(RED, -2.2, -0.5, 1),
        bucket(YELLOW, 1.5, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, -1.5, -2.0, moving=(0.5, -2.0))],
-      [(160, [(-0.1, 2.75), (-0.75, 2.5)]), (160, [(0.1, 2.75), (1.2, 2.2), (1.55, 1.2)])])
+      [(160, [(-0.1, 2.75), (-1.4, 2.3)]), (160, [(0.1, 2.75), (1.2, 2.2), (1.55, 1.2)])])
 
 # Two gears hand the balls on to each other.
 level(2, 16, [spawner(BLUE, 2, 3)],
