@@ -613,7 +613,7 @@ level(2, 26, [spawner(BLUE, -2, 3)],
 # them plain.
 level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25), filt(BLUE, 0, 0.8),
-       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1, moving=(-0.3, -3.6)), bucket(BLACK, 2.2, -3.6, 2)],
+       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.9, -3.6, 1, moving=(0.3, -3.6)), bucket(BLACK, 2.2, -3.6, 2)],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
 # Two filters sweep the whole width at two heights, blue over red and red under it: only the balls
