@@ -17,6 +17,13 @@ function(huefall_pick_platform_sources list_name)
   set(${list_name} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The checkout's assets, for programs run from their build tree; the package's know none.
+if(HUEFALL_DEBIAN_PACKAGE)
+  set(huefall_source_assets "")
+else()
+  set(huefall_source_assets ${PROJECT_SOURCE_DIR}/assets)
+endif()
+
 # huefall_module(NAME DEPS ...): a static library of every .cpp under src/NAME. Its include root is
 # a folder of the build tree holding only a link NAME -> src/NAME, so a module sees its own headers
 # and those of the modules it depends on (through their PUBLIC roots) and nothing else: an include
@@ -32,7 +39,7 @@ function(huefall_module name)
     add_library(huefall_${name} STATIC ${sources})
     target_include_directories(huefall_${name} PUBLIC ${root})
     target_link_libraries(huefall_${name} PUBLIC ${ARG_DEPS})
-    target_compile_definitions(huefall_${name} PUBLIC HUEFALL_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+    target_compile_definitions(huefall_${name} PUBLIC HUEFALL_SOURCE_ASSETS="${huefall_source_assets}")
   else()
     add_library(huefall_${name} INTERFACE)
     target_include_directories(huefall_${name} INTERFACE ${root})

@@ -1,5 +1,7 @@
 // Every packed level as a puzzle, through the built huefall-levelcheck --puzzle: its solution
-// wins on every seed with time to spare, and its opening taps alone lose.
+// wins on every seed with time to spare, and its opening taps alone lose. The whole check is run
+// once per test run by CTest (the LevelSolutions fixture, tests/support/PlaySolutions.cmake);
+// spoilt copies of a level are checked here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,13 +42,25 @@ fs::path ScratchDir(const std::string& name) {
     return fs::temp_directory_path() / ("huefall-puzzle-" + name + "-" + std::to_string(seed()));
 }
 
+PuzzleRun ReadPuzzleRun() {
+    const std::string dir = HUEFALL_SOLUTIONS_RUN;
+    PuzzleRun run;
+    std::ifstream status(dir + "/puzzle.status");
+    std::ifstream lines(dir + "/puzzle.jsonl");
+    if (!(status >> run.status) || !lines) {
+        ADD_FAILURE() << "No puzzle results in " << dir << ": run these tests through ctest, which checks the levels first.";
+        return run;
+    }
+    for (std::string line; std::getline(lines, line);) {
+        run.out += line + "\n";
+        Json result = Json::parse(line, nullptr, false);
+        if (!result.is_discarded()) run.results.push_back(std::move(result));
+    }
+    return run;
+}
+
 const PuzzleRun& SharedRun() {
-    static const PuzzleRun run = [] {
-        const fs::path work = ScratchDir("all");
-        PuzzleRun done = RunPuzzleCheck({"--puzzle", "--json"}, work);
-        fs::remove_all(work);
-        return done;
-    }();
+    static const PuzzleRun run = ReadPuzzleRun();
     return run;
 }
 

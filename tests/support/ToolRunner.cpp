@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/MachineConfig.h"
+
 namespace huefall::test {
 namespace {
 
@@ -34,6 +36,7 @@ std::string ReadFile(const std::filesystem::path& file) {
     argv.push_back(const_cast<char*>(binary.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    KeepMachineConfigOut();
     execv(binary.c_str(), argv.data());
     _exit(127);
 }
