@@ -1,5 +1,6 @@
-// Every packed level as a puzzle, through the built huefall-levelcheck --puzzle: its solution
-// wins on every seed with time to spare, and its opening taps alone lose.
+// Every packed level as a puzzle, through the built huefall-levelcheck --puzzle --probe: its
+// solution wins on every seed with time to spare, its opening taps alone lose, and so does each
+// obvious single stroke.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,8 +41,27 @@ fs::path ScratchDir(const std::string& name) {
     return fs::temp_directory_path() / ("huefall-puzzle-" + name + "-" + std::to_string(seed()));
 }
 
+// The one run over every level that CTest makes before these tests (the LevelPuzzle fixture,
+// tests/support/PlaySolutions.cmake with --puzzle, and --probe outside the sanitizer build).
+PuzzleRun ReadPuzzleRun() {
+    const std::string dir = HUEFALL_PUZZLE_RUN;
+    PuzzleRun run;
+    std::ifstream status(dir + "/levelcheck.status");
+    std::ifstream lines(dir + "/levelcheck.jsonl");
+    if (!(status >> run.status) || !lines) {
+        ADD_FAILURE() << "No results in " << dir << ": run these tests through ctest, which checks the levels first.";
+        return run;
+    }
+    for (std::string line; std::getline(lines, line);) {
+        run.out += line + "\n";
+        Json result = Json::parse(line, nullptr, false);
+        if (!result.is_discarded()) run.results.push_back(std::move(result));
+    }
+    return run;
+}
+
 const PuzzleRun& SharedRun() {
-    static const PuzzleRun run = RunPuzzleCheck({"--puzzle", "--json"}, ScratchDir("all"));
+    static const PuzzleRun run = ReadPuzzleRun();
     return run;
 }
 
@@ -55,6 +75,16 @@ TEST(LevelPuzzleTest, EveryLevelIsAPuzzle) {
     for (const Json& result : run.results) {
         const Json failures = result.value("failures", Json::array());
         EXPECT_TRUE(failures.empty()) << Id(result) << ": " << failures.dump();
+    }
+    EXPECT_EQ(run.status, 0) << run.out;
+}
+
+// Each level met every obvious stroke: a run without them would hold levels that fall to one.
+TEST(LevelPuzzleTest, EachLevelWasTriedWithTheObviousStrokes) {
+    if (!HUEFALL_PUZZLE_PROBED) GTEST_SKIP() << "the sanitizer build leaves the obvious strokes to the release build";
+    ASSERT_FALSE(SharedRun().results.empty());
+    for (const Json& result : SharedRun().results) {
+        EXPECT_TRUE(result.contains("fallsTo") && result["fallsTo"].is_array()) << Id(result);
     }
 }
 
