@@ -5,7 +5,7 @@
 // there is no display). BM_DrawLayer: the draw alone of one layer of the same frame (the clear
 // included; "clear" is the clear by itself). BM_LetterboxedFrame: BM_Frame in a 1000 x 900 window,
 // the frame scaled to 540 x 900 between bars as the window game draws it. The budget of a frame
-// is 16.7 ms. Medians.
+// is 16.7 ms. BM_DrawGrowingLine: the draw of the lines while a long one is being drawn. Medians.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -274,5 +274,46 @@ BENCHMARK(BM_DrawLayer)
     ->Args({5, 3000})
     ->Args({7, 3000})
     ->Iterations(kMeasuredFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+
+// The lines of the busy frame while the 3000-point scribble is being drawn a point a frame, as the
+// stroke adds them: the draw of the lines at the first points and at the last, the same load.
+void BM_DrawGrowingLine(benchmark::State& state) {
+    constexpr int kPoints = 3000, kWindow = 300;
+    Busy level;
+    Window win;
+    if (!level.ok || !win.renderer) return state.SkipWithError("no level screen or no window");
+    huefall::SceneRenderer scene = Renderer(win.renderer.get(), level.fonts);
+    std::vector<double> early, late;
+    for (auto _ : state) {
+        engine::GameObject* line = engine::Instantiate(huefall::LineTemplate(), Vector3{});
+        line->GetComponent<engine::EdgeCollider2D>()->SetEnabled(false);  // the drawing alone
+        auto* look = line->GetComponent<engine::LineRenderer>();
+        const std::vector<Vector2> points = Scribble(kPoints);
+        look->SetPositionCount(1);
+        look->SetPosition(0, {points[0].x, points[0].y, 0});
+        for (int i = 1; i < kPoints; ++i) {
+            look->SetPositionCount(i + 1);
+            look->SetPosition(i, {points[static_cast<size_t>(i)].x, points[static_cast<size_t>(i)].y, 0});
+            level.Frame();
+            level.h.engine().MakeCurrent();
+            engine::DisplayList list = engine::DisplayList::Collect(level.h.engine());
+            std::erase_if(list.world, [](const engine::Renderer* r) { return !dynamic_cast<const engine::LineRenderer*>(r); });
+            list.ui.clear();
+            const auto t0 = Clock::now();
+            scene.Render(list);
+            SDL_RenderFlush(win.renderer.get());
+            const double ms = Ms(Clock::now() - t0);
+            if (i <= kWindow) early.push_back(ms);
+            if (i > kPoints - kWindow) late.push_back(ms);
+        }
+        state.SetIterationTime(1e-3 * Median(late));
+        engine::Destroy(line);
+    }
+    state.counters["first_points_ms"] = Median(early);
+    state.counters["last_points_ms"] = Median(late);
+    state.counters["x_first"] = Median(late) / Median(early);
+}
+BENCHMARK(BM_DrawGrowingLine)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

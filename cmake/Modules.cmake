@@ -17,6 +17,13 @@ function(huefall_pick_platform_sources list_name)
   set(${list_name} ${sources} PARENT_SCOPE)
 endfunction()
 
+# The checkout's assets, for programs run from their build tree; the package's know none.
+if(HUEFALL_DEBIAN_PACKAGE)
+  set(huefall_source_assets "")
+else()
+  set(huefall_source_assets ${PROJECT_SOURCE_DIR}/assets)
+endif()
+
 # huefall_module(NAME DEPS ...): a static library of every .cpp under src/NAME. Its include root is
 # a folder of the build tree holding only a link NAME -> src/NAME, so a module sees its own headers
 # and those of the modules it depends on (through their PUBLIC roots) and nothing else: an include
@@ -32,7 +39,7 @@ function(huefall_module name)
     add_library(huefall_${name} STATIC ${sources})
     target_include_directories(huefall_${name} PUBLIC ${root})
     target_link_libraries(huefall_${name} PUBLIC ${ARG_DEPS})
-    target_compile_definitions(huefall_${name} PUBLIC HUEFALL_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets")
+    target_compile_definitions(huefall_${name} PUBLIC HUEFALL_SOURCE_ASSETS="${huefall_source_assets}")
   else()
     add_library(huefall_${name} INTERFACE)
     target_include_directories(huefall_${name} INTERFACE ${root})
@@ -40,11 +47,10 @@ function(huefall_module name)
   endif()
 endfunction()
 
-# huefall_tests(FOLDER LIBS ... LABEL l [FIXTURE name... FIXTURE_TESTS filter...]): one GoogleTest
-# program of every .cpp under tests/FOLDER; the tests matching a filter need the CTest fixture
-# named at the same place in FIXTURE.
+# huefall_tests(FOLDER LIBS ... LABEL l [FIXTURE name FIXTURE_TESTS filter]): one GoogleTest
+# program of every .cpp under tests/FOLDER; the tests matching the filter need the CTest fixture.
 function(huefall_tests folder)
-  cmake_parse_arguments(ARG "" "LABEL" "LIBS;FIXTURE;FIXTURE_TESTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;FIXTURE;FIXTURE_TESTS" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -59,13 +65,10 @@ function(huefall_tests folder)
     HUEFALL_TOOLS_DIR="${PROJECT_BINARY_DIR}/tools")
   set(environment "HUEFALL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
   if(ARG_FIXTURE)
-    list(JOIN ARG_FIXTURE_TESTS ":" all_fixture_tests)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${all_fixture_tests}"
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_FIXTURE_TESTS}"
       PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment})
-    foreach(fixture filter IN ZIP_LISTS ARG_FIXTURE ARG_FIXTURE_TESTS)
-      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${filter}"
-        PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment} FIXTURES_REQUIRED ${fixture})
-    endforeach()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_FIXTURE_TESTS}"
+      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment} FIXTURES_REQUIRED ${ARG_FIXTURE})
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment})
   endif()

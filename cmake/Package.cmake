@@ -9,8 +9,18 @@ set(CPACK_PACKAGE_CONTACT "Huefall developers <packages@huefall.invalid>")
 # Each package's description starts with its own summary line (CPACK_PACKAGE_DESCRIPTION_SUMMARY
 # would be put before both).
 set(game_summary "colour-ball physics puzzle game")
+# The control file's extended description, in lines of at most 80 characters (CPack begins each
+# with a space; "." is an empty line).
 set(CPACK_PACKAGE_DESCRIPTION
-    "Balls of one or two colours fall from spawners; draw lines that the balls roll along into the buckets of their colour before the countdown ends.")
+    "Balls of one or two colours fall from spawners; draw lines that the balls
+roll along into the buckets of their colour before the three-minute
+countdown ends. Colour filters and gears mix the colours of the balls that
+pass them, pipes send balls across the level, and moving bars erase the
+lines they meet.
+.
+The game has 130 levels in four episodes, boosters bought with the gold
+won, three themes and eleven languages, and plays in a window with the
+mouse, a touch screen or a pen.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -24,7 +34,7 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL Unspecified server)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME huefall)
 set(CPACK_DEBIAN_UNSPECIFIED_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${game_summary}\n ${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${game_summary}\n${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME huefall-server)
 set(CPACK_DEBIAN_SERVER_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)

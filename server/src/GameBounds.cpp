@@ -38,6 +38,7 @@ GameBounds GameBounds::FromCatalogue(const std::filesystem::path& file) {
     if (catalogue.is_discarded() || !catalogue.contains("EpisodeList") || !catalogue["EpisodeList"].is_array())
         throw std::runtime_error("The level catalogue " + file.string() + " is not the game's catalogue.");
     GameBounds bounds;
+    std::vector<std::int64_t> capacities;
     for (const auto& episode : catalogue["EpisodeList"]) {
         const auto levels = episode.find("LevelList");
         if (levels == episode.end() || !levels->is_array()) continue;
@@ -45,11 +46,21 @@ GameBounds GameBounds::FromCatalogue(const std::filesystem::path& file) {
         const int count = static_cast<int>(levels->size());
         bounds.levels += count;
         bounds.mostLevelsInEpisode = std::max(bounds.mostLevelsInEpisode, count);
-        for (const auto& level : *levels)
-            bounds.mostRedBallsInLevel = std::max(bounds.mostRedBallsInLevel, Buckets(level) * kBallsPerBucket * kDoubleTarget);
+        for (const auto& level : *levels) {
+            const int capacity = Buckets(level) * kBallsPerBucket * kDoubleTarget;
+            capacities.push_back(capacity);
+            bounds.mostRedBallsInLevel = std::max(bounds.mostRedBallsInLevel, capacity);
+        }
     }
     if (bounds.levels == 0) throw std::runtime_error("The level catalogue " + file.string() + " holds no levels.");
+    std::sort(capacities.rbegin(), capacities.rend());
+    for (const std::int64_t capacity : capacities) bounds.redBallsInLevels.push_back(bounds.redBallsInLevels.back() + capacity);
     return bounds;
+}
+
+std::int64_t GameBounds::RedBallsWithin(std::int64_t levelsWon) const {
+    const auto n = std::clamp<std::int64_t>(levelsWon, 0, static_cast<std::int64_t>(redBallsInLevels.size()) - 1);
+    return redBallsInLevels[static_cast<std::size_t>(n)];
 }
 
 }  // namespace huefall::server

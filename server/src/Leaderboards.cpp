@@ -36,17 +36,27 @@ nlohmann::json Leaderboards::Post(const std::string& board, const std::string& i
     db_.Transact([&](SqlConnection& c) {
         const auto known = c.Run("SELECT score FROM scores WHERE board = ?1 AND install_id = ?2", {board, installId});
         const std::int64_t before = known.rows.empty() ? 0 : AsInt(known.rows[0][0]);
-        if (!levels && score - before > bounds_.mostRedBallsInLevel)
-            throw ApiError(422, "rise_too_large", "One won level cannot add more than " + std::to_string(bounds_.mostRedBallsInLevel) +
-                                                      " red balls; post after each level.");
         raised = known.rows.empty() || score > before;
         best = raised ? score : before;
         if (!raised) return;
+        if (!levels) CheckRedBalls(c, installId, score);
         c.Run("INSERT INTO scores (board, install_id, score, updated) VALUES (?1, ?2, ?3, ?4) "
               "ON CONFLICT (board, install_id) DO UPDATE SET score = excluded.score, updated = excluded.updated",
               {board, installId, score, UnixNow()});
     });
     return {{"board", board}, {"score", best}, {"raised", raised}};
+}
+
+// Red balls are only collected by winning levels, so they are held to what the levels this
+// install has on the levels board can take in, however many arrive in one post (a run that
+// won several levels away from the network posts them at once).
+void Leaderboards::CheckRedBalls(SqlConnection& c, const std::string& installId, std::int64_t score) {
+    const auto won = c.Run("SELECT score FROM scores WHERE board = ?1 AND install_id = ?2", {std::string(kLevels), installId});
+    const std::int64_t levelsWon = won.rows.empty() ? 0 : AsInt(won.rows[0][0]);
+    const std::int64_t most = bounds_.RedBallsWithin(levelsWon);
+    if (score > most)
+        throw ApiError(422, "too_many_red_balls", std::to_string(levelsWon) + " won levels hold at most " + std::to_string(most) +
+                                                      " red balls; post the levels won first.");
 }
 
 std::int64_t Leaderboards::RankOf(const std::string& board, std::int64_t score, std::int64_t updated, const std::string& installId) {

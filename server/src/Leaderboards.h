@@ -11,9 +11,10 @@
 namespace huefall::server {
 
 class Database;
+class SqlConnection;
 
 // The game's two boards: levels won (never above the catalogue's level count) and red balls
-// collected (rising by at most what one level can take in per post). A score never goes down:
+// collected (never above what the install's won levels can take in). A score never goes down:
 // a lower post leaves the best one standing.
 class Leaderboards {
 public:
@@ -25,7 +26,8 @@ public:
     Leaderboards(Database& db, GameBounds bounds) : db_(db), bounds_(bounds) {}
 
     static bool Known(const std::string& board) { return board == kLevels || board == kRedBalls; }
-    // Throws ApiError 400 for a score the board cannot hold, 422 for a rise too large.
+    // Throws ApiError 400 for a score the board cannot hold, 422 for more red balls than the
+    // install's won levels hold.
     nlohmann::json Post(const std::string& board, const std::string& installId, std::int64_t score);
     // The top 100 and, for an install on the board, its rank with the neighbours around it.
     nlohmann::json View(const std::string& board, const std::optional<std::string>& installId);
@@ -33,6 +35,7 @@ public:
     bool Remove(const std::string& board, const std::string& installId);
 
 private:
+    void CheckRedBalls(SqlConnection& c, const std::string& installId, std::int64_t score);
     std::int64_t RankOf(const std::string& board, std::int64_t score, std::int64_t updated, const std::string& installId);
     Database& db_;
     GameBounds bounds_;

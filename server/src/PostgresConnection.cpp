@@ -26,8 +26,10 @@ SqlValue Cell(PGresult* result, int row, int column) {
 }
 }  // namespace
 
-PostgresConnection::PostgresConnection(const std::string& address) {
-    conn_ = PQconnectdb(address.c_str());
+PostgresConnection::PostgresConnection(const std::string& address) : address_(address) { Connect(); }
+
+void PostgresConnection::Connect() {
+    conn_ = PQconnectdb(address_.c_str());
     if (PQstatus(conn_) != CONNECTION_OK) {
         std::string message = PQerrorMessage(conn_);
         while (!message.empty() && std::isspace(static_cast<unsigned char>(message.back()))) message.pop_back();
@@ -41,7 +43,19 @@ PostgresConnection::PostgresConnection(const std::string& address) {
 
 PostgresConnection::~PostgresConnection() { PQfinish(conn_); }
 
-bool PostgresConnection::Broken() const { return PQstatus(conn_) != CONNECTION_OK; }
+bool PostgresConnection::Broken() const { return !conn_ || PQstatus(conn_) != CONNECTION_OK; }
+
+bool PostgresConnection::Reconnect() {
+    PQfinish(conn_);
+    conn_ = nullptr;
+    statements_.clear();
+    try {
+        Connect();
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
 
 std::string PostgresConnection::Placeholders(std::string_view sql) {
     std::string out;

@@ -34,7 +34,7 @@ void PostgresDatabase::Transact(const std::function<void(SqlConnection&)>& work)
     } giveBack{this, connection};
     for (int attempt = 1;; ++attempt) {
         try {
-            connection->Exec("BEGIN");
+            Begin(*connection);
             work(*connection);
             connection->Exec("COMMIT");
             return;
@@ -48,6 +48,19 @@ void PostgresDatabase::Transact(const std::function<void(SqlConnection&)>& work)
             }
             if (!Retryable(state) || attempt == kAttempts) throw;
         }
+    }
+}
+
+// A connection the server dropped (PostgreSQL restarted) is only found out when it is used.
+// Nothing has been done on it before BEGIN, so there it is replaced and BEGIN sent again;
+// a transaction cut off later fails once, and its connection is replaced on its next use.
+void PostgresDatabase::Begin(PostgresConnection& connection) {
+    if (connection.Broken() && !connection.Reconnect()) throw SqlError("PostgreSQL cannot be reached.");
+    try {
+        connection.Exec("BEGIN");
+    } catch (const SqlError&) {
+        if (!connection.Broken() || !connection.Reconnect()) throw;
+        connection.Exec("BEGIN");
     }
 }
 

@@ -22,6 +22,8 @@ public:
     void Transact(const std::function<void(SqlConnection&)>& work) override;
 
 private:
+    static void Begin(PostgresConnection& connection);
+
     std::vector<std::unique_ptr<PostgresConnection>> idle_;
     std::mutex mutex_;
     std::condition_variable free_;

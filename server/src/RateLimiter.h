@@ -1,30 +1,29 @@
 #pragma once
+#include <atomic>
 #include <chrono>
-#include <mutex>
 #include <string>
-#include <unordered_map>
 
 namespace huefall::server {
 
+class Database;
+
 // Token buckets by key (an install, an address): `rate` per second, at most `burst` saved up.
-// Kept in the process: with several servers behind one proxy each counts its own share.
+// The buckets live in the database, so several servers on one database share them: a client
+// spreading its requests over them gets no more than from one.
 class RateLimiter {
 public:
-    RateLimiter(double rate, double burst) : rate_(rate), burst_(burst) {}
+    RateLimiter(Database& db, std::string name, double rate, double burst)
+        : db_(db), name_(std::move(name)), rate_(rate), burst_(burst) {}
     // True when `cost` fits now; otherwise false and `retryAfter` says how long to wait.
     bool Take(const std::string& key, double cost, std::chrono::seconds* retryAfter = nullptr);
 
 private:
-    struct Bucket {
-        double tokens;
-        std::chrono::steady_clock::time_point last;
-    };
-    void Prune(std::chrono::steady_clock::time_point now);
+    void Prune(double now);
 
+    Database& db_;
+    std::string name_;
     double rate_, burst_;
-    std::mutex mutex_;
-    std::unordered_map<std::string, Bucket> buckets_;
-    std::chrono::steady_clock::time_point lastPrune_{};
+    std::atomic<double> lastPrune_{0};
 };
 
 }  // namespace huefall::server

@@ -34,6 +34,7 @@ CREATE TABLE IF NOT EXISTS creatives (
   id )" + serial + R"(, slot TEXT NOT NULL, picture TEXT NOT NULL, picture_type TEXT NOT NULL,
   text TEXT NOT NULL, target TEXT NOT NULL, weight INTEGER NOT NULL, active INTEGER NOT NULL,
   shows BIGINT NOT NULL, clicks BIGINT NOT NULL, created BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS rate_buckets (bucket TEXT PRIMARY KEY, tokens DOUBLE PRECISION NOT NULL, at DOUBLE PRECISION NOT NULL);
 CREATE TABLE IF NOT EXISTS operator_sessions (
   id_hash TEXT PRIMARY KEY, csrf TEXT NOT NULL, user_name TEXT NOT NULL, expires BIGINT NOT NULL);
 )";

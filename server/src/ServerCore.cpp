@@ -12,11 +12,11 @@ ServerCore::ServerCore(const ServerSettings& s, std::unique_ptr<Database> databa
       creatives(*db),
       operatorAuth(*db, s.operatorUser, s.operatorPasswordHash),
       figures(*db),
-      batches(s.batchesPerSecond, s.batchBurst),
-      events(s.eventsPerSecond, s.eventBurst),
-      scorePosts(s.scorePostsPerSecond, s.scoreBurst),
-      reads(s.readsPerSecond, s.readBurst),
-      signIns(s.signInsPerSecond, s.signInBurst),
-      operatorLogins(s.operatorLoginsPerSecond, s.operatorLoginBurst) {}
+      batches(*db, "batches", s.batchesPerSecond, s.batchBurst),
+      events(*db, "events", s.eventsPerSecond, s.eventBurst),
+      scorePosts(*db, "scorePosts", s.scorePostsPerSecond, s.scoreBurst),
+      reads(*db, "reads", s.readsPerSecond, s.readBurst),
+      signIns(*db, "signIns", s.signInsPerSecond, s.signInBurst),
+      operatorLogins(*db, "operatorLogins", s.operatorLoginsPerSecond, s.operatorLoginBurst) {}
 
 }  // namespace huefall::server

@@ -93,6 +93,16 @@ TEST(GameBoundsTest, TheShippedCatalogueGivesTheBounds) {
     EXPECT_GE(bounds.levels, bounds.episodes);
     EXPECT_GE(bounds.mostLevelsInEpisode * bounds.episodes, bounds.levels);
     EXPECT_GE(bounds.mostRedBallsInLevel, 20);  // at least one bucket, doubled
+    // n levels hold at most n times the fullest one, and more levels never hold fewer balls.
+    ASSERT_EQ(bounds.redBallsInLevels.size(), static_cast<std::size_t>(bounds.levels) + 1);
+    EXPECT_EQ(bounds.RedBallsWithin(0), 0);
+    EXPECT_EQ(bounds.RedBallsWithin(1), bounds.mostRedBallsInLevel);
+    for (int n = 1; n <= bounds.levels; ++n) {
+        EXPECT_LE(bounds.RedBallsWithin(n), std::int64_t{n} * bounds.mostRedBallsInLevel);
+        EXPECT_GE(bounds.RedBallsWithin(n), bounds.RedBallsWithin(n - 1));
+    }
+    EXPECT_EQ(bounds.RedBallsWithin(bounds.levels + 5), bounds.RedBallsWithin(bounds.levels));
+    EXPECT_EQ(bounds.RedBallsWithin(-1), 0);
     EXPECT_THROW(GameBounds::FromCatalogue("/nonexistent/catalogue.json"), std::runtime_error);
 }
 

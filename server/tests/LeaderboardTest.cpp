@@ -27,15 +27,41 @@ TEST_F(LeaderboardTest, AScoreNeverGoesDownNorPastTheCatalogue) {
     EXPECT_EQ(Get("/v1/leaderboards/" + std::string(kLevels), token).body["me"]["score"], levels);
 }
 
-TEST_F(LeaderboardTest, RedBallsRiseByAtMostOneLevelsWorthAPost) {
+// Red balls come only with won levels: a catch-up of several levels won offline arrives in
+// one post and is taken, a jump past what the won levels hold is refused.
+TEST_F(LeaderboardTest, RedBallsAreHeldToWhatTheWonLevelsTakeIn) {
     const std::string token = SignIn("install-board-2");
-    const int most = GameBounds::FromCatalogue(settings_.catalogue).mostRedBallsInLevel;
-    EXPECT_EQ(Score(token, most, kRedBalls).status, 200);
-    EXPECT_EQ(Score(token, 2 * most, kRedBalls).status, 200);
-    const Answer jump = Score(token, 3 * most + 1, kRedBalls);
-    EXPECT_EQ(jump.status, 422);
-    EXPECT_EQ(jump.body["error"], "rise_too_large");
-    EXPECT_EQ(Get("/v1/leaderboards/" + std::string(kRedBalls), token).body["me"]["score"], 2 * most);
+    const GameBounds bounds = GameBounds::FromCatalogue(settings_.catalogue);
+    ASSERT_GT(bounds.levels, 6);
+    struct Case {
+        const char* what;
+        std::int64_t levels;  // posted first, when above 0
+        std::int64_t red;
+        int status;
+        std::int64_t standing;  // the red-ball score afterwards
+    };
+    const std::int64_t three = bounds.RedBallsWithin(3), six = bounds.RedBallsWithin(6);
+    const Case cases[] = {
+        {"no level won yet", 0, 1, 422, 0},
+        {"three levels won offline, posted at once", 3, three, 200, three},
+        {"one ball past what three levels hold", 0, three + 1, 422, three},
+        {"a lower post", 0, 1, 200, three},
+        {"three more levels, all their balls in one post", 6, six, 200, six},
+        {"a forged jump to the whole catalogue's worth", 0, bounds.RedBallsWithin(bounds.levels), 422, six},
+    };
+    for (const Case& c : cases) {
+        if (c.levels > 0) {
+            ASSERT_EQ(Score(token, c.levels).status, 200) << c.what;
+        }
+        const Answer answer = Score(token, c.red, kRedBalls);
+        EXPECT_EQ(answer.status, c.status) << c.what << ": " << answer.body.dump();
+        if (c.status == 422) {
+            EXPECT_EQ(answer.body["error"], "too_many_red_balls") << c.what;
+        }
+        const auto me = Get("/v1/leaderboards/" + std::string(kRedBalls), token).body["me"];
+        EXPECT_EQ(me.is_object() ? me["score"].get<std::int64_t>() : 0, c.standing) << c.what;
+    }
+    EXPECT_LT(six, bounds.RedBallsWithin(bounds.levels));
     EXPECT_EQ(Score(token, 1, "HFlb_made_up").status, 404);
 }
 
@@ -97,6 +123,28 @@ TEST_F(LeaderboardTest, ScorePostsAreRateLimitedPerInstall) {
     EXPECT_EQ(taken + refused, 40);
     // Another install is not held back by the first one's flood.
     EXPECT_EQ(Score(SignIn("install-board-calm"), 1).status, 200);
+}
+
+// Two servers on one database, as behind a proxy: a client spreading its posts over both gets
+// no more than the one burst.
+TEST_F(LeaderboardTest, ScorePostLimitsHoldAcrossServersOnOneDatabase) {
+    StopServer();
+    settings_.scorePostsPerSecond = 0.01;  // next to nothing refills during the test
+    StartServer();
+    HuefallServer second(settings_, [](const std::string&) {});
+    const int ports[] = {port_, second.Bind()};
+    std::thread serving([&] { second.Run(); });
+    while (!second.Running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string token = SignIn("install-board-spread");
+    int taken = 0;
+    for (int i = 0; i < 30; ++i) {
+        port_ = ports[i % 2];
+        taken += Score(token, i).status == 200;
+    }
+    port_ = ports[0];
+    second.Stop();
+    serving.join();
+    EXPECT_EQ(taken, static_cast<int>(settings_.scoreBurst));
 }
 
 }  // namespace

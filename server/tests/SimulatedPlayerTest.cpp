@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "Database.h"
@@ -21,6 +23,35 @@ protected:
         EXPECT_EQ(pipe ? pclose(pipe) : -1, 0) << output;
         return output;
     }
+    // What the game's own prefs hold: the sum of the plain int values whose key starts so.
+    std::int64_t GamePrefsSum(const std::string& prefix) {
+        auto prefs = Database::OpenSqlite((scratch_ / "game" / "prefs.sqlite3").string());
+        const auto rows = prefs->ReadQuery("SELECT value FROM prefs WHERE substr(key, 1, length(?1)) = ?1", {prefix});
+        std::int64_t sum = 0;
+        for (const auto& row : rows.rows) sum += AsInt(row.at(0));
+        return sum;
+    }
+    std::int64_t ServerScore(const char* board) {
+        const auto rows = server_->core().db->ReadQuery("SELECT score FROM scores WHERE board = ?1", {std::string(board)});
+        return rows.rows.empty() ? -1 : AsInt(rows.rows.at(0).at(0));
+    }
+    std::string ServerNickname() {
+        return AsText(server_->core().db->ReadQuery("SELECT nickname FROM installs").rows.at(0).at(0));
+    }
+    // Renames the player as the profile panel would, through the records tool on the data dir.
+    void RenameInProfile(const std::string& nickname) {
+        const auto records = scratch_ / "records";
+        const std::string tool = std::string(HUEFALL_RECORDS) + " --data-dir " + (scratch_ / "game").string();
+        ASSERT_EQ(std::system((tool + " export " + records.string() + " >/dev/null").c_str()), 0);
+        const auto file = records / "UserDataModelState.json";
+        std::ifstream in(file);
+        nlohmann::json profile = nlohmann::json::parse(in);
+        in.close();
+        profile["UserNickName"] = nickname;
+        std::ofstream(file) << profile.dump();
+        ASSERT_EQ(std::system((tool + " import " + records.string() + " >/dev/null").c_str()), 0);
+        std::filesystem::remove_all(records);
+    }
     std::int64_t GameRows(const char* where) {
         auto store = Database::OpenSqlite((scratch_ / "game" / "analytics.sqlite3").string());
         return AsInt(store->ReadQuery(std::string("SELECT COUNT(*) FROM analytics_events ") + where).rows.at(0).at(0));
@@ -35,10 +66,12 @@ TEST_F(SimulatedPlayerTest, APlayedRunSendsEveryEventAndItsScore) {
     EXPECT_GT(GameRows("WHERE sent = 1"), logged / 2);
     EXPECT_EQ(CountRows("events"), GameRows("WHERE sent = 1"));
     EXPECT_EQ(CountRows("installs"), 1);
-    const auto scores = server_->core().db->ReadQuery("SELECT board, score FROM scores");
-    ASSERT_EQ(scores.rows.size(), 1u);
-    EXPECT_EQ(AsText(scores.rows[0][0]), kLevels);
-    EXPECT_EQ(AsInt(scores.rows[0][1]), 2);
+    EXPECT_EQ(CountRows("scores"), 2);
+    EXPECT_EQ(ServerScore(kLevels), 2);
+    // The red balls the game counted in its won levels, posted after the levels won.
+    EXPECT_EQ(ServerScore(kRedBalls), GamePrefsSum("BestRedBalls_"));
+    EXPECT_GT(ServerScore(kRedBalls), 0) << "the first levels have red buckets";
+    EXPECT_EQ(ServerNickname(), "Player");
 
     // A second run is the same install, signed in with its kept token.
     std::ifstream id(scratch_ / "game" / "install-id");
@@ -49,6 +82,14 @@ TEST_F(SimulatedPlayerTest, APlayedRunSendsEveryEventAndItsScore) {
     EXPECT_EQ(AsText(server_->core().db->ReadQuery("SELECT install_id FROM installs").rows.at(0).at(0)), installId);
     EXPECT_EQ(CountRows("events"), GameRows("WHERE sent = 1"));
     EXPECT_GE(CountRows("events"), logged) << "what the first run kept was not sent by the second";
+    EXPECT_EQ(ServerScore(kLevels), 3);
+    EXPECT_EQ(ServerScore(kRedBalls), GamePrefsSum("BestRedBalls_"));
+
+    // A name changed in the profile reaches the server with the next run.
+    RenameInProfile("Robin \u00e9\u00e9");
+    Play(1);
+    EXPECT_EQ(ServerNickname(), "Robin \u00e9\u00e9");
+    EXPECT_EQ(CountRows("installs"), 1);
 }
 
 TEST_F(SimulatedPlayerTest, WithTheServerAwayTheGamePlaysAndKeepsItsEvents) {

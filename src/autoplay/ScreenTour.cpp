@@ -50,6 +50,7 @@ const std::vector<MainScreenStop>& MainScreenStops() {
         {"themes", {"ThemesButton"}},
         {"settings", {"SettingsButton"}},
         {"profile", {"ProfileButton"}},
+        {"inventory", {"InventoryButton"}},
     };
     return stops;
 }

@@ -50,15 +50,22 @@ public:
         return RecordStore::Write(path, text);
     }
 
-    // When the preferences hold a value under key that does not load as T (status Damaged), moves
-    // it to "<key>.damaged.<timestamp>" so that a later save cannot overwrite it unnoticed, and
-    // returns that name. A readable or absent record is left alone, and so is everything when the
-    // preferences cannot be read (StoreError: the file is what needs moving aside).
-    std::optional<std::string> QuarantineDamaged(const std::string& key) const {
+    // The stored record under key, loaded, when it loads as T. When the preferences hold a value
+    // under key that does not (status Damaged), it is moved to "<key>.damaged.<timestamp>" so that a
+    // later save cannot overwrite it unnoticed, and movedTo names it. An absent record gives
+    // neither, and so does everything when the preferences cannot be read (StoreError: the file is
+    // what needs moving aside).
+    struct Checked {
+        std::shared_ptr<T> record;
+        std::optional<std::string> movedTo;
+    };
+    Checked CheckStored(const std::string& key) const {
         LoadResult<T> stored = FromText(RecordStore::ReadStored(key));
-        if (stored.status != LoadStatus::Damaged) return std::nullopt;
-        return RecordStore::MoveAside(key);
+        if (stored.status != LoadStatus::Damaged) return {std::move(stored.record), std::nullopt};
+        return {nullptr, RecordStore::MoveAside(key)};
     }
+    // CheckStored for its verdict alone: the name the damaged value was moved to.
+    std::optional<std::string> QuarantineDamaged(const std::string& key) const { return CheckStored(key).movedTo; }
 
 private:
     static LoadResult<T> FromText(RecordText found) {

@@ -150,6 +150,8 @@ struct GameConstants : GameEnums {
     static constexpr const char* StartedLevel = "tolkstartThisLevel_";
     // The most stars a level was won with, for its button on the level map (1 to 3).
     static constexpr const char* BestStarsLevel = "BestStars_";
+    // The most red balls a level was won with; their sum over the won levels is the red-balls score.
+    static constexpr const char* BestRedBallsLevel = "BestRedBalls_";
     static constexpr const char* TolkOfflineReward = "tolkOffline_reward";
     static constexpr const char* UrlPrefixKey = "URL_PREFIX";
     static constexpr const char* UrlPrefix = "Drovane_AdToPlay";

@@ -47,6 +47,10 @@ int ProfileCheck::ClampForPlay(UserDataModel& profile) {
     changed += ClampEnum(profile.UserLanguage, C::Language::Spanish);
     changed += ClampEnum(profile.Avatar, C::UserAvatar::Confident);
     changed += ClipNickName(profile.UserNickName);
+    if (profile.Rank < 0) {
+        profile.Rank = 0;
+        ++changed;
+    }
     if (profile.Music) {
         changed += ClampVolume(profile.Music->GameMusicStatus);
         changed += ClampVolume(profile.Music->GameSoundStatus);

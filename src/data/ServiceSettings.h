@@ -23,6 +23,9 @@ struct ServiceSettings {
     // The settings of the run; null before the game manager wakes and after it is gone.
     static ServiceSettings* Current() { return current_; }
 
+    // The values the game plays with until remote configuration says otherwise.
+    void SetDefaults();
+
     std::shared_ptr<UserDataModel> UserDataModelInstance;
 
     int32_t AdPlayingLevel = 0;

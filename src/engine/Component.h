@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ class Component : public Object {
 public:
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
+    // Rises with each component added to any object of the engine.
+    std::uint64_t serial() const { return serial_; }
 
 protected:
     Component() = default;
@@ -18,6 +22,7 @@ protected:
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace engine

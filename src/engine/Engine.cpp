@@ -47,6 +47,7 @@ GameObject* Engine::CreateGameObject(const std::string& name, GameObject* parent
     GameObject* object = owned.get();
     owned_.emplace(object, std::move(owned));
     objects_.push_back(object);
+    object->serial_ = NextSerial();
     object->sceneSerial_ = parent ? parent->sceneSerial_ : activeScene_.serial;
     if (parent) object->transform().SetParent(&parent->transform(), false);
     return object;
@@ -174,6 +175,7 @@ void Engine::AddSystem(std::unique_ptr<EngineSystem> system) { systems_.push_bac
 size_t Engine::ObjectCount() const { return owned_.size(); }
 
 void Engine::ComponentAdded(Component& component) {
+    registry_.Added(component);
     for (auto& s : systems_) s->OnComponentAdded(component);
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
@@ -266,6 +268,7 @@ void Engine::ProcessDestroys() {
                 std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
                 needsCompact_ = true;
             }
+            registry_.Removed(*c);
             for (auto& s : systems_) s->OnComponentRemoved(*c);
             comps.erase(comps.begin() + static_cast<long>(i));
         }
@@ -283,6 +286,7 @@ void Engine::DestroyNow(GameObject& object) {
             if (b->awoken_) Safely(*b, "OnDestroy", [&] { b->OnDestroy(); });
             std::replace(behaviours_.begin(), behaviours_.end(), b, static_cast<Behaviour*>(nullptr));
         }
+        registry_.Removed(*c);
         for (auto& s : systems_) s->OnComponentRemoved(*c);
     }
     object.transform().DetachFromParent();

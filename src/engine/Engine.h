@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/EngineSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -61,12 +62,14 @@ public:
         }
         return nullptr;
     }
+    // Components of active objects, objects in creation order.
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (GameObject* o : objects_) {
-            if (!o || o->DestroyRequested() || !o->activeInHierarchy()) continue;
-            for (T* t : o->GetComponents<T>()) found.push_back(t);
+        for (Component* c : registry_.Of<T>(objects_)) {
+            const GameObject& o = c->gameObject();
+            if (c->DestroyRequested() || o.DestroyRequested() || !o.activeInHierarchy()) continue;
+            found.push_back(static_cast<T*>(c));
         }
         return found;
     }
@@ -98,6 +101,7 @@ public:
 
     // Called by GameObject.
     void ComponentAdded(Component& component);
+    std::uint64_t NextSerial() { return ++serial_; }
     void ActivationChanged(Behaviour& behaviour, bool nowActive);
 
 private:
@@ -131,6 +135,8 @@ private:
     std::string sceneToLoad_;
     bool quitRequested_ = false;
     bool needsCompact_ = false;
+    std::uint64_t serial_ = 0;
+    mutable ComponentRegistry registry_;
 };
 
 }  // namespace engine

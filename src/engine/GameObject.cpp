@@ -26,6 +26,7 @@ GameObject* GameObject::GetChild(int index) const { return &transform_.GetChild(
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->serial_ = engine_.NextSerial();
     Component& added = *component;
     components_.push_back(std::move(component));
     engine_.ComponentAdded(added);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -25,6 +26,8 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Engine& engine() const { return engine_; }
+    // Rises with each object the engine makes: the order objects are found in.
+    std::uint64_t serial() const { return serial_; }
 
     void SetActive(bool value);
     bool activeSelf() const { return activeSelf_; }
@@ -107,6 +110,7 @@ private:
     Transform transform_;
     bool activeSelf_ = true;
     int sceneSerial_ = 0;
+    std::uint64_t serial_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -23,6 +23,11 @@ struct Range {
     bool Holds(double value) const { return value >= low && value <= high; }
 };
 
+std::vector<std::string>& Sources() {
+    static std::vector<std::string> sources;
+    return sources;
+}
+
 std::map<std::string, Range>& Bounds() {
     static std::map<std::string, Range> bounds;
     return bounds;
@@ -122,13 +127,16 @@ void Settings::LoadDefaults() {
     auto text = Resources::LoadText("settings");
     if (!text) return;
     auto parsed = Json::parse(*text, nullptr, false);
-    if (parsed.is_object()) Merge(Root(), std::move(parsed), "the packed settings", nullptr);
+    if (!parsed.is_object()) return;
+    Merge(Root(), std::move(parsed), "the packed settings", nullptr);
+    Sources().push_back("the packed settings");
 }
 
 std::optional<std::string> Settings::Overlay(const std::filesystem::path& file, std::vector<std::string>& ignored) {
     Json parsed;
     if (auto error = ReadSettingsFile(file, parsed)) return error;
     Merge(Root(), std::move(parsed), file.string(), &ignored);
+    Sources().push_back(file.string());
     return std::nullopt;
 }
 
@@ -181,6 +189,11 @@ bool Settings::GetBool(const std::string& key, bool fallback) {
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
-void Settings::Clear() { Root() = nlohmann::json::object(); }
+const std::vector<std::string>& Settings::FilesRead() { return Sources(); }
+
+void Settings::Clear() {
+    Root() = nlohmann::json::object();
+    Sources().clear();
+}
 
 }  // namespace engine

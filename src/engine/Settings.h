@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Deployment settings: the packed assets/settings.json, overlaid by a --settings file.
+// Deployment settings: the packed assets/settings.json, overlaid by the system's and the user's
+// settings files (SettingsFiles) and a --settings file.
 // Keys are dotted paths ("store.passPhrase").
 class Settings {
 public:
@@ -30,6 +31,8 @@ public:
     static std::string GetString(const std::string& key, const std::string& fallback);
     static double GetNumber(const std::string& key, double fallback);
     static bool GetBool(const std::string& key, bool fallback);
+    // What was laid in, in order: "the packed settings" and each file's path.
+    static const std::vector<std::string>& FilesRead();
     static void Clear();
 
 private:

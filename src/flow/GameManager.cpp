@@ -19,39 +19,7 @@ namespace {
 constexpr const char* kPrivacyPageSetting = "links.privacyPage";
 }  // namespace
 
-void GameManager::InitializeDefaultRemoteConfigValue() {
-    AdPlayingLevel = 0;  // chosen by country at start-up
-    MinimumAdPlayingLevel = 2;
-    DelayedAdMinimumPlayingLevel = 6;
-    VideoAdInterLeaveValue = 2;
-    RetryAdCounterValue = 3;
-    DisplayAdLevelInterleave = 2;
-    FeedbackToBeShown = 0;
-    RatingPanelShownLevelValue = 14;
-    UnityAdEngineEnabled = true;
-    FacebookAdEngineEnabled = true;
-    AdMobAdEngineEnabled = true;
-    FallbackAdEngine = AdEngine::Facebook;
-    DefaultAdEngine = AdEngine::Unity;
-    RewardDefaultEngine = AdEngine::Facebook;
-    VideoDefaultEngine = AdEngine::Facebook;
-    DefaultBannerAdEngine = AdEngine::Facebook;
-    IsBannerAdPlayable = true;
-    IsDisplayAdPlayable = false;
-    DisplayAdFallBackMultiplesLevel = 1;
-    DisplayAdFallBackEnabled = false;
-    RewardAdFallbackValue = true;
-    RewardAdSkippedRewardToBeGiven = false;
-    ForceRewardAdToVideoAd = false;
-    AdErrorConfigurable = 0;
-    LoadAdFrequencyTime = 9999;
-    AdLoadErrorThreshold = 10;
-    GameLayoutLevelChangeConfigOn = 0;
-    GameLayoutLevelChangeValA = 2;
-    GameLayoutLevelChangeValB = 3;
-    GameLayoutEpisodeNumber = 0;
-    GameLayoutLevelConfigChangeForVersion = GameConstants::CurrentGameVersion;
-}
+void GameManager::InitializeDefaultRemoteConfigValue() { SetDefaults(); }
 
 void GameManager::Awake() {
     InitializeDefaultRemoteConfigValue();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "data/BallPresetMerge.h"
 #include "data/DataLoadSaveManager.h"
@@ -18,6 +19,7 @@
 #include "flow/GameManager.h"
 #include "flow/LocalDateTime.h"
 #include "flow/RecordBatch.h"
+#include "platform/ServerAccount.h"
 
 namespace huefall {
 namespace {
@@ -70,14 +72,15 @@ constexpr ReturnBucket kReturnBuckets[] = {{1, 2, 3, 1}, {3, 4, 5, 3}, {5, 6, 7,
 // default stands in for it and no later save overwrites it unnoticed. All the store's verdicts
 // on damage meet here.
 void GameManager::QuarantineDamagedRecords() {
-    auto note = [this](const char* what, std::optional<std::string> movedTo) {
-        if (!movedTo) return;
-        startupNotices_.push_back("Your saved " + std::string(what) + " could not be read; it was kept as \"" + *movedTo +
-                                  "\" in " + WhereDataLives() + " and the game goes on from the start.");
+    auto keep = [this](const char* what, auto checked, auto& record) {
+        record = std::move(checked.record);
+        if (!checked.movedTo) return;
+        startupNotices_.push_back("Your saved " + std::string(what) + " could not be read; it was kept as \"" +
+                                  *checked.movedTo + "\" in " + WhereDataLives() + " and the game goes on from the start.");
     };
-    note("update flags", DataLoadSaveManager<UserUpdation>().QuarantineDamaged(GameConstants::UserAfterUpdates));
-    note("profile", DataLoadSaveManager<UserDataModel>().QuarantineDamaged(GameConstants::UserDataModelState));
-    note("level progress", DataLoadSaveManager<GameDataModel>().QuarantineDamaged(GameConstants::GameObjectState));
+    keep("update flags", DataLoadSaveManager<UserUpdation>().CheckStored(GameConstants::UserAfterUpdates), checked_.flags);
+    keep("profile", DataLoadSaveManager<UserDataModel>().CheckStored(GameConstants::UserDataModelState), checked_.profile);
+    keep("level progress", DataLoadSaveManager<GameDataModel>().CheckStored(GameConstants::GameObjectState), checked_.catalogue);
 }
 
 // Stored records of the right form that all fail to open were sealed under another pass phrase
@@ -118,7 +121,8 @@ std::shared_ptr<SystemAlertMessage> GameManager::GetHelperTextUi() {
 void GameManager::LoadUserUpdate() {
     DataLoadSaveManager<UserUpdation> store;
     const char* key = engine::Prefs::HasKey(GameConstants::UserAfterUpdates) ? GameConstants::UserAfterUpdates : GameConstants::UserUpdates;
-    if (auto flags = store.LoadJsonGameDataObject(key)) {
+    std::shared_ptr<UserUpdation> checked = std::exchange(checked_.flags, nullptr);
+    if (auto flags = key == GameConstants::UserAfterUpdates && checked ? checked : store.LoadJsonGameDataObject(key)) {
         UserUpdationJsonData = flags;
         if (key == GameConstants::UserAfterUpdates) Remember(*flags, key, savedText_);
     }
@@ -138,7 +142,8 @@ void GameManager::LoadUserDataModel() {
         DataLoadSaveManager<UserDataModel> store;
         std::shared_ptr<UserDataModel> profile;
         if (engine::Prefs::HasKey(GameConstants::UserDataModelState)) {
-            profile = store.LoadJsonGameDataObject(GameConstants::UserDataModelState);
+            profile = std::exchange(checked_.profile, nullptr);
+            if (!profile) profile = store.LoadJsonGameDataObject(GameConstants::UserDataModelState);
             if (profile) Remember(*profile, GameConstants::UserDataModelState, savedText_);
             if (profile && UserUpdationJsonData && UserUpdationJsonData->IsUserDataUpdateAvailable) {
                 profile = MergingUserDataModel(profile);
@@ -149,6 +154,9 @@ void GameManager::LoadUserDataModel() {
             profile = store.LoadJsonGameDataObject(GameConstants::DefaultUserDataModel);
         }
         if (profile) UserDataModelInstance = profile;
+        // The operator's server shows the profile's name on its boards.
+        ServerAccount* account = ServerAccount::Active();
+        if (account && UserDataModelInstance && UserDataModelInstance->UserNickName) account->SetNickname(*UserDataModelInstance->UserNickName);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("The profile did not load: ") + e.what());
     }
@@ -174,7 +182,8 @@ void GameManager::LoadingInitialLevelData() {
     try {
         DataLoadSaveManager<GameDataModel> store;
         if (engine::Prefs::HasKey(GameConstants::GameObjectState)) {
-            auto stored = store.LoadJsonGameDataObject(GameConstants::GameObjectState);
+            std::shared_ptr<GameDataModel> stored = std::exchange(checked_.catalogue, nullptr);
+            if (!stored) stored = store.LoadJsonGameDataObject(GameConstants::GameObjectState);
             if (!stored) return;
             Remember(*stored, GameConstants::GameObjectState, savedText_);
             if (UserUpdationJsonData && UserUpdationJsonData->IsNewUpdateAvailable) {

@@ -70,6 +70,7 @@ engine::Task GameManager::StartUpSequence() {
         LoadGameObjectProperties();
         LoadUserDataModel();
         LoadingInitialLevelData();
+        checked_ = {};
         CheckSomethingToPlay();
     }
     // The player reads what went wrong with the records on the start screen.

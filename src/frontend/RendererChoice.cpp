@@ -49,6 +49,8 @@ RendererPtr RendererChoice::Open(SDL_Window* window, bool software) {
     // Drawn in memory, the frame goes to the window as it is: a GL texture in between only adds
     // an upload and a draw to every present.
     if (!renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The frame loop paces a software renderer itself; SDL's imitated vsync would be a second clock.
+    if (!renderer) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (!renderer) renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) throw std::runtime_error(std::string("The window cannot be drawn in: ") + SDL_GetError());
     return renderer;

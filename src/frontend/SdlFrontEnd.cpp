@@ -1,6 +1,7 @@
 #include "frontend/SdlFrontEnd.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/Debug.h"
@@ -10,6 +11,7 @@
 #include "engine/render/DisplayList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "frontend/FramePacer.h"
 #include "frontend/RendererChoice.h"
 #include "render/SvgRaster.h"
 
@@ -37,6 +39,18 @@ WindowPtr OpenWindow(const SdlFrontEnd::Options& o) {
     return window;
 }
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// SDL's software renderer may claim vsync that it only imitates, and that imitation does not hold
+// the frames to the display here: only a GPU's vsync is trusted as the clock.
+bool PresentWaitsForDisplay(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 double SecondsSince(Uint64 start) {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -56,9 +70,14 @@ SdlFrontEnd::SdlFrontEnd(engine::Engine& engine, const GameFonts& fonts, const O
         return pixels;
     });
     router_.SetFullScreenToggle([this] { ToggleFullScreen(); });
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_.get(), &w, &h);
-    router_.Resize(w, h);
+    windowed_ = SDL_Point{options.width, options.height};
+    if (options.fullScreen) {
+        ToggleFullScreen();
+    } else {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_.get(), &w, &h);
+        router_.Resize(w, h);
+    }
     SDL_StopTextInput();  // SDL starts with it on; it follows the focused field
 }
 
@@ -75,9 +94,20 @@ void SdlFrontEnd::SyncTextInput() {
     }
 }
 
+bool SdlFrontEnd::FullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+SDL_Point SdlFrontEnd::WindowedSize() const {
+    if (FullScreen()) return windowed_;
+    SDL_Point size{0, 0};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
 void SdlFrontEnd::ToggleFullScreen() {
     // Desktop full screen keeps the display's mode; the frame is letterboxed in it.
-    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool full = FullScreen();
     if (!full) SDL_GetWindowSize(window_.get(), &windowed_.x, &windowed_.y);
     if (SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Debug::LogError(std::string("Full screen cannot be switched: ") + SDL_GetError());
@@ -122,11 +152,10 @@ std::pair<double, double> SdlFrontEnd::Draw() {
 
 void SdlFrontEnd::Run(const Hooks& hooks) {
     lastFrame_ = SDL_GetPerformanceCounter();
-    for (;;) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        if (!Step(hooks)) break;
-        const double spare = kFrameSeconds - SecondsSince(start);
-        if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000));
+    FramePacer pacer(kFrameSeconds, PresentWaitsForDisplay(renderer_.get()));
+    pacer.Start(SteadySeconds());
+    while (Step(hooks)) {
+        FramePacer::Sleep(pacer.WaitAfterFrame(SteadySeconds()));
     }
     Finish();
 }

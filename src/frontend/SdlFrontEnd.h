@@ -32,6 +32,7 @@ public:
         bool fixedFrames = false;
         bool softwareRenderer = false;
         std::string title = "Huefall";
+        bool fullScreen = false;  // open in desktop full screen; width and height are the windowed size
     };
     struct Hooks {
         std::function<void()> afterEvent;   // after each SDL event has been handed on
@@ -54,6 +55,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // F11: desktop full screen and back.
     void ToggleFullScreen();
+    bool FullScreen() const;
+    // The window's size out of full screen (its size now when it is not full screen).
+    SDL_Point WindowedSize() const;
     // Clears the window to the bars and draws the list in the frame; the caller presents.
     static void DrawFrame(SDL_Renderer* renderer, SceneRenderer& scene, const WindowFrame& frame,
                           const engine::DisplayList& list);

@@ -140,6 +140,7 @@ void Define(ProgramOptions& options, CommandLine& out, std::map<std::string, std
     app.add_flag("--report", out.report, "print what start-up loads (catalogue, profile, update flags) and exit");
     app.add_flag("--accept-terms", out.acceptTerms, "autoplay: agree to the terms when they are asked");
     app.add_flag("--headless", out.headless, "run without a window, as fast as the machine allows");
+    app.add_flag("--verbose", out.verbose, "tell on standard error what the game is doing, not only its problems (or HUEFALL_VERBOSE=1)");
     for (const ValueOption& option : kValueOptions) {
         std::string help = option.help;
         if (std::string_view(option.flag) == "--screen") {

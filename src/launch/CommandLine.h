@@ -24,6 +24,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> replay;
     std::optional<long long> frames;
     bool report = false;       // print what start-up loads and exit
+    bool verbose = false;      // the running detail on stderr as well as the problems
     bool acceptTerms = false;  // headless: agree to the terms when the panel shows
     std::optional<int> playNext;  // headless: play this many next levels with their solutions
     std::optional<LevelId> exportLevel;       // print the level's share code and exit

@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "data/GameConstants.h"
+#include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/input/Screen.h"
 #include "engine/render/DisplayList.h"
 #include "frontend/SdlFrontEnd.h"
+#include "frontend/WindowMemory.h"
 #include "launch/MessageLine.h"
 #include "launch/StoreProblem.h"
 #include "render/OffscreenCanvas.h"
@@ -99,6 +101,15 @@ bool GameSession::RunHeadless(const Plan& plan, std::ostream& out) {
 void GameSession::RunWindow() {
     SdlFrontEnd::Options options;
     options.fixedFrames = replay_ || recorder_;
+    // Runs without a data dir (scenarios, the editor's tries) leave the player's window alone.
+    std::optional<WindowMemory> memory;
+    if (!dataDir_.empty()) memory.emplace(dataDir_);
+    if (memory) {
+        const WindowMemory::State kept = memory->Recall(WindowMemory::UsableArea());
+        options.width = kept.width;
+        options.height = kept.height;
+        options.fullScreen = kept.fullScreen;
+    }
     SdlFrontEnd front(engine_, fonts_, options);
     front.events().SetUserInputEnabled(!replay_);
     SdlFrontEnd::Hooks hooks;
@@ -114,6 +125,11 @@ void GameSession::RunWindow() {
         return WentHome();
     };
     front.Run(hooks);
+    if (!memory) return;
+    const SDL_Point size = front.WindowedSize();
+    if (auto problem = memory->Keep({size.x, size.y, front.FullScreen()})) {
+        engine::Debug::Log("The window's size is not kept for the next start: " + *problem + ".");
+    }
 }
 
 std::optional<std::string> GameSession::StoreProblemSentence() const {

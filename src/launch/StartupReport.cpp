@@ -9,6 +9,7 @@
 #include "data/UserUpdation.h"
 #include "engine/DataDir.h"
 #include "engine/Resources.h"
+#include "engine/Settings.h"
 #include "frontend/RendererChoice.h"
 #include "launch/StoredRecords.h"
 
@@ -81,6 +82,14 @@ std::string StartupReport::Describe(const std::filesystem::path& dataDir) {
     out << "Data dir: " << dataDir.string() << " (preferences in " << engine::DataDir::PrefsFile(dataDir).string()
         << ")\n";
     out << "Assets: " << engine::Resources::AssetsDir().string() << "\n";
+    out << "Settings:";
+    const char* separator = " ";
+    for (const std::string& source : engine::Settings::FilesRead()) {
+        out << separator << source;
+        separator = ", then ";
+    }
+    if (engine::Settings::FilesRead().empty()) out << " none (the built-in defaults)";
+    out << "\n";
     out << RendererChoice::Describe() << "\n";
     DescribeCatalogue(out);
     DescribeProfile(out);

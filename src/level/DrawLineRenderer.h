@@ -69,7 +69,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void HintShowing();
+    bool HintShowing();  // whether a bucket was hinted
     engine::Task ExtraBrush();
     engine::Task BlinkObject(HintMap hintsTypes);
     void InstantiateLineCollider();

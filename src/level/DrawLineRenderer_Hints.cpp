@@ -32,9 +32,9 @@ void SetAnimators(const DrawLineRenderer::HintMap& map, bool enabled) {
 
 // Hints the first unfilled bucket that belongs to a hint group: its group blinks and the bucket
 // asks to be filled. At most one bucket per call.
-void DrawLineRenderer::HintShowing() {
+bool DrawLineRenderer::HintShowing() {
     GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
-    if (!screen) return;
+    if (!screen) return false;
     const PrefabLoading& hints = screen->resources;
     const HintMap* maps[] = {&hints.mainHintList, &hints.secondHintList, &hints.thirdHintList, &hints.fourthHintList};
     for (const auto& [bucketHandle, status] : screen->DialogBoxtobeShown) {
@@ -45,9 +45,10 @@ void DrawLineRenderer::HintShowing() {
             StartCoroutine(BlinkObject(*map));
             bucket->StartCoroutine(bucket->ShowFillMeDialog());
             time = 0;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 namespace {

@@ -99,6 +99,8 @@ public:
     bool IsStartWaiting() const { return startWaiting_; }
     void IsTimerRunning(bool value) { isTimerRunning = value; }
     int32_t CurrentScore() const { return currentScore; }
+    // Balls counted by red buckets in this play of the level.
+    int32_t RedBallsCollected() const { return redBallsCollected_; }
     // The balls the buckets have counted so far; setting it also writes the bar's score text,
     // with the balls the level wants after it.
     void CurrentScore(int32_t value);
@@ -189,6 +191,12 @@ public:
     void Shield();
     void TimeCapsule();
     bool IsShieldTaken() const;
+    // The Hint booster (top bar child kHintButton): usable while the countdown runs, one hint
+    // at a time, with a hint left.
+    static constexpr int kHintButton = 10;
+    bool HintUsable() const;
+    void UseHint();
+    void UpdateHints();
     // A taken shield saves the level once when the countdown runs out: the countdown gains
     // time instead of the level being lost. Returns whether it did.
     bool SpendShield();
@@ -233,14 +241,21 @@ private:
     void ReportLevel(const std::string& status);
     void StopAdListener();
     std::string LevelKey(const char* prefix) const;
+    void KeepRedBalls();
 
     int32_t currentScore = 0;
+    int32_t redBallsCollected_ = 0;
     int32_t scoreWanted_ = 0;
     bool startRequested_ = false;
     bool startWaiting_ = false;
     int adListener_ = 0;
     // Filters the glue has stopped: they no longer move, so they are no target.
     std::vector<engine::Handle<ColorFilters>> gluedFilters_;
+    bool hintShowing_ = false;
+    engine::Task ShowHint(std::vector<engine::Vector2> stroke);
 };
+
+// The name of the ghost stroke a hint lays over the play area.
+inline constexpr const char* kHintGhostName = "HintStroke";
 
 }  // namespace huefall

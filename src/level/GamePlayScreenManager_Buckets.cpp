@@ -39,7 +39,8 @@ void GamePlayScreenManager::SetStatus(const Bucket& bucket, BucketStatus status)
     }
 }
 
-void GamePlayScreenManager::BallCounted(const Bucket&, int32_t counted) {
+void GamePlayScreenManager::BallCounted(const Bucket& bucket, int32_t counted) {
+    if (bucket.filterObjectName == GameConstants::RedTag) ++redBallsCollected_;
     GameManager* manager = GameManager::Instance();
     if (manager && manager->EpisodeActiveNumber == 0 && manager->LevelActiveNumber == 0) {
         // The first counted ball of the first level ends its drawing lesson.

@@ -1,4 +1,5 @@
 // The ways out of the level screen: restart, next level, home and quit.
+#include "data/CatalogueLookup.h"
 #include "data/GameConstants.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
@@ -13,10 +14,12 @@ using ProgressStatus = GameEnums::ProgressStatus;
 }  // namespace
 
 // A level left before it was won stays in progress, and so does its episode unless completed.
+// A screen whose level was never found (a catalogue with no such position) has nothing to keep.
 void GamePlayScreenManager::KeepLevelInProgress() {
+    if (!currentLevelData) return;
     if (currentLevelData->LevelStatus == ProgressStatus::Completed || currentLevelData->LevelStatus == ProgressStatus::Active) return;
-    auto& episode = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber));
-    if (episode->EpisodeStatus != ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
+    std::shared_ptr<Episode> episode = loadedGameData ? FindEpisode(*loadedGameData, episodeActiveNumber) : nullptr;
+    if (episode && episode->EpisodeStatus != ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
     currentLevelData->LevelStatus = ProgressStatus::Inprogress;
 }
 
@@ -63,8 +66,8 @@ void GamePlayScreenManager::LoadScene(bool isLevelcompleted) {
         engine::SceneManager::LoadScene(playable ? GameConstants::GamePlayScreen : GameConstants::MainScreen);
         return;
     }
-    auto& episode = loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber));
-    if (episode->EpisodeStatus == ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
+    std::shared_ptr<Episode> episode = loadedGameData ? FindEpisode(*loadedGameData, episodeActiveNumber) : nullptr;
+    if (episode && episode->EpisodeStatus == ProgressStatus::Completed) episode->EpisodeStatus = ProgressStatus::Inprogress;
     HandBackCatalogue();
     engine::SceneManager::LoadScene(GameConstants::MainScreen);
 }

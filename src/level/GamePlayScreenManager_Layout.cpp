@@ -78,6 +78,7 @@ void GamePlayScreenManager::SetUp() {
     const long long wanted = static_cast<long long>(std::max(BucketToBeFilled, 0)) * Bucket::kBallsWanted;
     scoreWanted_ = static_cast<int32_t>(std::min<long long>(wanted, std::numeric_limits<int32_t>::max()));
     CurrentScore(0);
+    redBallsCollected_ = 0;
     PrepareTutorialGuide();
     audioManager = AudioManager::Instance();
 }
@@ -197,6 +198,7 @@ void GamePlayScreenManager::UpdateUiTextData() {
     UpdateGlueData();
     UpdateFDoubleTarget();
     UpdateDisableNegativeBall();
+    UpdateHints();
     UpdateShieldCount();
     FillCaptions(font, smallerScript);
 }

@@ -99,6 +99,7 @@ void GamePlayScreenManager::LevelWon() {
         SetCountdownText("0");
         ShareBoosters();
         AdvanceProgress();
+        KeepRedBalls();
         if (loadedGameData) LevelScores::PostAfterWin(*loadedGameData);
         GameManager* manager = GameManager::Instance();
         if (manager && LevelActiveNumber + 1 == manager->RatingPanelShownLevelValue) {
@@ -193,6 +194,12 @@ void GamePlayScreenManager::PayStars() {
     LevelReports::StarRank(LevelActiveNumber, band->stars);
 }
 
+// A level's best, so a replay raises the red-balls score only by doing better.
+void GamePlayScreenManager::KeepRedBalls() {
+    const std::string best = LevelKey(GameConstants::BestRedBallsLevel);
+    if (engine::Prefs::GetInt(best, 0) < redBallsCollected_) engine::Prefs::SetInt(best, redBallsCollected_);
+}
+
 void GamePlayScreenManager::LevelLoss(GameEnums::GameLoseReason reason) {
     CancelInvoke(kSpawnTick);
     ShowAds();
@@ -230,7 +237,7 @@ void GamePlayScreenManager::AssignLossText(GameEnums::GameLoseReason reason) {
 
 // Every level already passed on in an open episode holds the current level's booster record.
 void GamePlayScreenManager::ShareBoosters() {
-    if (!loadedGameData->EpisodeList) return;
+    if (!loadedGameData || !loadedGameData->EpisodeList || !currentLevelData) return;
     for (const auto& episode : *loadedGameData->EpisodeList) {
         if (!episode || !episode->LevelList) continue;
         const ProgressStatus s = episode->EpisodeStatus;
@@ -241,9 +248,14 @@ void GamePlayScreenManager::ShareBoosters() {
     }
 }
 
+// The level goes back into its place; a place the catalogue no longer has (or never had) is
+// left alone rather than made up.
 void GamePlayScreenManager::HandBackCatalogue() {
-    loadedGameData->EpisodeList.value().at(static_cast<size_t>(episodeActiveNumber))
-        ->LevelList.value().at(static_cast<size_t>(LevelActiveNumber)) = currentLevelData;
+    if (!loadedGameData) return;
+    std::shared_ptr<Episode> episode = FindEpisode(*loadedGameData, episodeActiveNumber);
+    if (currentLevelData && episode && FindLevel(*episode, LevelActiveNumber)) {
+        (*episode->LevelList)[static_cast<size_t>(LevelActiveNumber)] = currentLevelData;
+    }
     GameManager::DataModelInstance = loadedGameData;
 }
 

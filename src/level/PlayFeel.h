@@ -80,5 +80,10 @@ inline constexpr float kDoubleTargetSeconds = 10.0f;
 inline constexpr int kDoubleTargetMultiplier = 2;
 // A taken shield saves a level whose countdown runs out once, with this much time more.
 inline constexpr float kShieldSavedSeconds = 15.0f;
+// A hint shows a ghost of one stroke of the level's solution this long, drawn wider and paler
+// than a line so it reads as a suggestion; a second hint waits until it is gone.
+inline constexpr float kHintSeconds = 4.0f;
+inline constexpr float kHintStrokeWidth = 0.14f;
+inline constexpr float kHintStrokeAlpha = 0.6f;
 
 }  // namespace huefall::PlayFeel

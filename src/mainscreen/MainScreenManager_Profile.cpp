@@ -12,6 +12,7 @@
 #include "mainscreen/MainScreenManager.h"
 #include "mainscreen/MainScreenReports.h"
 #include "mainscreen/rules/RankProgress.h"
+#include "platform/ServerAccount.h"
 #include "text/SystemAlertMessage.h"
 
 namespace huefall {
@@ -106,6 +107,7 @@ void MainScreenManager::SetUserName() {
     if (Utf8::CodePoints(name).size() < 2) name = player->UserNickName.value_or("");
     if (engine::Text* label = parts.profileName.Get()) label->text = name;
     player->UserNickName = name;
+    if (ServerAccount* account = ServerAccount::Active()) account->SetNickname(name);
     if (userHelpText) StartCoroutine(userHelpText->PlayInstructionAnimation(Instruction::HighlightingInventory));
 }
 

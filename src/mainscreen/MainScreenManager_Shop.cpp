@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsManager.h"
 #include "data/Booster.h"
+#include "data/CatalogueLookup.h"
 #include "data/GameConstants.h"
 #include "data/GameDataModel.h"
 #include "data/UserDataModel.h"
@@ -238,9 +239,8 @@ void MainScreenManager::SetTheme(int themeType) {
 Booster* MainScreenManager::LastPlayedBoosters() const {
     const auto& catalogue = GameManager::DataModelInstance;
     if (!catalogue || !catalogue->EpisodeList) return nullptr;
-    const auto& episode = catalogue->EpisodeList->at(static_cast<size_t>(episodeActiveNo));
-    if (!episode || !episode->LevelList) return nullptr;
-    const auto& level = episode->LevelList->at(static_cast<size_t>(levelActiveNo));
+    const auto episode = FindEpisode(*catalogue, episodeActiveNo);
+    const auto level = episode ? FindLevel(*episode, levelActiveNo) : nullptr;
     if (!level) return nullptr;
     if (!level->Boosters) level->Boosters = std::make_shared<Booster>();
     return level->Boosters.get();
@@ -284,7 +284,10 @@ void MainScreenManager::InventoryUpdate() {
         return;  // the counts stay as they were
     }
     if (!boosters) return;
-    const int32_t counts[] = {boosters->BarCoaters, boosters->ColorChangers, boosters->Glue, boosters->TimeCapsules};
+    const int32_t counts[] = {boosters->BarCoaters,          boosters->ColorChangers, boosters->Glue,
+                              boosters->DoubleTarget,        boosters->DisableNegativeBall, boosters->Hints,
+                              boosters->TimeCapsules};
+    static_assert(std::size(counts) == std::tuple_size_v<decltype(parts.inventoryCounts)>);
     for (size_t i = 0; i < parts.inventoryCounts.size(); ++i) {
         if (engine::Text* text = parts.inventoryCounts[i].Get()) text->text = std::to_string(counts[i]);
     }

@@ -51,7 +51,8 @@ struct MainScreenParts {
     engine::Handle<engine::Text> profileRank, profileName, profileGold;
     engine::Handle<engine::Image> profileAvatar;
     std::array<engine::Handle<engine::InputField>, 2> nickNameFields;  // one per editor variant
-    std::array<engine::Handle<engine::Text>, 4> inventoryCounts;  // bar coaters, colour changers, glue, time capsules
+    // Bar coaters, colour changers, glue, double targets, negative-ball guards, hints, time capsules.
+    std::array<engine::Handle<engine::Text>, 7> inventoryCounts;
     engine::Handle<engine::Image> dialogPicture;
     engine::Handle<engine::Text> dialogText;   // the episode-bought line
     engine::Handle<engine::Text> dialogAlert;  // not enough gold, already owned, not ready yet

@@ -1,5 +1,6 @@
 #include "platform/LocalAd.h"
 
+#include "platform/HouseCreatives.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalAdPanel.h"
 
@@ -68,9 +69,12 @@ void LocalAd::Show() {
         Call(Handlers().failedToShow, std::string("The advertisement could not be shown."));
         return;
     }
-    panel_ = LocalAdPanel::Open(shared_from_this(), network_->name(), settings);
+    HouseCreatives* house = HouseCreatives::Active();
+    const auto creative = house ? house->Pick(HouseCreatives::SlotFor(kind_ == Kind::Banner)) : std::nullopt;
+    panel_ = LocalAdPanel::Open(shared_from_this(), network_->name(), settings, creative);
     if (kind_ != Kind::Banner) Call(Handlers().opening);
     Call(Handlers().impression);
+    if (creative) house->Shown(*creative);
 }
 
 void LocalAd::Clicked() { Call(Handlers().clicked); }

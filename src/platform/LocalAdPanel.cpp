@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "platform/HouseCreatives.h"
 #include "platform/LocalAd.h"
 
 namespace huefall {
@@ -52,19 +53,22 @@ engine::Button* Pressable(engine::GameObject* node, engine::Color colour, std::f
 }
 }  // namespace
 
-LocalAdPanel* LocalAdPanel::Open(const std::shared_ptr<LocalAd>& ad, const std::string& network,
-                                 const LocalAdSettings& settings) {
+LocalAdPanel* LocalAdPanel::Open(const std::shared_ptr<LocalAd>& ad, const std::string& network, const LocalAdSettings& settings,
+                                 const std::optional<HouseCreative>& creative) {
     engine::GameObject* root = engine::CreateGameObject("LocalAdPanel");
     engine::DontDestroyOnLoad(root);
     auto* canvas = root->AddComponent<engine::Canvas>();
     auto* panel = root->AddComponent<LocalAdPanel>();
     panel->ad_ = ad;
+    panel->creative_ = creative;
     panel->banner_ = ad->kind() == LocalAd::Kind::Banner;
     canvas->sortingOrder = panel->banner_ ? kBannerSortingOrder : kSortingOrder;
     panel->leftMicros_ = std::llround(settings.showSeconds * 1e6);
     panel->totalMicros_ = std::max<std::int64_t>(1, panel->leftMicros_);
     panel->skipAtOnce_ = settings.headlessOutcome == LocalAdSettings::ScriptedOutcome::Skip;
-    if (panel->banner_) {
+    if (panel->banner_ && creative) {
+        panel->BuildHouseBanner(*creative, static_cast<float>(ad->bannerHeight()));
+    } else if (panel->banner_) {
         panel->BuildBanner(network, static_cast<float>(ad->bannerHeight()));
     } else {
         panel->Build(network);
@@ -80,6 +84,13 @@ void LocalAdPanel::Build(const std::string& network) {
     Pressable(screen, engine::Color(0.08f, 0.09f, 0.15f, 0.97f), [this] { Click(); });
     engine::GameObject* card = Area(screen, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {420, 260});
     Plain(card, engine::Color(0.2f, 0.42f, 0.78f));
+    if (creative_) {
+        // The operator's picture fills the card as far as its shape allows, on the card's colour.
+        // Above the bar, below the badge's top.
+        engine::Image* picture = Plain(Area(card, "Picture", {0, 0}, {1, 1}, {0, 20}, {-16, -56}), engine::Color::white());
+        picture->sprite = creative_->picture;
+        picture->preserveAspect = true;
+    }
     engine::GameObject* badge = Area(card, "Badge", {0, 1}, {0, 1}, {34, -22}, {48, 26});
     Plain(badge, engine::Color(0.98f, 0.78f, 0.2f));
     Label(Area(badge, "Label", {0, 0}, {1, 1}), "Ad", 16)->color = engine::Color(0.1f, 0.1f, 0.15f);
@@ -87,8 +98,13 @@ void LocalAdPanel::Build(const std::string& network) {
     Plain(track, engine::Color(0.1f, 0.2f, 0.4f));
     progress_ = Plain(Area(track, "Left", {0, 0}, {1, 1}), engine::Color(0.98f, 0.78f, 0.2f));
     progress_->type = engine::Image::Type::Filled;
-    Label(Area(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {400, 60}), network + " advertisement", 28);
-    countdown_ = Label(Area(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {400, 40}), "", 20);
+    const std::string title = creative_ ? creative_->text : network + " advertisement";
+    // The operator's line sits above the card, the network's name on it.
+    const engine::Vector2 titleAt = creative_ ? engine::Vector2{0, 195} : engine::Vector2{0, 80};
+    Label(Area(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, titleAt, {440, 60}), title, creative_ ? 22 : 28);
+    // With a picture on the card the countdown goes under it.
+    const engine::Vector2 countdownAt = creative_ ? engine::Vector2{0, -135} : engine::Vector2{0, 10};
+    countdown_ = Label(Area(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, countdownAt, {400, 40}), "", 20);
     engine::GameObject* close = Area(root, "Close", {1, 1}, {1, 1}, {-50, -40}, {84, 44});
     Pressable(close, engine::Color(0.9f, 0.9f, 0.94f), [this] { Close(); });
     Label(Area(close, "Label", {0, 0}, {1, 1}), "\u00D7 Close", 18)->color = engine::Color(0.1f, 0.1f, 0.15f);
@@ -99,6 +115,20 @@ void LocalAdPanel::BuildBanner(const std::string& network, float height) {
     engine::GameObject* strip = Area(&gameObject(), "Banner", {0, 0}, {1, 0}, {0, height / 2}, {0, height});
     Pressable(strip, engine::Color(0.1f, 0.12f, 0.2f), [this] { Click(); });
     Label(Area(strip, "Label", {0, 0}, {1, 1}), network + " banner", 18);
+}
+
+// The picture at the strip's left, as wide as its shape needs up to half the strip; the line
+// in the rest.
+void LocalAdPanel::BuildHouseBanner(const HouseCreative& creative, float height) {
+    engine::GameObject* strip = Area(&gameObject(), "Banner", {0, 0}, {1, 0}, {0, height / 2}, {0, height});
+    Pressable(strip, engine::Color(0.1f, 0.12f, 0.2f), [this] { Click(); });
+    const float side = height - 6;
+    const float wide = std::clamp(side * creative.aspect, side, 240.0f);
+    engine::Image* picture = Plain(Area(strip, "Picture", {0, 0.5f}, {0, 0.5f}, {3 + wide / 2, 0}, {wide, side}), engine::Color::white());
+    picture->sprite = creative.picture;
+    picture->preserveAspect = true;
+    engine::GameObject* line = Area(strip, "Label", {0, 0}, {1, 1}, {(wide + 6) / 2, 0}, {-(wide + 12), 0});
+    Label(line, creative.text, 16);
 }
 
 double LocalAdPanel::secondsLeft() const { return static_cast<double>(leftMicros_) / 1e6; }
@@ -130,6 +160,7 @@ void LocalAdPanel::Close() {
 }
 
 void LocalAdPanel::Click() {
+    if (HouseCreatives* house = HouseCreatives::Active(); house && creative_) house->Clicked(*creative_);
     if (auto ad = ad_.lock()) ad->Clicked();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Objects.h"
 #include "platform/LeaderboardPanel.h"
+#include "platform/ServerBoardWatch.h"
 
 namespace huefall {
 
@@ -20,6 +21,9 @@ void LocalGameServices::Fail(const std::string& sentence) {
 
 void LocalGameServices::Authenticate(std::function<void(bool)> done) {
     signedIn_ = true;
+    // The panel the player opens next should find the server's boards already here.
+    if (ServerAccount* account = ServerAccount::Active())
+        for (const auto& [id, title] : titles_) account->RefreshBoard(id);
     if (done) done(true);
 }
 
@@ -33,9 +37,8 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
 // The server's boards, when it answered for every one of them a moment ago: its best scores,
 // and the player's own rank below them when it is further down.
 bool LocalGameServices::ServerBoards(const ServerAccount& account, std::vector<LeaderboardPanel::Board>& boards) const {
-    constexpr std::chrono::minutes kFresh{10};
     for (const auto& [id, title] : titles_) {
-        const auto view = account.Board(id, kFresh);
+        const auto view = account.Board(id, ServerAccount::kFreshBoard);
         if (!view) return false;
         LeaderboardPanel::Board board{title, {}};
         for (const auto& entry : view->value("top", nlohmann::json::array())) {
@@ -56,7 +59,8 @@ void LocalGameServices::ShowLeaderboardUI() {
     std::string error;
     auto names = store_.Leaderboards(error);
     ServerAccount* account = ServerAccount::Active();
-    if (account && ServerBoards(*account, boards)) {
+    const bool fromServer = account && ServerBoards(*account, boards);
+    if (fromServer) {
         error.clear();
     } else {
         for (const std::string& id : names ? *names : std::vector<std::string>{}) {
@@ -71,6 +75,20 @@ void LocalGameServices::ShowLeaderboardUI() {
         for (const auto& [id, title] : titles_) account->RefreshBoard(id);
     if (!error.empty()) Fail(error);
     panel_ = LeaderboardPanel::Open(boards, error);
+    if (account && !fromServer) WatchForServerBoards();
+}
+
+// The local boards stand in until the server's answer arrives; then the panel shows that.
+void LocalGameServices::WatchForServerBoards() {
+    engine::GameObject* panel = panel_.Get();
+    if (!panel) return;
+    auto* watch = panel->AddComponent<ServerBoardWatch>();
+    for (const auto& [id, title] : titles_) watch->boards.push_back(id);
+    engine::Handle<engine::GameObject> shown = panel;
+    watch->arrived = [shown] {
+        GameServices* services = GameServices::Active();
+        if (shown.Get() && services) services->ShowLeaderboardUI();
+    };
 }
 
 }  // namespace huefall

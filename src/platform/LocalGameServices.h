@@ -43,6 +43,7 @@ public:
 private:
     void Fail(const std::string& sentence);
     bool ServerBoards(const ServerAccount& account, std::vector<LeaderboardPanel::Board>& boards) const;
+    void WatchForServerBoards();
 
     LeaderboardStore store_;
     std::string player_;

@@ -40,6 +40,15 @@ std::string NewInstallId() {
     return id;
 }
 
+// What the server sends: an object of experiment names and arm names, both short text.
+nlohmann::json ValidArms(const nlohmann::json& arms) {
+    nlohmann::json kept = nlohmann::json::object();
+    if (!arms.is_object()) return kept;
+    for (const auto& [name, arm] : arms.items())
+        if (arm.is_string() && !name.empty() && name.size() <= 64 && arm.get_ref<const std::string&>().size() <= 32) kept[name] = arm;
+    return kept;
+}
+
 bool ValidId(const std::string& id) {
     if (id.size() < 8 || id.size() > 64) return false;
     for (const char c : id)
@@ -58,6 +67,7 @@ ServerAccount::ServerAccount(std::string url, std::filesystem::path dataDir, dou
             engine::Debug::LogError("The install id cannot be kept in " + dataDir_.string() + "; this run signs in as a new install.");
     }
     token_ = ReadLine(dataDir_ / kTokenFile);
+    arms_ = ValidArms(nlohmann::json::parse(ReadLine(dataDir_ / kArmsFile), nullptr, false));
 }
 
 void ServerAccount::ApplyServerSetting() {
@@ -68,9 +78,36 @@ void ServerAccount::ApplyServerSetting() {
     engine::Settings::Set("analytics.collectorUrl", url + "/v1/events");
 }
 
-void ServerAccount::SetNickname(const std::string& nickname) {
+void ServerAccount::SetNickname(const std::string& name) {
+    // The server takes 48 bytes; a profile's 16 characters may be more: cut at a character's start.
+    std::string nickname = name.substr(0, kNicknameBytes);
+    if (name.size() > kNicknameBytes)
+        while (!nickname.empty() && (static_cast<unsigned char>(name[nickname.size()]) & 0xC0) == 0x80) nickname.pop_back();
+    {
+        std::lock_guard lock(mutex_);
+        if (nickname.empty() || nickname == nickname_) return;
+        nickname_ = nickname;
+        if (token_.empty()) return;  // the first sign-in will carry it
+    }
+    InBackground([](ServerAccount& account) { account.SendNickname(); });
+}
+
+std::string ServerAccount::Nickname() const {
     std::lock_guard lock(mutex_);
-    if (!nickname.empty() && nickname.size() <= 48) nickname_ = nickname;
+    return nickname_.empty() ? kDefaultNickname : nickname_;
+}
+
+// A sign-in with the kept token renames the install. Each run sends the profile's name once,
+// so a rename that did not arrive goes with the next run.
+void ServerAccount::SendNickname() {
+    std::string token, nickname;
+    {
+        std::lock_guard lock(mutex_);
+        token = token_;
+        nickname = nickname_;
+    }
+    if (token.empty()) return;
+    Forgotten(Send("POST", "/v1/signin", nlohmann::json{{"installId", installId_}, {"nickname", nickname}}.dump(), "Bearer " + token));
 }
 
 bool ServerAccount::SignedIn() const {
@@ -79,8 +116,12 @@ bool ServerAccount::SignedIn() const {
 }
 
 void ServerAccount::SetArms(nlohmann::json arms) {
+    arms = ValidArms(arms);
     std::lock_guard lock(mutex_);
+    if (arms == arms_) return;
     arms_ = std::move(arms);
+    if (!WritePrivate(dataDir_ / kArmsFile, arms_.dump()))
+        engine::Debug::LogError("The experiment arms cannot be kept in " + dataDir_.string() + "; the next run's first events go without them.");
 }
 
 nlohmann::json ServerAccount::Arms() const {
@@ -106,7 +147,7 @@ std::optional<std::string> ServerAccount::SignIn() {
         if (!token_.empty()) return token_;
         if (std::chrono::steady_clock::now() < nextTry_) return std::nullopt;
         nextTry_ = std::chrono::steady_clock::now() + kSignInPause;
-        nickname = nickname_;
+        nickname = nickname_.empty() ? kDefaultNickname : nickname_;
     }
     const Answer answer = Send("POST", "/v1/signin", nlohmann::json{{"installId", installId_}, {"nickname", nickname}}.dump(), "");
     const std::string token = answer.body.is_object() ? answer.body.value("token", "") : "";

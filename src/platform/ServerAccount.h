@@ -24,6 +24,7 @@ public:
     static constexpr const char* kSecondsSetting = "server.timeoutSeconds";
     static constexpr const char* kIdFile = "install-id";
     static constexpr const char* kTokenFile = "server-token";
+    static constexpr const char* kArmsFile = "server-arms";
 
     struct Answer {
         int status = 0;  // 0: no answer
@@ -40,17 +41,25 @@ public:
     static void ApplyServerSetting();
 
     const std::string& installId() const { return installId_; }
+    // The server's address, without a trailing slash.
+    const std::string& url() const { return url_; }
+    // The profile's nickname: the first sign-in carries it, and a change after it is sent on a
+    // thread of its own (a sign-in again with the kept token, which the server takes as a rename).
     void SetNickname(const std::string& nickname);
+    std::string Nickname() const;
     // "Bearer <token>", signing in first when needed; empty while the server cannot be reached.
     std::string Authorization();
     bool SignedIn() const;
-    // The experiment arms the configuration answer put this install in.
+    // The experiment arms the configuration answer put this install in, kept in the data dir so
+    // the next run's first events carry them before its configuration is fetched.
     void SetArms(nlohmann::json arms);
     nlohmann::json Arms() const;
 
     // The server's view of a leaderboard (its top and this install's rank), fetched on a thread of
     // its own into a cache, so the panel never waits for the network.
     void RefreshBoard(const std::string& board);
+    // How long a fetched board stands for the server's.
+    static constexpr std::chrono::seconds kFreshBoard{600};
     // The cached view when it is younger than `maxAge`.
     std::optional<nlohmann::json> Board(const std::string& board, std::chrono::seconds maxAge) const;
 
@@ -65,6 +74,7 @@ public:
 private:
     Answer Send(const std::string& method, const std::string& path, const std::string& body, const std::string& authorization);
     std::optional<std::string> SignIn();
+    void SendNickname();
     Answer Forgotten(Answer answer);
 
     static inline std::shared_ptr<ServerAccount> active_;
@@ -75,7 +85,9 @@ private:
     mutable std::mutex mutex_;
     std::mutex signInMutex_;  // one sign-in at a time
     std::string token_;
-    std::string nickname_ = "Player";
+    static constexpr std::size_t kNicknameBytes = 48;
+    static constexpr const char* kDefaultNickname = "Player";
+    std::string nickname_;  // empty until the profile's is set: then it is sent, whatever it is
     nlohmann::json arms_ = nlohmann::json::object();
     std::chrono::steady_clock::time_point nextTry_{};
     std::map<std::string, std::pair<nlohmann::json, std::chrono::steady_clock::time_point>> boards_;

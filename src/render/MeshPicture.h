@@ -15,10 +15,17 @@ class MeshPicture {
 public:
     // Null when the renderer cannot draw into a picture or the mesh is empty.
     static MeshPicture Make(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, SDL_Color color);
+    // Draws more triangles of the same colour into the picture (made, or made larger, when they
+    // fall outside it); false when the renderer cannot.
+    bool Add(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices, SDL_Color color);
     bool ok() const { return texture_ != nullptr; }
     void Draw(SDL_Renderer* renderer) const;
 
 private:
+    // A clear picture of the colour over `place`; the old one's pixels kept where it was.
+    bool Grow(SDL_Renderer* renderer, SDL_Rect place, SDL_Color color);
+    void Rasterise(SDL_Renderer* renderer, const std::vector<SDL_Vertex>& vertices) const;
+
     TexturePtr texture_;
     SDL_Rect place_{};
 };

@@ -74,9 +74,13 @@ private:
 }  // namespace
 
 std::vector<SDL_FPoint> PolylineMesh::Smoothed(const std::vector<SDL_FPoint>& points, bool loop, float spacing,
-                                              float longest) {
+                                              float longest, std::vector<size_t>* at) {
     const size_t n = points.size();
-    if (n < 3) return points;
+    if (at) at->clear();
+    if (n < 3) {
+        if (at) for (size_t i = 0; i < n; ++i) at->push_back(i);
+        return points;
+    }
     const long count = static_cast<long>(n);
     auto point = [&](long i) {
         if (loop) return points[static_cast<size_t>(((i % count) + count) % count)];
@@ -96,6 +100,7 @@ std::vector<SDL_FPoint> PolylineMesh::Smoothed(const std::vector<SDL_FPoint>& po
     const long segments = loop ? count : count - 1;
     for (long i = 0; i < segments; ++i) {
         const SDL_FPoint p1 = point(i), p2 = point(i + 1);
+        if (at) at->push_back(out.size());
         out.push_back(p1);
         const bool bendStart = curved(i), bendEnd = curved(i + 1);
         if (!bendStart && !bendEnd) continue;
@@ -105,18 +110,27 @@ std::vector<SDL_FPoint> PolylineMesh::Smoothed(const std::vector<SDL_FPoint>& po
         const int steps = std::clamp(static_cast<int>(Length(p1, p2) / std::max(spacing, 1.0f)), 1, 16);
         for (int k = 1; k < steps; ++k) out.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / static_cast<float>(steps)));
     }
-    if (!loop) out.push_back(points.back());
+    if (!loop) {
+        if (at) at->push_back(out.size());
+        out.push_back(points.back());
+    }
     return out;
 }
 
-std::vector<SDL_Vertex> PolylineMesh::Build(const std::vector<SDL_FPoint>& input, float startWidth, float endWidth, bool loop,
-                                            SDL_Color color) {
-    const float widest = std::max(startWidth, endWidth);
-    std::vector<SDL_FPoint> points =
-        Smoothed(input, loop && input.size() > 2, std::max(2.0f, widest / 2), std::max(kDensePoints * widest, 4.0f));
-    if (loop && input.size() > 2) points.push_back(points.front());
+namespace {
+
+// Which of a smoothed path's pieces and joint discs a mesh takes.
+struct Span {
+    size_t firstPiece = 0, endPiece = 0;  // pieces i to i + 1 for i in [firstPiece, endPiece)
+    size_t firstDisc = 0, endDisc = 0;    // discs at points [firstDisc, endDisc)
+};
+
+float SpacingFor(float widest) { return std::max(2.0f, widest / 2); }
+float LongestFor(float widest) { return std::max(kDensePoints * widest, 4.0f); }
+
+std::vector<SDL_Vertex> MeshAlong(const std::vector<SDL_FPoint>& points, float startWidth, float endWidth, bool loop,
+                                  SDL_Color color, const Span& span) {
     Mesh mesh(color);
-    if (points.empty() || widest <= 0) return {};
     std::vector<float> along{0};
     for (size_t i = 1; i < points.size(); ++i) along.push_back(along.back() + Length(points[i - 1], points[i]));
     const float total = along.back();
@@ -151,16 +165,43 @@ std::vector<SDL_Vertex> PolylineMesh::Build(const std::vector<SDL_FPoint>& input
         sharp[last] = sharp[0];
         mitre[last] = mitre[0];
     }
-    for (size_t i = 0; i < last; ++i) {
+    for (size_t i = span.firstPiece; i < std::min(span.endPiece, last); ++i) {
         if (Length(points[i], points[i + 1]) <= 0) continue;
         const SDL_FPoint n = normal(i);
         const SDL_FPoint own0{n.x * halfWidth(i), n.y * halfWidth(i)}, own1{n.x * halfWidth(i + 1), n.y * halfWidth(i + 1)};
         mesh.Segment(points[i], points[i + 1], sharp[i] ? own0 : mitre[i], sharp[i + 1] ? own1 : mitre[i + 1]);
     }
-    for (size_t i = 0; i <= last; ++i) {
+    for (size_t i = span.firstDisc; i < std::min(span.endDisc, last + 1); ++i) {
         if (sharp[i] && halfWidth(i) >= 0.5f && !(closed && i == last)) mesh.Disc(points[i], halfWidth(i));
     }
     return std::move(mesh.vertices);
+}
+
+}  // namespace
+
+std::vector<SDL_Vertex> PolylineMesh::Build(const std::vector<SDL_FPoint>& input, float startWidth, float endWidth, bool loop,
+                                            SDL_Color color) {
+    const float widest = std::max(startWidth, endWidth);
+    std::vector<SDL_FPoint> points = Smoothed(input, loop && input.size() > 2, SpacingFor(widest), LongestFor(widest));
+    if (loop && input.size() > 2) points.push_back(points.front());
+    if (points.empty() || widest <= 0) return {};
+    return MeshAlong(points, startWidth, endWidth, loop, color, {0, points.size(), 0, points.size()});
+}
+
+std::vector<SDL_Vertex> PolylineMesh::Piece(const std::vector<SDL_FPoint>& input, size_t from, size_t to, float width,
+                                            SDL_Color color) {
+    if (input.empty() || width <= 0) return {};
+    to = std::min(to, input.size() - 1);
+    if (from > to) return {};
+    // Smoothing a point looks at its neighbours; a joint's mitre at the pieces on either side.
+    const size_t lo = from >= 2 ? from - 2 : 0, hi = std::min(to + 2, input.size() - 1);
+    const std::vector<SDL_FPoint> window(input.begin() + static_cast<std::ptrdiff_t>(lo),
+                                         input.begin() + static_cast<std::ptrdiff_t>(hi) + 1);
+    std::vector<size_t> at;
+    const std::vector<SDL_FPoint> points = Smoothed(window, false, SpacingFor(width), LongestFor(width), &at);
+    const size_t first = at[from - lo], end = at[to - lo];
+    const bool lineEnd = to == input.size() - 1;
+    return MeshAlong(points, width, width, false, color, {first, end, first, lineEnd ? end + 1 : end});
 }
 
 }  // namespace huefall

@@ -133,12 +133,22 @@ void SceneRenderer::DrawLine(const engine::DisplayList& list, const engine::Line
     if (line.color.a <= 0) return;
     const SDL_Color colour = ShapeDrawer::ToSdl(line.color);
     StrokeMeshCache::Entry& mesh = lines_.Mesh(&line, points, line.startWidth * ppu, line.endWidth * ppu, line.loop, colour);
-    // A line still being drawn changes every frame: a picture of it would be made for nothing.
-    if (mesh.settled && !mesh.picture.ok()) mesh.picture = MeshPicture::Make(renderer_, mesh.vertices, colour);
-    if (mesh.settled && mesh.picture.ok()) {
-        mesh.picture.Draw(renderer_);
-    } else {
-        shapes_.Draw(mesh.vertices);
+    // Finished pieces go into the line's picture as they finish; the last piece of a line still
+    // being drawn changes every frame, and a picture of it would be made for nothing.
+    while (mesh.pictured < mesh.pieces.size() && mesh.pieces[mesh.pictured].finished &&
+           mesh.picture.Add(renderer_, mesh.pieces[mesh.pictured].vertices, colour)) {
+        ++mesh.pictured;
+    }
+    mesh.picture.Draw(renderer_);
+    for (size_t i = mesh.pictured; i < mesh.pieces.size(); ++i) {
+        StrokeMeshCache::Piece& piece = mesh.pieces[i];
+        const bool kept = piece.finished || mesh.settled;
+        if (kept && !piece.picture.ok()) piece.picture = MeshPicture::Make(renderer_, piece.vertices, colour);
+        if (kept && piece.picture.ok()) {
+            piece.picture.Draw(renderer_);
+        } else {
+            shapes_.Draw(piece.vertices);
+        }
     }
 }
 

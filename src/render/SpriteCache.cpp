@@ -40,7 +40,9 @@ int SpriteCache::RoundedSize(float pixels) {
 }
 
 bool SpriteCache::Has(const std::string& name) {
-    if (folder_.empty() || name.empty()) return false;
+    if (name.empty()) return false;
+    if (engine::RuntimePictures::Get(name)) return true;
+    if (folder_.empty()) return false;
     auto found = exists_.find(name);
     if (found != exists_.end()) return found->second;
     std::error_code ignored;
@@ -50,6 +52,7 @@ bool SpriteCache::Has(const std::string& name) {
 }
 
 float SpriteCache::Aspect(const std::string& name) {
+    if (const auto picture = engine::RuntimePictures::Get(name)) return static_cast<float>(picture->width) / static_cast<float>(picture->height);
     if (!Has(name)) return 0;
     auto found = aspects_.find(name);
     if (found == aspects_.end()) found = aspects_.emplace(name, static_cast<float>(SvgAspect(folder_ / (name + ".svg")))).first;
@@ -57,7 +60,9 @@ float SpriteCache::Aspect(const std::string& name) {
 }
 
 SDL_Texture* SpriteCache::Texture(const std::string& name, float w, float h) {
-    if (w < 0.5f || h < 0.5f || !Has(name)) return nullptr;
+    if (w < 0.5f || h < 0.5f) return nullptr;
+    if (auto picture = engine::RuntimePictures::Get(name)) return RuntimeTexture(name, std::move(picture));
+    if (!Has(name)) return nullptr;
     const auto key = std::make_tuple(name, RoundedSize(w), RoundedSize(h));
     auto found = textures_.find(key);
     if (found == textures_.end()) {
@@ -77,6 +82,23 @@ SDL_Texture* SpriteCache::Texture(const std::string& name, float w, float h) {
     return found->second.texture.get();
 }
 
+// Made once per picture put under the name; the quad stretches it to the size drawn.
+SDL_Texture* SpriteCache::RuntimeTexture(const std::string& name, std::shared_ptr<const engine::RuntimePictures::Picture> picture) {
+    Made& made = made_[name];
+    if (made.source != picture) {
+        made.source = picture;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture->rgba.data()), picture->width,
+                                                                  picture->height, 32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
+        made.texture.reset(surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr);
+        SDL_FreeSurface(surface);
+        // Told once per picture; the image falls back to its plain colour.
+        if (!made.texture) engine::Debug::LogError(std::string("Cannot make a texture: ") + SDL_GetError());
+        if (made.texture) SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    made.usedInFrame = frame_;
+    return made.texture.get();
+}
+
 bool SpriteCache::Opaque(SDL_Texture* texture) const {
     auto found = opaque_.find(texture);
     return found != opaque_.end() && found->second;
@@ -89,6 +111,7 @@ void SpriteCache::EndFrame() {
         opaque_.erase(item.second.texture.get());
         return true;
     });
+    std::erase_if(made_, [this](const auto& item) { return item.second.usedInFrame + kKeepFrames < frame_; });
 }
 
 }  // namespace huefall

@@ -2,11 +2,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
 #include <SDL.h>
 
+#include "engine/RuntimePictures.h"
 #include "render/SdlHandles.h"
 
 namespace huefall {
@@ -15,6 +17,7 @@ namespace huefall {
 // drawn (so crisp at the window's scale) and kept while they are used. Small sizes are rounded
 // up a little so an object that pulses does not make a new picture every frame; the quad they
 // are drawn on stretches them the rest of the way. A name without a file is remembered as missing.
+// A name of the runtime pictures (a downloaded advertisement) is drawn from those, at its own size.
 class SpriteCache {
 public:
     // An empty folder: no pictures at all (everything falls back to plain shapes).
@@ -41,7 +44,15 @@ private:
         std::uint64_t usedInFrame = 0;
     };
 
+    struct Made {
+        std::shared_ptr<const engine::RuntimePictures::Picture> source;
+        TexturePtr texture;
+        std::uint64_t usedInFrame = 0;
+    };
+    SDL_Texture* RuntimeTexture(const std::string& name, std::shared_ptr<const engine::RuntimePictures::Picture> picture);
+
     SDL_Renderer* renderer_;
+    std::map<std::string, Made> made_;
     std::filesystem::path folder_;
     std::map<std::string, bool> exists_;
     std::map<std::string, float> aspects_;

@@ -1,4 +1,4 @@
-// The level screen's top bar: countdown, score, lines, undo and the five booster buttons.
+// The level screen's top bar: countdown, score, lines, undo, the five booster buttons and the hint.
 #include <string>
 #include <utility>
 
@@ -46,6 +46,7 @@ constexpr float kBoosterStep = 44;
 constexpr float kBoosterSize = 42;
 constexpr float kBadgeSize = 18;
 constexpr float kBadgeOffset = 20;
+constexpr Vector2 kHintAt{kBoosterFirstX + 4 * kBoosterStep, -kBarHeight / 2 - kBoosterSize / 2 - 10};
 
 engine::Text* WhiteLabel(engine::GameObject* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& text,
                          int fontSize) {
@@ -69,9 +70,8 @@ engine::Button* PlusButton(engine::GameObject* group, const std::string& name, f
 
 // A booster button with its picture: its count on a badge at child 0, child 0; child 1 is a bar
 // shown under it while the booster works.
-void BoosterButton(engine::GameObject* bar, const std::string& name, const char* picture, float x, std::function<void()> onClick) {
-    engine::Button* button =
-        UiKit::MakeButton(bar, name, {x, kControlY}, {kBoosterSize, kBoosterSize}, std::move(onClick), kBoosterButton);
+void BoosterButton(engine::GameObject* bar, const std::string& name, const char* picture, Vector2 at, std::function<void()> onClick) {
+    engine::Button* button = UiKit::MakeButton(bar, name, at, {kBoosterSize, kBoosterSize}, std::move(onClick), kBoosterButton);
     if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->sprite = picture;
     engine::Image* badge =
         UiKit::Picture(&button->gameObject(), "Badge", {kBadgeOffset, kBadgeOffset}, {kBadgeSize, kBadgeSize}, engine::Color::white(), "count_badge");
@@ -118,7 +118,7 @@ void UndoGroup(engine::GameObject* bar) {
 }  // namespace
 
 // Children by position: 0 timer, 1 score, 2 line group, 3 undo group, 4-8 booster buttons,
-// 9 the shield marker.
+// 9 the shield marker, 10 the hint button.
 void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::GameObject* bar = engine::CreateGameObject("TopMenuIconBar", canvas);
     auto& rect = engine::RectTransform::Of(*bar);
@@ -150,7 +150,7 @@ void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     };
     for (int i = 0; i < 5; ++i) {
         const auto operation = boosters[i].operation;
-        BoosterButton(bar, boosters[i].name, boosters[i].picture, kBoosterFirstX + kBoosterStep * static_cast<float>(i),
+        BoosterButton(bar, boosters[i].name, boosters[i].picture, {kBoosterFirstX + kBoosterStep * static_cast<float>(i), kControlY},
                       OnScreen([operation](Screen& s) { (s.*operation)(); }));
     }
     // Child 9: a ring round the countdown while a shield taken on the opening panel is unspent
@@ -158,6 +158,9 @@ void Parts::BuildTopBar(GamePlayScreenUi& ui, engine::GameObject* canvas) {
     engine::Image* shield = UiKit::Picture(bar, "Shield", kTimerAt, kTimerSize, kWorking, "shield_glow");
     shield->raycastTarget = false;
     shield->gameObject().SetActive(false);
+    // Child 10: the hint, under the last booster at the play area's top corner, where no
+    // stroke begins.
+    BoosterButton(bar, "Hint", "booster_hint", kHintAt, OnScreen([](Screen& s) { s.UseHint(); }));
 }
 
 }  // namespace huefall

@@ -198,24 +198,38 @@ static void BuildThemes(MainScreenUi& ui, engine::GameObject* canvas) {
 }
 
 static void BuildInventoryAndShield(MainScreenUi& ui, engine::GameObject* canvas) {
-    const Vector2 size{400, 460};
+    const Vector2 size{400, 600};
     engine::GameObject* card = ui.Panel(canvas, "InventoryPanel", size, ui.parts.inventoryPanel);
     UiKit::DrawOnTop(ui.parts.inventoryPanel.Get(), 1);  // opened from the profile too, which is built later
-    ui.Localised(card, "Title", {0, 190}, {300, 44}, K::InventoryButton, 26);
-    ui.Localised(card, "Boosters", {0, 135}, {340, 34}, K::InventoryPanelBoosters, 18)->color = Panel::kCaption;
-    const char* rows[] = {"Bar coaters", "Colour changers", "Glue", "Time capsules"};
-    const std::string* keys[] = {&MainScreenKeys::BarCoater, &MainScreenKeys::ColourChanger, &MainScreenKeys::Glue, &MainScreenKeys::TimeCapsule};
-    const char* icons[] = {"booster_bar_coater", "booster_colour_changer", "booster_glue", "booster_time_capsule"};
-    for (int i = 0; i < 4; ++i) {
-        const float y = 85.0f - 56.0f * static_cast<float>(i) - (i == 3 ? 44.0f : 0.0f);
-        if (i == 3) ui.Localised(card, "TimeCapsule", {0, y + 46}, {340, 34}, K::InventoryPanelTimeCapsule, 18)->color = Panel::kCaption;
-        UiKit::Picture(card, std::string(rows[i]) + "Icon", {-150, y}, {40, 40}, Look::kLevel, icons[i])->raycastTarget = false;
-        engine::Text* name = ui.Localised(card, std::string(rows[i]), {-30, y}, {190, 40}, *keys[i], 18);
+    ui.Localised(card, "Title", {0, 258}, {300, 44}, K::InventoryButton, 26);
+    ui.Localised(card, "Boosters", {0, 208}, {340, 34}, K::InventoryPanelBoosters, 18)->color = Panel::kCaption;
+    // Every booster the shop sells, in the shop's order; the time capsule, taken on a level's
+    // opening panel, under a caption of its own.
+    struct Row {
+        const char* name;
+        const std::string* key;
+        const char* icon;
+    };
+    const Row rows[] = {{"Bar coaters", &MainScreenKeys::BarCoater, "booster_bar_coater"},
+                        {"Colour changers", &MainScreenKeys::ColourChanger, "booster_colour_changer"},
+                        {"Glue", &MainScreenKeys::Glue, "booster_glue"},
+                        {"Double targets", &MainScreenKeys::DoubleTarget, "booster_double_target"},
+                        {"Negative ball guards", &MainScreenKeys::WrongBallGuard, "booster_negative_guard"},
+                        {"Hints", &MainScreenKeys::Hint, "booster_hint"},
+                        {"Time capsules", &MainScreenKeys::TimeCapsule, "booster_time_capsule"}};
+    static_assert(std::size(rows) == std::tuple_size_v<decltype(ui.parts.inventoryCounts)>);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const bool capsule = i + 1 == std::size(rows);
+        const float y = 164.0f - 50.0f * static_cast<float>(i) - (capsule ? 44.0f : 0.0f);
+        if (capsule) ui.Localised(card, "TimeCapsule", {0, y + 44}, {340, 34}, K::InventoryPanelTimeCapsule, 18)->color = Panel::kCaption;
+        UiKit::Picture(card, std::string(rows[i].name) + "Icon", {-150, y}, {40, 40}, Look::kLevel, rows[i].icon)->raycastTarget = false;
+        // The names take the width up to the count, which a few languages need on one line.
+        engine::Text* name = ui.Localised(card, std::string(rows[i].name), {0, y}, {250, 48}, *rows[i].key, 16);
         name->alignment = engine::TextAnchor::MiddleLeft;
-        ui.parts.inventoryCounts[static_cast<size_t>(i)] = UiKit::Label(card, std::string(rows[i]) + "Count", {140, y}, {70, 40}, "0", 22);
+        ui.parts.inventoryCounts[i] = UiKit::Label(card, std::string(rows[i].name) + "Count", {155, y}, {40, 40}, "0", 22);
     }
-    UiKit::Picture(card, "TrophyIcon", {-70, -190}, {30, 30}, Look::kGold, "booster_trophy")->raycastTarget = false;
-    engine::Text* trophies = ui.Localised(card, "Trophies", {30, -190}, {150, 34}, K::InventoryPanelTrophies, 16);
+    UiKit::Picture(card, "TrophyIcon", {-70, -262}, {30, 30}, Look::kGold, "booster_trophy")->raycastTarget = false;
+    engine::Text* trophies = ui.Localised(card, "Trophies", {30, -262}, {150, 34}, K::InventoryPanelTrophies, 16);
     trophies->color = Panel::kCaption;
     trophies->alignment = engine::TextAnchor::MiddleLeft;
     MainScreenUi::CloseButton(card, size, ui.parts.inventoryPanel);

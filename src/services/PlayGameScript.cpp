@@ -37,19 +37,30 @@ void PlayGameScript::SignIn(std::function<void(SignInAnswer)> answered) {
 bool PlayGameScript::IsSignedIn() { return SignedIn() != nullptr; }
 
 void PlayGameScript::AddScoreToLeaderboard(const std::string& leaderboardId, std::int64_t ballcollected) {
-    if (GameServices* services = SignedIn()) services->ReportScore(ballcollected, leaderboardId, [](bool) {});
-    // The operator's server takes it too, on a thread of its own: the frame never waits for it,
+    AddScoresToLeaderboards({{leaderboardId, ballcollected}});
+}
+
+void PlayGameScript::AddScoresToLeaderboards(const std::vector<std::pair<std::string, std::int64_t>>& scores) {
+    if (GameServices* services = SignedIn())
+        for (const auto& [board, score] : scores) services->ReportScore(score, board, [](bool) {});
+    // The operator's server takes them too, on a thread of its own: the frame never waits for it,
     // and a post that does not arrive is made good by the next one, which carries the best score.
     if (ServerAccount* account = ServerAccount::Active()) {
-        account->InBackground([leaderboardId, ballcollected](ServerAccount& server) {
-            if (server.Post("/v1/leaderboards/" + leaderboardId + "/scores", {{"score", ballcollected}}).status == 200)
-                server.RefreshBoard(leaderboardId);
+        account->InBackground([scores](ServerAccount& server) {
+            for (const auto& [board, score] : scores)
+                if (server.Post("/v1/leaderboards/" + board + "/scores", {{"score", score}}).status == 200) server.RefreshBoard(board);
         });
     }
 }
 
 void PlayGameScript::ShowLeaderboardsUI() {
     if (GameServices* services = SignedIn()) services->ShowLeaderboardUI();
+}
+
+void PlayGameScript::FetchServerBoards() {
+    ServerAccount* account = ServerAccount::Active();
+    if (!account) return;
+    for (const char* board : {VantorGame::leaderboard_totallevel, VantorGame::leaderboard_red_ball}) account->RefreshBoard(board);
 }
 
 void PlayGameScript::UseLocalServices(const std::filesystem::path& dataDir) {

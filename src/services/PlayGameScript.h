@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Behaviour.h"
 
@@ -20,7 +22,11 @@ public:
     void SignIn(std::function<void(SignInAnswer)> answered);
     static bool IsSignedIn();
     static void AddScoreToLeaderboard(const std::string& leaderboardId, std::int64_t ballcollected);
+    // Several boards at once; the operator's server gets them in this order, one after another.
+    static void AddScoresToLeaderboards(const std::vector<std::pair<std::string, std::int64_t>>& scores);
     static void ShowLeaderboardsUI();
+    // Asks the operator's server for its boards now, so the first opening of the panel shows them.
+    static void FetchServerBoards();
 
     // Makes the local game services of the data dir this run's kit, with the game's leaderboards
     // named for the panel.

@@ -16,7 +16,6 @@ namespace huefall::test {
 AdWorld::AdWorld(const std::function<void()>& configure, std::vector<std::string> unityPlacements) {
     engine::Settings::Clear();
     if (configure) configure();
-    engine::CreateGameObject("GameManager")->AddComponent<GameManager>();
     engine::CreateGameObject("FirebaseCustomAnalytics")->AddComponent<FirebaseCustomAnalytics>();
     engine::CreateGameObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
     engine::CreateGameObject("GameAdManager")->AddComponent<GameAdManager>();
@@ -28,11 +27,15 @@ AdWorld::AdWorld(const std::function<void()>& configure, std::vector<std::string
     unity->SetKit(std::make_shared<LocalPlacementAds>(
         std::make_shared<LocalAdNetwork>("Unity", LocalAdSettings::FromSettings("unity")), placements));
     CreateAdNetworks();
-    manager().AdCalling.AddListener([this](AdsStatus status) { outcomes.push_back(status); });
+    GameAdManager::SetResultSink([this](AdsStatus status) { adCalling.Invoke(status); });
+    adCalling.AddListener([this](AdsStatus status) { outcomes.push_back(status); });
     h.Step();  // the adapters start
 }
 
-AdWorld::~AdWorld() { engine::Settings::Clear(); }
+AdWorld::~AdWorld() {
+    GameAdManager::SetResultSink(nullptr);
+    engine::Settings::Clear();
+}
 
 std::vector<std::string> AdWorld::Logged(const std::function<bool(const std::string&)>& keep, std::size_t from) const {
     const auto& app = FirebaseCustomAnalytics::Instance()->Logged();

@@ -9,7 +9,8 @@
 #include "ads/UnityAdManager.h"
 #include "data/GameConstants.h"
 #include "engine/EngineHarness.h"
-#include "flow/GameManager.h"
+#include "engine/ui/UiEvent.h"
+#include "support/RunServiceSettings.h"
 
 // A headless engine with the long-lived objects the advertising code talks to, the three
 // adapters on their local kits, and a listener that writes down every outcome.
@@ -25,7 +26,7 @@ public:
                      std::vector<std::string> unityPlacements = {GameConstants::RewardAd, GameConstants::VideoAd});
     ~AdWorld();
 
-    GameManager& manager() const { return *GameManager::Instance(); }
+    ServiceSettings& settings() { return settings_; }
     GameAdManager& ads() const { return *GameAdManager::Instance(); }
     GoogleAdMobManager& admob() const { return *GoogleAdMobManager::Instance(); }
     FacebookAdManager& facebook() const { return *FacebookAdManager::Instance(); }
@@ -43,7 +44,11 @@ public:
     void StepSeconds(double seconds) { h.StepSeconds(seconds); }
 
     mutable engine::EngineHarness h;
+    engine::UiEvent<AdsStatus> adCalling;  // where the front's outcomes are heard, as the flow relays them
     std::vector<AdsStatus> outcomes;  // every status sent, in order
+
+private:
+    RunServiceSettings settings_;
 };
 
 }  // namespace huefall::test

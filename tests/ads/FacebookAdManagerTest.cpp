@@ -26,7 +26,7 @@ void Unfilled(const std::string& text) {
 
 TEST(FacebookAdManagerTest, ANoFillRewardedLoadFailsIsClassifiedAndRetriesAfterTheSetWait) {
     AdWorld world([] { Unfilled("No fill"); });
-    world.manager().LoadAdFrequencyTime = 2;
+    world.settings().LoadAdFrequencyTime = 2;
     world.facebook().LoadRewardedVideo();
     world.StepSeconds(1.1);
     EXPECT_EQ(world.outcomes, std::vector<AdsStatus>{AdsStatus::Failed});
@@ -43,13 +43,13 @@ TEST(FacebookAdManagerTest, ANoFillRewardedLoadFailsIsClassifiedAndRetriesAfterT
 
 TEST(FacebookAdManagerTest, RetriesWaitWhileTheNetworkIsSwitchedOff) {
     AdWorld world([] { Unfilled("No fill"); });
-    world.manager().LoadAdFrequencyTime = 1;
+    world.settings().LoadAdFrequencyTime = 1;
     world.facebook().LoadVideoAd();
     world.StepSeconds(1.1);
-    world.manager().FacebookAdEngineEnabled = false;
+    world.settings().FacebookAdEngineEnabled = false;
     world.StepSeconds(3);
     EXPECT_EQ(world.facebook().kit().loadsRequested(), 1);
-    world.manager().FacebookAdEngineEnabled = true;
+    world.settings().FacebookAdEngineEnabled = true;
     world.StepSeconds(1.1);
     EXPECT_EQ(world.facebook().kit().loadsRequested(), 2);
 }
@@ -88,7 +88,7 @@ TEST(FacebookAdManagerTest, WithErrorsConfigurableALoadErrorBecomesASilentUserRe
     AdWorld world([] { Unfilled("No fill\n\"quoted\""); });
     auto reports = std::make_shared<LocalUserReport>(dir);
     CreateAdNetworks(reports);
-    world.manager().AdErrorConfigurable = 1;
+    world.settings().AdErrorConfigurable = 1;
     world.facebook().LoadRewardedVideo();
     world.StepSeconds(1.1);
     EXPECT_EQ(world.outcomes, std::vector<AdsStatus>{AdsStatus::Failed});

@@ -61,7 +61,7 @@ TEST(GoogleAdMobManagerTest, AClosedInterstitialFinishesAndReplacesItself) {
 
 TEST(GoogleAdMobManagerTest, AShowThatFailsSendsFailedAndWaitsToRetry) {
     AdWorld world([] { engine::Settings::Set("ads.admob.headlessOutcome", "fail"); });
-    world.manager().LoadAdFrequencyTime = 1;
+    world.settings().LoadAdFrequencyTime = 1;
     world.admob().RequestAndLoadRewardedAd();
     world.StepSeconds(1.1);
     world.admob().ShowRewardedAd();
@@ -94,7 +94,7 @@ TEST(GoogleAdMobManagerTest, AnswersFromAKitThreadReachTheListenerOnTheMainThrea
         engine::Settings::Set("ads.admob.loadDelaySeconds", 100);
     });
     std::vector<std::thread::id> heardOn;
-    world.manager().AdCalling.AddListener([&](AdsStatus) { heardOn.push_back(std::this_thread::get_id()); });
+    world.adCalling.AddListener([&](AdsStatus) { heardOn.push_back(std::this_thread::get_id()); });
     world.admob().LoadAdMobAds();
     std::thread kit([&] { world.admob().kit().Tick(100); });
     kit.join();

@@ -21,7 +21,7 @@ struct MediationCase {
     const char* what;
     unsigned ready;
     bool reward;  // a rewarded request, else a video request
-    std::function<void(GameManager&)> settings;
+    std::function<void(ServiceSettings&)> settings;
     std::vector<std::string> counters;
 };
 
@@ -49,7 +49,7 @@ TEST_P(MediationTest, TheFirstEnabledReadyAdvertisementInOrderIsCountedAndShown)
     const MediationCase& c = GetParam();
     AdWorld world({}, UnityPlacementsOf(c.ready));
     LoadReady(world, c.ready);
-    if (c.settings) c.settings(world.manager());
+    if (c.settings) c.settings(world.settings());
     const std::size_t before = world.LoggedCount();
     if (c.reward) {
         world.ads().ShowRewardAd();
@@ -71,7 +71,7 @@ std::vector<std::string> Reward(const std::string& last) {
     return c;
 }
 std::vector<std::string> Video(const std::string& last) { return {"mainadengine_videoad_slotcount", last}; }
-void Disable(GameManager& m, AdEngine e) {
+void Disable(ServiceSettings& m, AdEngine e) {
     if (e == AdEngine::AdMob) m.AdMobAdEngineEnabled = false;
     if (e == AdEngine::Facebook) m.FacebookAdEngineEnabled = false;
     if (e == AdEngine::Unity) m.UnityAdEngineEnabled = false;
@@ -130,9 +130,9 @@ class BannerTest : public ::testing::TestWithParam<BannerCase> {};
 TEST_P(BannerTest, TheBannerComesFromTheSetNetworkOnlyAndSendsNoStatus) {
     const BannerCase& c = GetParam();
     AdWorld world;
-    world.manager().DefaultBannerAdEngine = static_cast<AdEngine>(c.engine);
-    world.manager().FacebookAdEngineEnabled = c.enabled;
-    world.manager().AdMobAdEngineEnabled = c.enabled;
+    world.settings().DefaultBannerAdEngine = static_cast<AdEngine>(c.engine);
+    world.settings().FacebookAdEngineEnabled = c.enabled;
+    world.settings().AdMobAdEngineEnabled = c.enabled;
     world.ads().ShowBannerAd();
     EXPECT_EQ(world.Counters(), c.counters);
     world.StepSeconds(2);
@@ -157,15 +157,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MediationLoadTest, LoadAdsLoadsTheEnabledNetworksAndABackgroundFailureReachesWhoeverListens) {
     AdWorld world([] { engine::Settings::Set("ads.facebook.fill", 0); });
-    world.manager().AdMobAdEngineEnabled = false;
+    world.settings().AdMobAdEngineEnabled = false;
     world.ads().LoadAds();
     EXPECT_EQ(world.admob().kit().loadsRequested(), 0) << "a network switched off is not loaded";
     EXPECT_EQ(world.facebook().kit().loadsRequested(), 3);
     world.StepSeconds(0.5);
     std::vector<AdsStatus> heard;
-    const int listener = world.manager().AdCalling.AddListener([&](AdsStatus s) { heard.push_back(s); });
+    const int listener = world.adCalling.AddListener([&](AdsStatus s) { heard.push_back(s); });
     world.StepSeconds(1);
-    world.manager().AdCalling.RemoveListener(listener);
+    world.adCalling.RemoveListener(listener);
     EXPECT_EQ(heard, (std::vector<AdsStatus>{AdsStatus::Failed, AdsStatus::Failed, AdsStatus::Failed}))
         << "no advertisement was asked for, yet each failed load is heard";
 }

@@ -17,7 +17,7 @@ struct SkipCase {
 TEST(UnityAdManagerTest, ASkippedRewardedAdIsSkippedOrFinishedByTheRemoteFlag) {
     for (const SkipCase& c : {SkipCase{false, AdsStatus::Skipped}, SkipCase{true, AdsStatus::Finished}}) {
         AdWorld world;
-        world.manager().RewardAdSkippedRewardToBeGiven = c.rewardWhenSkipped;
+        world.settings().RewardAdSkippedRewardToBeGiven = c.rewardWhenSkipped;
         world.StepSeconds(1.1);
         ASSERT_TRUE(world.unity().IsUnityRewardedAdReady());
         const std::size_t before = world.LoggedCount();

@@ -160,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MainScreenStop{"shop-boosters", kTabs + "Boosters", {kTabs + "Episodes", kTabs + "Themes"}},
                       MainScreenStop{"themes", "Canvas/ThemePanel", {"Canvas/ShopPanel"}},
                       MainScreenStop{"settings", "Canvas/SettingsPanel", {"Canvas/ShopPanel"}},
-                      MainScreenStop{"profile", "Canvas/ProfilePanel", {"Canvas/ShopPanel"}}),
+                      MainScreenStop{"profile", "Canvas/ProfilePanel", {"Canvas/ShopPanel"}},
+                      MainScreenStop{"inventory", "Canvas/InventoryPanel", {"Canvas/ShopPanel", "Canvas/ProfilePanel"}}),
     [](const auto& info) {
         std::string name = info.param.screen;
         std::erase(name, '-');

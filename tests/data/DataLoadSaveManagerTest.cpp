@@ -118,5 +118,26 @@ TEST_F(DataLoadSaveManagerTest, FailedSaveKeepsTheOldValue) {
     EXPECT_EQ(engine::Prefs::GetString(kKey), before);
 }
 
+// A record is opened once per stored text: whatever replaces the stored value behind the
+// store's back is what the next load sees, never the text opened before.
+TEST_F(DataLoadSaveManagerTest, LoadsFollowTheStoredValueNotTheOneOpenedBefore) {
+    Store().SaveJsonGameDataObject(kDevanagari, kKey);
+    ASSERT_NE(Store().LoadJsonGameDataObject(kKey), nullptr);
+    const PlayerCard other{"other", 7, {1}};
+    engine::Prefs::SetString(kKey, DataEncryptDecrypt::EncryptData(nlohmann::ordered_json(other).dump(), kPass));
+    auto loaded = Store().LoadJsonGameDataObject(kKey);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(*loaded, other);
+    std::string damaged = engine::Prefs::GetString(kKey);
+    damaged[damaged.size() / 2] = damaged[damaged.size() / 2] == 'A' ? 'B' : 'A';
+    engine::Prefs::SetString(kKey, damaged);
+    EXPECT_EQ(Store().Load(kKey).status, LoadStatus::Damaged);
+    const auto aside = Store().QuarantineDamaged(kKey);
+    ASSERT_TRUE(aside.has_value());
+    EXPECT_EQ(Store().Load(kKey).status, LoadStatus::Absent);
+    engine::Prefs::SetString(kKey, engine::Prefs::GetString(*aside));
+    EXPECT_EQ(Store().Load(kKey).status, LoadStatus::Damaged);
+}
+
 }  // namespace
 }  // namespace huefall

@@ -145,7 +145,9 @@ TEST(ProfileCheckTest, EnumerationsOutsideTheirMembersAndVolumesOutsideZeroToOne
     profile.Music->GameMusicStatus = 5;
     profile.Music->GameSoundStatus = 0.5f;
     profile.GoldCoins = INT_MAX;
-    EXPECT_EQ(ProfileCheck::ClampForPlay(profile), 4);
+    profile.Rank = -7;
+    EXPECT_EQ(ProfileCheck::ClampForPlay(profile), 5);
+    EXPECT_EQ(profile.Rank, 0);
     EXPECT_EQ(profile.CurrentActiveTheme, C::ThemeType::Basic);
     EXPECT_EQ(profile.UserLanguage, C::Language::English);
     EXPECT_EQ(profile.Avatar, C::UserAvatar::Funny);

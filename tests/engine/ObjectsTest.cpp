@@ -147,3 +147,47 @@ TEST(Objects, ParentAndChildDestroyedInOneFrameGoOnceEachWhicheverComesFirst) {
         EXPECT_EQ(std::count(log.begin(), log.end(), "parent:OnDestroy"), 1) << "delay " << delay;
     }
 }
+
+namespace {
+
+class Tally : public Behaviour {};
+class LoudTally : public Tally {};
+
+std::vector<std::string> Found(const Engine& engine) {
+    std::vector<std::string> names;
+    for (const Tally* t : engine.FindObjectsOfType<Tally>()) names.push_back(t->gameObject().name + (dynamic_cast<const LoudTally*>(t) ? "!" : ""));
+    return names;
+}
+
+// The engine keeps each kind looked up as objects come and go; what it finds is what a walk over
+// every object would find, in the same order.
+TEST(Objects, FindObjectsOfTypeFollowsObjectsAsTheyComeGoAndChange) {
+    EngineHarness h;
+    GameObject* a = CreateGameObject("a");
+    GameObject* b = CreateGameObject("b");
+    b->AddComponent<Tally>();
+    EXPECT_EQ(Found(h.engine()), (std::vector<std::string>{"b"}));  // the kind is listed from here on
+    GameObject* c = CreateGameObject("c");
+    c->AddComponent<LoudTally>();
+    a->AddComponent<LoudTally>();  // an older object's component comes before newer objects'
+    b->AddComponent<LoudTally>();  // an object's components in the order they were added
+    EXPECT_EQ(Found(h.engine()), (std::vector<std::string>{"a!", "b", "b!", "c!"}));
+
+    GameObject* holder = CreateGameObject("holder");
+    c->transform().SetParent(&holder->transform());
+    holder->SetActive(false);  // a child of an inactive parent is not found
+    Destroy(b->GetComponent<Tally>());
+    EXPECT_EQ(Found(h.engine()), (std::vector<std::string>{"a!", "b!"}));  // gone from the moment it is asked
+    h.Step();
+    EXPECT_EQ(Found(h.engine()), (std::vector<std::string>{"a!", "b!"}));
+    holder->SetActive(true);
+    Destroy(a);
+    h.Step();
+    EXPECT_EQ(Found(h.engine()), (std::vector<std::string>{"b!", "c!"}));
+    c->transform().SetParent(nullptr);
+    GameObject* d = CreateGameObject("d");
+    d->AddComponent<Tally>();
+    EXPECT_EQ(Found(h.engine()), (std::vector<std::string>{"b!", "c!", "d"}));
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <box2d/b2_body.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
 #include <gtest/gtest.h>
@@ -195,6 +196,51 @@ TEST(PhysicsEdge, ExtendedPointsAddOnlyTheNewSegments) {
     EXPECT_EQ(edge->fixtures().size(), 3u);
     const auto* rebuilt = static_cast<const b2EdgeShape*>(edge->fixtures().front()->GetShape());
     EXPECT_EQ(rebuilt->m_vertex1, b2Vec2(-3, -1));
+}
+
+// A long line stands on several static bodies of a few segments each: they move together with
+// the line's object and go with it.
+TEST(PhysicsEdge, LongLineIsSpreadOverBodiesThatMoveAndGoTogether) {
+    EngineHarness h;
+    const int bodiesBefore = h.physics().bodyCount();
+    std::vector<Vector2> points{{-5, 0}};
+    EdgeCollider2D* edge = MakeEdge("line", {points.front(), {-4.95f, 0}});
+    for (int i = 1; i <= 200; ++i) {
+        points.push_back({-5 + 0.05f * static_cast<float>(i), 0});
+        edge->SetPoints(points);
+        if (i % 7 == 0) h.Step();
+    }
+    h.Step();
+    ASSERT_EQ(edge->fixtures().size(), 200u);
+    std::vector<const b2Body*> bodies;
+    for (size_t i = 0; i < edge->fixtures().size(); ++i) {
+        const b2Body* body = edge->fixtures()[i]->GetBody();
+        if (i % PhysicsSystem::kShapesPerOwnBody == 0) {
+            EXPECT_EQ(std::count(bodies.begin(), bodies.end(), body), 0) << "segment " << i;
+            bodies.push_back(body);
+        }
+        EXPECT_EQ(body, bodies.back()) << "segment " << i;
+    }
+    const size_t perBody = PhysicsSystem::kShapesPerOwnBody;
+    EXPECT_EQ(bodies.size(), (200 + perBody - 1) / perBody);
+    EXPECT_EQ(h.physics().bodyCount(), bodiesBefore + static_cast<int>(bodies.size()));
+
+    GameObject* onFirst = MakeBall("onFirst", {-4.5f, 1});
+    GameObject* onLast = MakeBall("onLast", {4.5f, 1});
+    edge->transform().SetPosition({0, -2});
+    h.StepSeconds(1.5);
+    EXPECT_NEAR(Y(onFirst), -2 + kRest, 0.02f);
+    EXPECT_NEAR(Y(onLast), -2 + kRest, 0.02f);
+
+    edge->SetEnabled(false);  // one body stays for the next build
+    h.Step();
+    EXPECT_EQ(h.physics().bodyCount(), bodiesBefore + 1 + 2);
+    edge->SetEnabled(true);
+    h.Step();
+    EXPECT_EQ(h.physics().bodyCount(), bodiesBefore + static_cast<int>(bodies.size()) + 2);
+    Destroy(&edge->gameObject());
+    h.Step();
+    EXPECT_EQ(h.physics().bodyCount(), bodiesBefore + 2);
 }
 
 TEST(PhysicsEdge, ResetLeavesOneUnitEdgeAtTheObject) {

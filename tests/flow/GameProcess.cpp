@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/MachineConfig.h"
+
 namespace huefall::test {
 namespace {
 
@@ -42,6 +44,7 @@ GameRun RunGame(const std::vector<std::string>& args, std::optional<std::chrono:
             setrlimit(RLIMIT_FSIZE, &limit);
             signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG instead of ending the game
         }
+        KeepMachineConfigOut();
         execv(HUEFALL_GAME, argv.data());
         _exit(127);
     }

@@ -27,7 +27,8 @@ protected:
     GameRun FirstStart(const std::string& location) {
         std::ofstream(dir_ / "settings.json") << R"({"network":{"reachable":true},"location":)" << location << "}";
         std::filesystem::remove_all(dir_ / "data");
-        return RunGame({"--headless", "--accept-terms", "--play-next", "1", "--data-dir", (dir_ / "data").string(),
+        // The lookup's failures are detail, told on the terminal only when asked for.
+        return RunGame({"--verbose", "--headless", "--accept-terms", "--play-next", "1", "--data-dir", (dir_ / "data").string(),
                         "--settings", (dir_ / "settings.json").string()});
     }
     std::filesystem::path dir_;

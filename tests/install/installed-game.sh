@@ -29,7 +29,7 @@ fi
 
 for file in bin/huefall bin/huefall-records bin/huefall-levelcheck bin/huefall-text \
             share/huefall/DefaultGameState.json share/huefall/solutions/0-0.json \
-            share/applications/huefall.desktop share/metainfo/org.huefall.Huefall.metainfo.xml \
+            share/applications/org.huefall.huefall.desktop share/metainfo/org.huefall.huefall.metainfo.xml \
             share/icons/hicolor/scalable/apps/huefall.svg; do
   [ -e "$prefix/$file" ] || fail "$file was not installed"
 done

@@ -8,7 +8,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/huefall-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; exit 1; }
 deb="$work/huefall_${version}_$(dpkg --print-architecture).deb"
-"$source/scripts/check-package" "$deb" "$version"
+"$source/scripts/check-package" "$deb" "$version" --development
 "$source/scripts/check-server-package" "$work/huefall-server_${version}_$(dpkg --print-architecture).deb" "$version"
 
 # The unpacked package plays as the installed tree does.

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{{"--window"}, "Unknown option \"--window\"."},
         Mistake{{"--screen", "lobby", "--screenshot", "s.png"},
                 "There is no screen called \"lobby\"; the screens are language-india, terms, greeting, walkthrough, main, map, levels, "
-                "shop-episodes, shop-themes, shop-boosters, themes, settings, profile."},
+                "shop-episodes, shop-themes, shop-boosters, themes, settings, profile, inventory."},
         Mistake{{"--screen", "main"}, "--screen needs --screenshot FILE, the picture to save."},
         Mistake{{"--screen", "main", "--screenshot", "s.png", "--level", "0:1"},
                 "--screen walks from the start scene; leave out --level, --replay, --record and --play-next."},

@@ -338,6 +338,33 @@ TEST_F(LevelPicture, TheTopBarsControlsAreFingerSizedAndTheirBadgesLeaveThePictu
     }
 }
 
+// A hint in play: its button under the bar's right end, and a gold ghost of the solution's
+// first stroke over the play area while it shows.
+TEST_F(LevelPicture, AHintLaysAGhostOfAStrokeOverThePlayArea) {
+    GamePlayScreenManager& screen = Open(1, 2);
+    screen.currentLevelData->Boosters->Hints = 1;
+    screen.UpdateHints();
+    h.PressButton(std::string(kOpening) + "/PlayButton");
+    ASSERT_TRUE(h.StepUntil([&] { return screen.isTimerRunning; }, 5));
+    h.StepSeconds(3.2);  // past the start's own hint
+    const engine::Rect button = RectOf(std::string(kBar) + "/Hint");
+    EXPECT_GE(std::min(button.width, button.height), 40);
+    EXPECT_TRUE(button.xMin() >= 0 && button.xMax() <= 480 && button.yMax() <= 720) << "the hint sits under the bar";
+    h.PressButton(std::string(kBar) + "/Hint");
+    h.Step(5);
+    Draw("level-hint");
+    ASSERT_EQ(screen.currentLevelData->Boosters->Hints, 0);
+    const auto* ghost = h.Require(kHintGhostName).GetComponent<engine::LineRenderer>();
+    ASSERT_GE(ghost->positionCount(), 2);
+    int gold = 0;
+    for (int i = 0; i + 1 < ghost->positionCount(); ++i) {
+        const engine::Vector2 mid = (ghost->GetPosition(i).xy() + ghost->GetPosition(i + 1).xy()) * 0.5f;
+        const SDL_Color c = At({240 + mid.x * 80, 400 + mid.y * 80});
+        gold += c.r > 180 && c.g > 120 && c.b < 140;
+    }
+    EXPECT_GT(gold, (ghost->positionCount() - 1) / 2) << "the ghost is not drawn where it runs";
+}
+
 // In play: balls in their colours where they are, the drawn line, the filters and the gear.
 TEST_F(LevelPicture, ALevelInPlayShowsItsBallsLineFiltersAndGear) {
     Open(1, 23);

@@ -1,6 +1,8 @@
 // Every packed level as a puzzle, through the built huefall-levelcheck --puzzle --probe: its
 // solution wins on every seed with time to spare, its opening taps alone lose, and so does each
-// obvious single stroke.
+// obvious single stroke (those are left to the release build). The whole check is run once per
+// test run by CTest (the LevelSolutions fixture, tests/support/PlaySolutions.cmake); spoilt copies
+// of a level are checked here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,15 +43,13 @@ fs::path ScratchDir(const std::string& name) {
     return fs::temp_directory_path() / ("huefall-puzzle-" + name + "-" + std::to_string(seed()));
 }
 
-// The one run over every level that CTest makes before these tests (the LevelPuzzle fixture,
-// tests/support/PlaySolutions.cmake with --puzzle, and --probe outside the sanitizer build).
 PuzzleRun ReadPuzzleRun() {
-    const std::string dir = HUEFALL_PUZZLE_RUN;
+    const std::string dir = HUEFALL_SOLUTIONS_RUN;
     PuzzleRun run;
-    std::ifstream status(dir + "/levelcheck.status");
-    std::ifstream lines(dir + "/levelcheck.jsonl");
+    std::ifstream status(dir + "/puzzle.status");
+    std::ifstream lines(dir + "/puzzle.jsonl");
     if (!(status >> run.status) || !lines) {
-        ADD_FAILURE() << "No results in " << dir << ": run these tests through ctest, which checks the levels first.";
+        ADD_FAILURE() << "No puzzle results in " << dir << ": run these tests through ctest, which checks the levels first.";
         return run;
     }
     for (std::string line; std::getline(lines, line);) {

@@ -6,6 +6,7 @@
 #include "MainScreenFixture.h"
 #include "analytics/AnalyticsManager.h"
 #include "data/Booster.h"
+#include "engine/Debug.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -113,6 +114,26 @@ TEST_F(ShopTest, AnEpisodeOutsideTheCatalogueIsReportedAsAnError) {
     EXPECT_EQ(game.Player().GoldCoins, 5000);
 }
 
+// A last played position the catalogue does not hold (a forged episode or level number):
+// nothing is charged, and the log names the reason rather than the library's range check.
+TEST_F(ShopTest, ABoosterWithNoLastPlayedLevelToHoldItChargesNothing) {
+    std::vector<std::string> logged;
+    engine::Debug::SetSink([&](bool, const std::string& line) { logged.push_back(line); });
+    game.Player().GoldCoins = 5000;
+    MainScreenManager& screen = game.Open();
+    for (const auto& [episode, level] : {std::pair{9, 0}, {-1, 0}, {0, 400}, {0, -2}}) {
+        SCOPED_TRACE(std::to_string(episode) + ":" + std::to_string(level));
+        screen.episodeActiveNo = episode;
+        screen.levelActiveNo = level;
+        logged.clear();
+        EXPECT_NO_THROW(screen.BuyBoosters(static_cast<int>(GameEnums::BoosterType::BoosterGlue)));
+        EXPECT_EQ(game.Player().GoldCoins, 5000);
+        EXPECT_EQ(logged, std::vector<std::string>{"A booster could not be bought: no level to hold the booster"});
+        EXPECT_NO_THROW(screen.InventoryUpdate());
+    }
+    engine::Debug::SetSink(nullptr);
+}
+
 TEST_F(ShopTest, BuyingAThemeDoesNotApplyIt) {
     game.Player().GoldCoins = 500;
     MainScreenManager& screen = game.Open();
@@ -174,7 +195,23 @@ TEST_F(ShopTest, ATimeCapsuleGoesToTheLastPlayedLevel) {
     EXPECT_EQ(screen.parts.dialogPicture->sprite, screen.boosterSprite[9]);
     EXPECT_EQ(Statuses("BuyingTimeCapsule"), (std::vector<std::string>{"TimerCapsuleStart", "TimerCapsuleFinish"}));
     screen.InventoryUpdate();
-    EXPECT_EQ(screen.parts.inventoryCounts[3]->text, std::to_string(before + 1));
+    EXPECT_EQ(screen.parts.inventoryCounts[6]->text, std::to_string(before + 1));
+}
+
+// Each of the seven boosters the shop sells has its own count on the inventory.
+TEST_F(ShopTest, TheInventoryListsEveryBoosterTheShopSells) {
+    game.EpisodeAt(0).EpisodeStatus = Status::Inprogress;
+    game.LevelAt(0, 3).LevelStatus = Status::Inprogress;
+    Booster& counts = *game.LevelAt(0, 3).Boosters;
+    counts = Booster{};
+    counts.BarCoaters = 1, counts.ColorChangers = 2, counts.Glue = 3, counts.DoubleTarget = 4;
+    counts.DisableNegativeBall = 5, counts.Hints = 6, counts.TimeCapsules = 7;
+    counts.Shields = 90, counts.Undo = 91;  // not sold: not listed
+    MainScreenManager& screen = game.Open();
+    screen.InventoryUpdate();
+    std::vector<std::string> shown;
+    for (const auto& label : screen.parts.inventoryCounts) shown.push_back(label->text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
 }
 
 // Gold of exactly the price buys a booster, of every kind the shop sells, and leaves none.

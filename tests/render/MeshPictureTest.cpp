@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -60,6 +61,34 @@ TEST(MeshPicture, LooksAsTheTrianglesDrawnDirectly) {
     };
     // Blending twice in 8 bits rounds twice: a few levels of 255, nowhere more.
     for (const Case& c : cases) EXPECT_LE(LargestDifference(c), 4) << c.name;
+}
+
+// A line's picture grown piece by piece, each piece beyond what the picture held, looks as the
+// whole line drawn directly.
+TEST(MeshPicture, PiecesAddedOneByOneLookAsTheWholeLineDrawnDirectly) {
+    const SDL_Color ink{20, 40, 200, 255}, paper{240, 230, 210, 255};
+    std::vector<SDL_FPoint> points;
+    for (int i = 0; i < 40; ++i) {
+        const float t = static_cast<float>(i);
+        points.push_back({8 + 4.6f * t, 12 + 3.4f * t + (i % 2 ? 10.0f : 0.0f)});  // a zigzag out of the corner
+    }
+    OffscreenCanvas direct(200, 160), copied(200, 160);
+    Paint(direct, paper);
+    Paint(copied, paper);
+    ShapeDrawer(direct.renderer()).Draw(PolylineMesh::Build(points, 7, 7, false, ink));
+    MeshPicture picture;
+    for (size_t from = 0; from + 1 < points.size(); from += 5) {
+        ASSERT_TRUE(picture.Add(copied.renderer(), PolylineMesh::Piece(points, from, from + 5, 7, ink), ink)) << from;
+    }
+    picture.Draw(copied.renderer());
+    int worst = 0;
+    for (int y = 0; y < 160; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const SDL_Color a = direct.PixelAt(x, y), b = copied.PixelAt(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(worst, 4);
 }
 
 TEST(MeshPicture, NothingToDrawMakesNoPicture) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -92,6 +94,78 @@ TEST(PolylineSmoothing, CurvesOnlyGentleDenseJointsAndKeepsEveryPoint) {
     EXPECT_EQ(PolylineMesh::Smoothed(corner, false, 1, 30).size(), 3u);
     EXPECT_TRUE(PolylineMesh::Build({}, 10, 10, false, {0, 0, 0, 255}).empty());
     EXPECT_FALSE(PolylineMesh::Build({{5, 5}}, 10, 10, false, {0, 0, 0, 255}).empty());  // a tap: a dot
+}
+
+
+// A triangle as comparable numbers, so that meshes can be compared whatever order they come in.
+using Corners = std::array<float, 18>;
+std::vector<Corners> Triangles(const std::vector<SDL_Vertex>& v) {
+    std::vector<Corners> out;
+    for (size_t i = 0; i + 2 < v.size(); i += 3) {
+        Corners t{};
+        for (size_t k = 0; k < 3; ++k) {
+            const SDL_Vertex& p = v[i + k];
+            const float c[] = {p.position.x, p.position.y, float(p.color.r), float(p.color.g), float(p.color.b), float(p.color.a)};
+            std::copy(std::begin(c), std::end(c), t.begin() + static_cast<std::ptrdiff_t>(6 * k));
+        }
+        out.push_back(t);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Zigzag rows of a finger's points 7 px apart, turning sharply at the ends: gentle joints,
+// sharp ones, and a point given twice.
+std::vector<SDL_FPoint> Scribble(int count) {
+    std::vector<SDL_FPoint> points;
+    for (int i = 0; static_cast<int>(points.size()) < count; ++i) {
+        const int row = i / 20, k = row % 2 == 0 ? i % 20 : 19 - i % 20;
+        points.push_back({30 + 7.0f * static_cast<float>(k), 40 + 9.0f * static_cast<float>(row % 5) + 0.02f * static_cast<float>(k * k)});
+        if (i == 33) points.push_back(points.back());
+    }
+    return points;
+}
+
+// However a line is cut into pieces, they hold exactly the triangles of the whole line once each.
+TEST(PolylinePieces, PiecesMakeUpTheWholeLine) {
+    const SDL_Color ink{10, 20, 30, 255};
+    struct Case {
+        const char* name;
+        std::vector<SDL_FPoint> points;
+        std::vector<size_t> cuts;  // inner points where one piece ends and the next begins
+    };
+    const std::vector<Case> cases = {
+        {"dense arc", Arc({200, 200}, 120, 0.2f, 2.9f, 3), {1, 2, 40, 41, 43, 90}},
+        {"curved between points", Arc({200, 200}, 300, 0.2f, 2.9f, 14), {1, 2, 10, 11, 30, 55}},
+        {"scribble", Scribble(130), {5, 19, 20, 21, 33, 34, 35, 64, 128}},
+        {"two points", {{10, 10}, {60, 30}}, {}},
+        {"a corner", {{0, 0}, {100, 0}, {100, 100}}, {1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<size_t> ends = c.cuts;
+        ends.insert(ends.begin(), 0);
+        ends.push_back(c.points.size() - 1);
+        std::vector<SDL_Vertex> pieces;
+        for (size_t i = 0; i + 1 < ends.size(); ++i) {
+            const auto piece = PolylineMesh::Piece(c.points, ends[i], ends[i + 1], 12, ink);
+            pieces.insert(pieces.end(), piece.begin(), piece.end());
+        }
+        const auto whole = PolylineMesh::Build(c.points, 12, 12, false, ink);
+        ASSERT_FALSE(whole.empty()) << c.name;
+        EXPECT_TRUE(Triangles(pieces) == Triangles(whole)) << c.name;
+        const auto one = PolylineMesh::Piece(c.points, 0, c.points.size() - 1, 12, ink);
+        EXPECT_TRUE(Triangles(one) == Triangles(whole)) << c.name << ": as one piece";
+    }
+}
+
+// A piece that ends two points before the last is the same whatever comes after; one point
+// nearer, the next point still bends its end.
+TEST(PolylinePieces, APieceTwoPointsShortOfTheEndStaysAsTheLineGrows) {
+    const SDL_Color ink{10, 20, 30, 255};
+    const std::vector<SDL_FPoint> all = Arc({200, 200}, 300, 0.2f, 2.9f, 14);  // far enough apart to be curved between
+    const std::vector<SDL_FPoint> start(all.begin(), all.begin() + 43);
+    EXPECT_TRUE(Triangles(PolylineMesh::Piece(start, 20, 40, 12, ink)) == Triangles(PolylineMesh::Piece(all, 20, 40, 12, ink)));
+    EXPECT_FALSE(Triangles(PolylineMesh::Piece(start, 20, 41, 12, ink)) == Triangles(PolylineMesh::Piece(all, 20, 41, 12, ink)));
 }
 
 }  // namespace

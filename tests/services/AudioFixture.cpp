@@ -9,7 +9,6 @@
 namespace huefall::test {
 
 AudioFixture::AudioFixture(GameEnums::ThemeType theme, float music, float effects, std::optional<std::string> country) {
-    engine::CreateGameObject("GameManager")->AddComponent<GameManager>();
     profile->CurrentActiveTheme = theme;
     profile->UserCountry = std::move(country);
     profile->Music = std::make_shared<GameMusic>(GameMusic{music, effects});

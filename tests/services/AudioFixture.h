@@ -7,21 +7,22 @@
 #include "data/UserDataModel.h"
 #include "engine/EngineHarness.h"
 #include "engine/ui/Slider.h"
-#include "flow/GameManager.h"
 #include "services/AudioManager.h"
+#include "support/RunServiceSettings.h"
 
 namespace huefall::test {
 
-// A game manager holding a profile with the given theme, volumes and country, and two sliders
+// The run's settings holding a profile with the given theme, volumes and country, and two sliders
 // standing in for the main screen's.
 struct AudioFixture {
     engine::EngineHarness h;
+    RunServiceSettings settings;
     std::shared_ptr<UserDataModel> profile = std::make_shared<UserDataModel>();
     engine::Slider* musicSlider = nullptr;
     engine::Slider* effectsSlider = nullptr;
 
     AudioFixture(GameEnums::ThemeType theme, float music, float effects, std::optional<std::string> country = std::nullopt);
-    GameManager& game() const { return *GameManager::Instance(); }
+    ServiceSettings& game() { return settings; }
     AudioManager* Create();  // as a main-screen load does
     engine::AudioSource& SourceOf(const std::string& sound) const;
 };

@@ -17,7 +17,6 @@
 #include "engine/Settings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
 #include "platform/LeaderboardPanel.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Reachability.h"

@@ -137,8 +137,8 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
 
     struct Mark {
         long music, musicCalled, mixStart, mixEnd, silentStart;
-        long cue[4];
-        long offStart, offAt, offEnd;
+        long cue[4], cueCalled[4];  // before and after each call: a busy machine may stall between
+        long offStart, offAt, offCalled, offEnd;
     } m{};
     {
         engine::AudioOutput device(true);
@@ -147,7 +147,7 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
         m.music = output.Frames();
         AudioManager& audio = *f.Create();  // loads the clips first: on a busy machine that takes a while
         m.musicCalled = output.Frames();
-        ASSERT_TRUE(output.WaitFrames(m.music, FramesOf(0.6)));
+        ASSERT_TRUE(output.WaitFrames(m.musicCalled, FramesOf(0.6)));
         // The loudest cue over the music, both at full volume.
         m.mixStart = output.Frames();
         audio.PlaySoundEffects("Won", 1, true);
@@ -160,7 +160,8 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
         for (size_t i = 0; i < 4; ++i) {
             m.cue[i] = output.Frames();
             audio.PlaySoundEffects(kCues[i].name, kCues[i].index, true);
-            ASSERT_TRUE(output.WaitFrames(m.cue[i], FramesOf(kCues[i].seconds + kGap))) << kCues[i].name;
+            m.cueCalled[i] = output.Frames();
+            ASSERT_TRUE(output.WaitFrames(m.cueCalled[i], FramesOf(kCues[i].seconds + kGap))) << kCues[i].name;
         }
         // A source switched off while its clip still sounds.
         m.offStart = output.Frames();
@@ -168,14 +169,15 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
         ASSERT_TRUE(output.WaitFrames(m.offStart, FramesOf(0.4)));
         m.offAt = output.Frames();
         audio.PlaySoundEffects("Won", 1, false);
-        ASSERT_TRUE(output.WaitFrames(m.offAt, FramesOf(0.6)));
+        m.offCalled = output.Frames();
+        ASSERT_TRUE(output.WaitFrames(m.offCalled, FramesOf(0.6)));
         m.offEnd = output.Frames();
     }
     const std::vector<std::int16_t> out = LeftChannel(output.file);
     ASSERT_GE(static_cast<long>(out.size()), m.offEnd);
 
     // The music: heard, and it is the Space theme's, not another's.
-    const double musicRms = Rms(out, m.music + kLatency, m.mixStart);
+    const double musicRms = Rms(out, m.musicCalled + kLatency, m.mixStart);
     EXPECT_GT(musicRms, 1000) << "the music is nearly silent";
     const long took = m.musicCalled - m.music;
     const double space = Likeness(out, m.music, ClipSamples("MusicSpace"), took);
@@ -189,10 +191,10 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
     // Each cue: silence before it, energy from its trigger on.
     EXPECT_LT(Rms(out, m.silentStart + kLatency, m.cue[0]), 20) << "the muted music is still heard";
     for (size_t i = 0; i < 4; ++i) {
-        const long end = m.cue[i] + kLatency + FramesOf(kCues[i].seconds);
+        const long end = m.cueCalled[i] + kLatency + FramesOf(kCues[i].seconds);
         const double before = Rms(out, m.cue[i] - FramesOf(0.1), m.cue[i]);
         const double during = Rms(out, m.cue[i], end);
-        const double opening = Rms(out, m.cue[i], m.cue[i] + kLatency + FramesOf(0.05));
+        const double opening = Rms(out, m.cue[i], m.cueCalled[i] + kLatency + FramesOf(0.05));
         EXPECT_LT(before, 20) << kCues[i].name << ": sound before the cue";
         EXPECT_GT(opening, 500) << kCues[i].name << ": no energy when it was triggered";
         EXPECT_LT(Rms(out, end + 256, end + FramesOf(0.15)), 20) << kCues[i].name << ": still sounding after its length";
@@ -203,7 +205,7 @@ TEST(MixedOutputTest, TheThemesMusicAndEachCueAreHeardAndASwitchedOffSourceFalls
 
     // Switched off mid-clip: heard before, silent after.
     EXPECT_GT(Rms(out, m.offStart + kLatency, m.offAt), 500) << "the Won cue was not heard before it was switched off";
-    EXPECT_LT(Rms(out, m.offAt + kLatency, m.offEnd), 20) << "the switched-off source still sounds";
+    EXPECT_LT(Rms(out, m.offCalled + kLatency, m.offEnd), 20) << "the switched-off source still sounds";
     fs::remove_all(dir);
 }
 

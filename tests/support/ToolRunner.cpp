@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/MachineConfig.h"
+
 namespace huefall::test {
 namespace {
 
@@ -20,9 +22,10 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 [[noreturn]] void Exec(const std::string& binary, const std::vector<std::string>& args,
                        const std::filesystem::path& work, const std::map<std::string, std::string>& env) {
-    int in = open((work / "stdin").c_str(), O_RDONLY);
-    int out = open((work / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open((work / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const bool quiet = work.empty();  // no folder: nothing in, output dropped
+    int in = open(quiet ? "/dev/null" : (work / "stdin").c_str(), O_RDONLY);
+    int out = quiet ? open("/dev/null", O_WRONLY) : open((work / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    int err = quiet ? open("/dev/null", O_WRONLY) : open((work / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (in < 0 || out < 0 || err < 0) _exit(126);
     dup2(in, 0);
     dup2(out, 1);
@@ -33,6 +36,7 @@ std::string ReadFile(const std::filesystem::path& file) {
     argv.push_back(const_cast<char*>(binary.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    KeepMachineConfigOut();
     execv(binary.c_str(), argv.data());
     _exit(127);
 }
@@ -53,6 +57,14 @@ ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, c
     run.out = ReadFile(workDir / "stdout");
     run.err = ReadFile(workDir / "stderr");
     return run;
+}
+
+pid_t StartTool(const std::string& tool, const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& env) {
+    const std::string binary = std::string(HUEFALL_TOOLS_DIR) + "/" + tool;
+    pid_t child = fork();
+    if (child == 0) Exec(binary, args, {}, env);
+    return child;
 }
 
 }  // namespace huefall::test

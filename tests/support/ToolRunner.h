@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,5 +18,10 @@ struct ToolRun {
 // environment, and collects what it printed. Scratch files go into workDir.
 ToolRun RunTool(const std::string& tool, const std::vector<std::string>& args, const std::string& input,
                 const std::filesystem::path& workDir, const std::map<std::string, std::string>& env = {});
+
+// Starts a built tool from HUEFALL_TOOLS_DIR without waiting for it, with the extra environment
+// and its output dropped; the caller waits for (or kills) the returned process.
+pid_t StartTool(const std::string& tool, const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& env = {});
 
 }  // namespace huefall::test

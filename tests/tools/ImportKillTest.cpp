@@ -7,8 +7,6 @@
 #include <set>
 #include <thread>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -16,9 +14,8 @@
 #include "data/Json.h"
 #include "data/store/RecordStore.h"
 #include "support/SqliteFile.h"
+#include "support/ToolRunner.h"
 #include "tools/RecordsToolFixture.h"
-
-extern char** environ;
 
 namespace huefall {
 namespace {
@@ -38,18 +35,8 @@ std::string Content(const std::string& generation, int n) {
 
 // Starts huefall-records import without waiting for it; its output is dropped.
 pid_t StartImport(const std::filesystem::path& dataDir, const std::filesystem::path& from) {
-    const std::string binary = std::string(HUEFALL_TOOLS_DIR) + "/huefall-records";
-    std::vector<std::string> args = {binary, "--data-dir", dataDir.string(), "import", from.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    EXPECT_EQ(posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t child = test::StartTool("huefall-records", {"--data-dir", dataDir.string(), "import", from.string()});
+    EXPECT_GT(child, 0);
     return child;
 }
 

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -139,6 +140,9 @@ void WorkerPool::Run(const std::vector<std::string>& jobs,
 }
 
 void WorkerPool::Serve(const std::function<std::string(const std::string&)>& handle) {
+    // A check killed outright would otherwise leave its workers playing on to the end of their
+    // current level; they go with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     // Answers go out on a stream of their own; anything else printed lands on standard error, so
     // a stray line cannot pass for an answer.
     const int answers = dup(STDOUT_FILENO);

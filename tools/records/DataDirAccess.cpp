@@ -8,11 +8,16 @@
 #include "engine/DataDirLock.h"
 #include "engine/Prefs.h"
 #include "engine/Settings.h"
+#include "engine/SettingsFiles.h"
 
 namespace huefall::records {
 
 void DataDirAccess::UsePassPhrase(const RecordsOptions& options) {
     engine::Settings::LoadDefaults();
+    // A phrase the player set in a settings file is the one the game saved with.
+    std::vector<std::string> ignored;
+    if (auto problem = engine::SettingsFiles::Apply(ignored)) throw ToolError(*problem);
+    for (const std::string& warning : ignored) std::cerr << warning << '\n';
     if (options.passPhrase) engine::Settings::Set(GameConstants::PassPhraseSetting, *options.passPhrase);
 }
 

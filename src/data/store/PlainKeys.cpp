@@ -39,7 +39,8 @@ std::optional<Kind> PlainKeys::KindOf(const std::string& key) {
         if (key == n.key) return n.kind;
     }
     if (IsMarker(key, C::UserAlreadyWonLevel, true) || IsMarker(key, C::UserLossLevel, true)) return Kind::Text;
-    if (IsMarker(key, C::StartedLevel, true) || IsMarker(key, C::BestStarsLevel, true)) return Kind::Int;
+    if (IsMarker(key, C::StartedLevel, true) || IsMarker(key, C::BestStarsLevel, true) || IsMarker(key, C::BestRedBallsLevel, true))
+        return Kind::Int;
     if (IsMarker(key, EpisodeMarkerPrefix, false)) return Kind::Int;
     return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include "data/store/RecordStore.h"
 
+#include <map>
+#include <mutex>
+
 #include "data/DataEncryptDecrypt.h"
 #include "data/GameConstants.h"
 #include "engine/Prefs.h"
@@ -19,6 +22,39 @@ std::string DamagedKey(const std::string& key) {
     std::string candidate = base;
     for (int n = 2; engine::Prefs::HasKey(candidate); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
+}
+
+// The last value opened under each key. The start-up asks for a record more than once (is it
+// sealed under this pass phrase? is it damaged? load it), and opening the catalogue costs
+// milliseconds; a value is reused only while the stored text and the phrase are exactly the same.
+class OpenedValues {
+public:
+    std::optional<std::string> Find(const std::string& key, const std::string& sealed, const std::string& phrase) {
+        std::lock_guard lock(mutex_);
+        auto it = values_.find(key);
+        if (it == values_.end() || it->second.sealed != sealed || it->second.phrase != phrase) return std::nullopt;
+        return it->second.text;
+    }
+    void Keep(const std::string& key, std::string sealed, std::string phrase, std::string text) {
+        std::lock_guard lock(mutex_);
+        values_[key] = {std::move(sealed), std::move(phrase), std::move(text)};
+    }
+    void Forget(const std::string& key) {
+        std::lock_guard lock(mutex_);
+        values_.erase(key);
+    }
+
+private:
+    struct Opened {
+        std::string sealed, phrase, text;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Opened> values_;
+};
+
+OpenedValues& Opened() {
+    static OpenedValues values;
+    return values;
 }
 
 std::string Refused() {
@@ -48,9 +84,14 @@ RecordText RecordStore::ReadStored(const std::string& key) {
     if (value->kind != engine::PrefValue::Kind::Text) {
         return Failure(RecordSource::Stored, LoadStatus::Damaged, "holds a number, not an encrypted record");
     }
+    const std::string phrase = GameConstants::GamePassPhrase();
+    if (auto text = Opened().Find(key, value->text, phrase)) {
+        return RecordText{std::move(*text), RecordSource::Stored, {}, LoadStatus::Loaded};
+    }
     try {
-        return RecordText{DataEncryptDecrypt::DecryptData(value->text, GameConstants::GamePassPhrase()),
-                          RecordSource::Stored, {}, LoadStatus::Loaded};
+        std::string text = DataEncryptDecrypt::DecryptData(value->text, phrase);
+        Opened().Keep(key, std::move(value->text), phrase, text);
+        return RecordText{std::move(text), RecordSource::Stored, {}, LoadStatus::Loaded};
     } catch (const SealedOtherwiseError& e) {
         RecordText failure = Failure(RecordSource::Stored, LoadStatus::Damaged, e.what());
         failure.sealedOtherwise = true;
@@ -112,6 +153,7 @@ std::optional<std::string> RecordStore::MoveAside(const std::string& key) {
         engine::Prefs::DeleteKey(aside);
         return std::nullopt;
     }
+    Opened().Forget(key);
     engine::Prefs::Save();
     return aside;
 }

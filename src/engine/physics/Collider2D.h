@@ -77,9 +77,12 @@ private:
     PhysicsSystem* system_ = nullptr;
     size_t index_ = 0;
     Rigidbody2D* rigidbody_ = nullptr;  // the body it rides on, when it has one
-    b2Body* ownBody_ = nullptr;         // its static body, when it has no rigidbody
+    // Its static bodies, when it has no rigidbody, all at one pose: a long line's segments are
+    // spread over several, kShapesPerOwnBody each, as Box2D walks a body's whole contact list
+    // for every new pair it finds.
+    std::vector<b2Body*> ownBodies_;
     Pose2D ownBodyPose_;
-    b2Body* body_ = nullptr;  // the body the fixtures are on
+    b2Body* body_ = nullptr;  // the (first) body the fixtures are on
     std::vector<b2Fixture*> fixtures_;
     bool built_ = false;
     bool shapeDirty_ = true;

@@ -25,16 +25,24 @@ b2Sweep Sweep(const b2Body& body, b2Vec2 c0, float a0) {
 }
 
 // Shapes that already touched when the step began were held apart by the step's contacts; a sweep
-// from inside such a contact would only stop a body rolling along a line.
-bool TouchedAtStart(b2Body& body, const b2Fixture* mine, const b2Fixture* theirs, int32 theirChild) {
+// from inside such a contact would only stop a body rolling along a line. A body over a dense line
+// has many contacts but touches few of them, so the touching ones are listed once per sweep.
+struct Touching {
+    const b2Fixture* mine;
+    const b2Fixture* theirs;
+    int32 theirChild;
+    bool operator==(const Touching&) const = default;
+};
+
+std::vector<Touching> TouchingAtStart(b2Body& body) {
+    std::vector<Touching> out;
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
         const b2Contact* c = e->contact;
         if (!c->IsTouching()) continue;
-        bool mineIsA = c->GetFixtureA() == mine && c->GetFixtureB() == theirs && c->GetChildIndexB() == theirChild;
-        bool mineIsB = c->GetFixtureB() == mine && c->GetFixtureA() == theirs && c->GetChildIndexA() == theirChild;
-        if (mineIsA || mineIsB) return true;
+        if (c->GetFixtureA()->GetBody() == &body) out.push_back({c->GetFixtureA(), c->GetFixtureB(), c->GetChildIndexB()});
+        if (c->GetFixtureB()->GetBody() == &body) out.push_back({c->GetFixtureB(), c->GetFixtureA(), c->GetChildIndexA()});
     }
-    return false;
+    return out;
 }
 
 b2AABB SweptBox(const b2Shape& shape, int32 child, const b2Sweep& sweep) {
@@ -88,6 +96,10 @@ b2Sweep FastBodySweep::SweepOf(const b2Body& body) const {
 float FastBodySweep::FirstTouch(b2Body& body, const b2Sweep& sweep, b2ContactFilter& filter) const {
     float first = 1;
     std::vector<const b2Fixture*> seen;
+    const std::vector<Touching> touching = TouchingAtStart(body);
+    auto touchedAtStart = [&](const b2Fixture* mine, const b2Fixture* theirs, int32 child) {
+        return std::find(touching.begin(), touching.end(), Touching{mine, theirs, child}) != touching.end();
+    };
     for (b2Fixture* mine = body.GetFixtureList(); mine; mine = mine->GetNext()) {
         if (mine->IsSensor()) continue;
         const b2Shape& shape = *mine->GetShape();
@@ -102,7 +114,7 @@ float FastBodySweep::FirstTouch(b2Body& body, const b2Sweep& sweep, b2ContactFil
                 if (!filter.ShouldCollide(mine, theirs)) return true;
                 const b2Sweep otherSweep = SweepOf(other);
                 for (int32 j = 0; j < theirs->GetShape()->GetChildCount(); ++j) {
-                    if (!b2TestOverlap(theirs->GetAABB(j), box) || TouchedAtStart(body, mine, theirs, j)) continue;
+                    if (!b2TestOverlap(theirs->GetAABB(j), box) || touchedAtStart(mine, theirs, j)) continue;
                     b2TOIInput in;
                     in.proxyA.Set(&shape, child);
                     in.proxyB.Set(theirs->GetShape(), j);

@@ -38,7 +38,8 @@ PhysicsSystem::~PhysicsSystem() {
     for (Collider2D* c : colliders_) {
         c->system_ = nullptr;
         c->rigidbody_ = nullptr;
-        c->ownBody_ = c->body_ = nullptr;
+        c->ownBodies_.clear();
+        c->body_ = nullptr;
         c->fixtures_.clear();
     }
 }
@@ -111,8 +112,7 @@ void PhysicsSystem::Forget(Collider2D& c) {
     if (c.system_ != this) return;
     DestroyFixtures(c);
     Detach(c);
-    if (c.ownBody_) world_->DestroyBody(c.ownBody_);
-    c.ownBody_ = nullptr;
+    DestroyOwnBodies(c);
     SwapRemove(colliders_, c);
     c.system_ = nullptr;
 }

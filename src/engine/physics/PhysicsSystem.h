@@ -42,6 +42,10 @@ public:
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
     static constexpr int kMaxStepsPerFrame = 8;  // a longer frame loses time rather than spiral
+    // Shapes on one static body of a collider without a rigidbody: Box2D walks the whole contact
+    // list of a body for each pair its broad phase finds, which made a long line under a pile
+    // cost more with every segment.
+    static constexpr size_t kShapesPerOwnBody = 16;
 
     PhysicsSystem();
     ~PhysicsSystem() override;
@@ -88,6 +92,8 @@ private:
     void SyncCollider(Collider2D& collider);
     void Reattach(Collider2D& collider);
     b2Body& OwnBody(Collider2D& collider);
+    b2Body& BodyForNextShape(Collider2D& collider, b2Body& body);
+    void DestroyOwnBodies(Collider2D& collider);
     ShapeFrame FrameOf(const Collider2D& collider) const;
     void Rebuild(Collider2D& collider, b2Body& body, const ShapeFrame& frame);
     void Grow(Collider2D& collider, b2Body& body, const ShapeFrame& frame);

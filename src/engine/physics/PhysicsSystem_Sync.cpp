@@ -78,10 +78,7 @@ void PhysicsSystem::Reattach(Collider2D& c) {
         Detach(c);
         c.rigidbody_ = rb;
         if (rb) rb->colliders_.push_back(&c);
-        if (rb && c.ownBody_) {
-            world_->DestroyBody(c.ownBody_);
-            c.ownBody_ = nullptr;
-        }
+        if (rb) DestroyOwnBodies(c);
     }
     c.attachEpoch_ = attachEpoch_;
     c.attachParent_ = c.gameObject().parent();
@@ -94,22 +91,41 @@ void PhysicsSystem::Detach(Collider2D& c) {
     c.rigidbody_ = nullptr;
 }
 
-// A collider without a rigidbody stands on a static body of its own at its transform.
+// A collider without a rigidbody stands on a static body of its own at its transform (on
+// several when it has many shapes, all moved together).
 b2Body& PhysicsSystem::OwnBody(Collider2D& c) {
     Pose2D pose = Pose2D::Of(c.transform());
-    if (!c.ownBody_) {
+    if (c.ownBodies_.empty()) {
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = ToB2(pose.position);
         def.angle = pose.degrees * kDegreesToRadians;
-        c.ownBody_ = world_->CreateBody(&def);
+        c.ownBodies_.push_back(world_->CreateBody(&def));
         c.ownBodyPose_ = pose;
     } else if (pose != c.ownBodyPose_) {
-        c.ownBody_->SetTransform(ToB2(pose.position), pose.degrees * kDegreesToRadians);
+        for (b2Body* body : c.ownBodies_) body->SetTransform(ToB2(pose.position), pose.degrees * kDegreesToRadians);
         c.ownBodyPose_ = pose;
         WakeAround(c.fixtures_);
     }
-    return *c.ownBody_;
+    return *c.ownBodies_.front();
+}
+
+// The body the collider's next shape goes on: its rigidbody's, or the own body that has room.
+b2Body& PhysicsSystem::BodyForNextShape(Collider2D& c, b2Body& body) {
+    if (c.rigidbody_ || c.ownBodies_.empty()) return body;
+    const size_t index = c.fixtures_.size() / kShapesPerOwnBody;
+    if (index < c.ownBodies_.size()) return *c.ownBodies_[index];
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = c.ownBodies_.front()->GetPosition();
+    def.angle = c.ownBodies_.front()->GetAngle();
+    c.ownBodies_.push_back(world_->CreateBody(&def));
+    return *c.ownBodies_.back();
+}
+
+void PhysicsSystem::DestroyOwnBodies(Collider2D& c) {
+    for (b2Body* body : c.ownBodies_) world_->DestroyBody(body);
+    c.ownBodies_.clear();
 }
 
 // The collider object's pose relative to its body, composed from local transforms (never from
@@ -163,7 +179,7 @@ void PhysicsSystem::AddFixtures(Collider2D& c, b2Body& body, const std::vector<s
     c.fixtures_.reserve(first + shapes.size());
     for (const auto& shape : shapes) {
         def.shape = shape.get();
-        c.fixtures_.push_back(body.CreateFixture(&def));
+        c.fixtures_.push_back(BodyForNextShape(c, body).CreateFixture(&def));
     }
     if (c.rigidbody_) c.rigidbody_->massDirty_ = true;
     if (body.GetType() != b2_dynamicBody) WakeAround(std::span(c.fixtures_).subspan(first));
@@ -184,9 +200,14 @@ void PhysicsSystem::WakeAround(std::span<b2Fixture* const> fixtures) {
 }
 
 void PhysicsSystem::DestroyFixtures(Collider2D& c) {
-    for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+    for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
     if (!c.fixtures_.empty() && c.rigidbody_) c.rigidbody_->massDirty_ = true;
     c.fixtures_.clear();
+    // The first own body stays for the next build; the others are made again as it needs them.
+    while (c.ownBodies_.size() > 1) {
+        world_->DestroyBody(c.ownBodies_.back());
+        c.ownBodies_.pop_back();
+    }
     c.body_ = nullptr;
     c.built_ = false;
 }

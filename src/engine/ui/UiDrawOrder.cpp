@@ -26,8 +26,17 @@ void UiDrawOrder::Walk(GameObject& object, int group, std::vector<Group>& groups
 }
 
 std::vector<UiDrawOrder::Entry> UiDrawOrder::Collect(const Engine& engine) {
+    // Only hierarchies holding an active canvas draw anything: the world's many objects are not
+    // walked. Roots go in creation order, as the engine keeps them.
+    std::vector<GameObject*> roots;
+    for (const Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
+        GameObject* root = &canvas->gameObject();
+        while (GameObject* up = root->parent()) root = up;
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) roots.push_back(root);
+    }
+    std::sort(roots.begin(), roots.end(), [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
     std::vector<Group> groups;
-    for (GameObject* root : engine.Roots()) Walk(*root, -1, groups);
+    for (GameObject* root : roots) Walk(*root, -1, groups);
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group& a, const Group& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
     std::vector<Entry> entries;

@@ -6,10 +6,12 @@
 #include "cli/ProgramOptions.h"
 #include "editor/LevelTools.h"
 #include "engine/DataDir.h"
+#include "engine/Debug.h"
 #include "engine/DataDirLock.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/SettingsFiles.h"
 #include "engine/SqlitePrefs.h"
 #include "engine/StopSignals.h"
 #include "launch/CommandLine.h"
@@ -17,6 +19,7 @@
 #include "launch/ScenarioRun.h"
 #include "launch/StartupReport.h"
 #include "launch/StoreProblem.h"
+#include "platform/HouseCreatives.h"
 #include "platform/ServerAccount.h"
 #include "platform/SettingBounds.h"
 #include "services/PlayGameScript.h"
@@ -40,16 +43,21 @@ int main(int argc, char** argv) {
         std::cout << (options.help ? huefall::CommandLine::Usage() : huefall::CommandLine::Version());
         return 0;
     }
+    engine::Debug::SetVerbose(options.verbose || engine::Debug::VerboseFromEnvironment());
     engine::Settings::LoadDefaults();
     huefall::SettingBounds::Declare();
+    std::vector<std::string> ignored;
+    if (auto error = engine::SettingsFiles::Apply(ignored)) {
+        std::cerr << *error << '\n';
+        return 1;
+    }
     if (!options.settingsFile.empty()) {
-        std::vector<std::string> ignored;
         if (auto error = engine::Settings::Overlay(options.settingsFile, ignored)) {
             std::cerr << *error << '\n';
             return 2;
         }
-        for (const std::string& warning : ignored) std::cerr << warning << '\n';
     }
+    for (const std::string& warning : ignored) std::cerr << warning << '\n';
     if (!options.server.empty()) engine::Settings::Set(huefall::ServerAccount::kUrlSetting, options.server);
     huefall::ServerAccount::ApplyServerSetting();
     if (options.seed) engine::Random::InitState(*options.seed);
@@ -84,6 +92,13 @@ int main(int argc, char** argv) {
     if (const std::string server = engine::Settings::GetString(huefall::ServerAccount::kUrlSetting, ""); !server.empty()) {
         huefall::ServerAccount::Use(std::make_shared<huefall::ServerAccount>(
             server, store.dataDir, engine::Settings::GetNumber(huefall::ServerAccount::kSecondsSetting, 5)));
+        if (!options.report) {
+            // An install that signed in on an earlier run has the server's boards before the panel opens.
+            if (huefall::ServerAccount::Active()->SignedIn()) huefall::PlayGameScript::FetchServerBoards();
+            // The operator's own advertisements, for the local networks' slots once they arrive.
+            huefall::HouseCreatives::Use(std::make_shared<huefall::HouseCreatives>(huefall::ServerAccount::Shared()));
+            huefall::HouseCreatives::Active()->Refresh();
+        }
     }
     if (options.report) {
         std::cout << huefall::StartupReport::Describe(store.dataDir);

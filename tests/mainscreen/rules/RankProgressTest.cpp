@@ -1,6 +1,7 @@
 // Ranks bought with game points.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "mainscreen/rules/RankProgress.h"
@@ -21,6 +22,17 @@ TEST(RankProgressTest, EachRankCostsTwentyFiveMoreThanTheOneBefore) {
     }
     EXPECT_EQ(RankProgress::PointsForNext(0), 25);
     EXPECT_EQ(RankProgress::PointsForNext(3), 100);
+}
+
+// A forged rank near int's end once overflowed the price.
+TEST(RankProgressTest, ARankNearIntsEndNeitherOverflowsNorPromotesPastIt) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    EXPECT_EQ(RankProgress::PointsForNext(kMax), kMax);
+    EXPECT_EQ(RankProgress::PointsForNext(kMax / 25), kMax) << "a price past int's end is shown as int's end";
+    EXPECT_EQ(RankProgress::Promote(kMax, kMax), (RankProgress::Result{kMax, kMax}));
+    EXPECT_EQ(RankProgress::Promote(kMax, kMax / 25), (RankProgress::Result{kMax / 25, kMax}))
+        << "no balance pays a price past int's end";
+    EXPECT_EQ(RankProgress::Promote(100, -3), (RankProgress::Result{2, 25})) << "a negative rank is priced as rank 0";
 }
 
 }  // namespace
