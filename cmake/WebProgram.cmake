@@ -23,6 +23,11 @@ target_link_options(huefall-web PRIVATE
   --preload-file ${HUEFALL_WEB_DATA}@/)
 set_property(TARGET huefall-web APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
 configure_file(${PROJECT_SOURCE_DIR}/assets/art/icon.svg ${PROJECT_BINARY_DIR}/icon.svg COPYONLY)
-foreach(page index.html page.js page.css)
+foreach(page index.html page.js page.css server.json)
   configure_file(${PROJECT_SOURCE_DIR}/web/${page} ${PROJECT_BINARY_DIR}/${page} COPYONLY)
 endforeach()
+# Packed twins for servers that send them to browsers taking gzip (huefall-server --web does),
+# remade with every link so that none is older than its file.
+add_custom_command(TARGET huefall-web POST_BUILD
+  COMMAND gzip -9 -n -k -f huefall.wasm huefall.data huefall.js
+  WORKING_DIRECTORY ${PROJECT_BINARY_DIR} VERBATIM)

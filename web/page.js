@@ -29,7 +29,7 @@
   window.huefallOutput = [];
   var Module = window.Module = {
     canvas: canvas,
-    arguments: [location.search],
+    arguments: [location.search, ''],
     print: function (line) { window.huefallOutput.push(line); console.log(line); },
     // The game's own notes (a sound it cannot play, a stroke it cancelled) are not page errors.
     printErr: function (line) { window.huefallOutput.push(line); console.warn(line); },
@@ -56,8 +56,23 @@
     if (document.visibilityState === 'hidden' && Module.huefallPersist) Module.huefallPersist();
   });
 
-  var script = document.createElement('script');
-  script.src = 'huefall.js';
-  script.onerror = function () { showProblem('The game could not be downloaded: check the connection and reload the page.'); };
-  document.body.appendChild(script);
+  function loadGame() {
+    var script = document.createElement('script');
+    script.src = 'huefall.js';
+    script.onerror = function () { showProblem('The game could not be downloaded: check the connection and reload the page.'); };
+    document.body.appendChild(script);
+  }
+
+  // server.json says where the game's server is, relative to the page (huefall-server answers
+  // with its own address); an empty one, or none, and the page plays on its own.
+  fetch('server.json', { cache: 'no-cache' })
+    .then(function (answer) { return answer.ok ? answer.json() : {}; })
+    .then(function (told) {
+      if (told && typeof told.server === 'string' && told.server !== '') {
+        Module.arguments[1] = new URL(told.server, location.href).href;
+        window.huefallServer = Module.arguments[1];
+      }
+    })
+    .catch(function () {})
+    .then(loadGame);
 })();

@@ -9,6 +9,7 @@
 #include "GameBounds.h"
 #include "HttpHelpers.h"
 #include "OperatorRoutes.h"
+#include "PageRoutes.h"
 #include "PlayerRoutes.h"
 #include "Schema.h"
 #include "ServerCore.h"
@@ -65,6 +66,7 @@ HuefallServer::HuefallServer(const ServerSettings& settings, Log log) : settings
     });
     PlayerRoutes::Mount(*http_, *core_);
     OperatorRoutes::Mount(*http_, *core_);
+    if (!settings_.webDir.empty()) page_ = PageRoutes::Mount(*http_, settings_.webDir);
 }
 
 HuefallServer::~HuefallServer() {

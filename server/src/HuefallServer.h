@@ -16,6 +16,7 @@ class Server;
 namespace huefall::server {
 
 struct ServerCore;
+class StaticFolder;
 
 // The whole server: storage opened from the settings, the routes mounted, the port bound. Run()
 // serves until Stop(); the tests run it on a thread of their own.
@@ -40,6 +41,7 @@ private:
     ServerSettings settings_;
     Log log_;
     std::unique_ptr<ServerCore> core_;
+    std::unique_ptr<StaticFolder> page_;  // the browser build, when served; outlives the routes
     std::unique_ptr<httplib::Server> http_;
     std::thread maintenance_;
     std::mutex mutex_;

@@ -12,7 +12,8 @@ constexpr const char* kFooter =
     "Without --database the server keeps everything in DIR/huefall-server.sqlite3 (--data, default the\n"
     "current folder). The operator signs in with operatorUser and the password whose Argon2id hash is\n"
     "operatorPasswordHash in the settings file; make the hash with --hash-password, which reads the\n"
-    "password from standard input. The HTTP API is described in docs/server.md.\n"
+    "password from standard input. With --web the game's page is at /play/ and plays against this\n"
+    "server. The HTTP API is described in docs/server.md.\n"
     "\n"
     "Exit status: 0 stopped, 1 the storage, the catalogue or the port failed, 2 wrong command line.";
 
@@ -27,7 +28,7 @@ std::filesystem::path DefaultCatalogue() {
 }
 
 struct Given {
-    std::string settingsFile, data, database, listen, catalogue;
+    std::string settingsFile, data, database, listen, catalogue, web;
     std::optional<int> port, threads;
     bool hashPassword = false, accessLog = false;
 };
@@ -41,6 +42,7 @@ void Define(CLI::App& app, Given& given) {
     app.add_option("--port", given.port, "the port to listen on (default 8080; 0 picks a free one and prints it)")->type_name("N");
     app.add_option("--threads", given.threads, "request threads (default 16)")->type_name("N");
     app.add_option("--catalogue", given.catalogue, "the game's level catalogue the scores and events are checked against")->type_name("FILE");
+    app.add_option("--web", given.web, "serve the game's browser build in DIR (scripts/web makes build-web/) at /play/")->type_name("DIR");
     app.add_flag("--access-log", given.accessLog, "log each request's address, method, path and status (never its headers or body)");
     app.add_flag("--hash-password", given.hashPassword, "read a password from standard input, print its Argon2id hash and exit");
 }
@@ -70,6 +72,7 @@ ServerOptions ServerOptions::Parse(int argc, char** argv) {
     if (!given.database.empty()) out.settings.database = given.database;
     if (!given.listen.empty()) out.settings.listen = given.listen;
     if (!given.catalogue.empty()) out.settings.catalogue = given.catalogue;
+    if (!given.web.empty()) out.settings.webDir = given.web;
     if (given.port) out.settings.port = *given.port;
     if (given.threads) out.settings.threads = *given.threads;
     out.settings.accessLog = out.settings.accessLog || given.accessLog;

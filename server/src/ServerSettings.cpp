@@ -35,6 +35,7 @@ void ServerSettings::Load(const std::filesystem::path& file) {
     Read(json, "tlsCertificate", tlsCertificate, file);
     Read(json, "tlsKey", tlsKey, file);
     Read(json, "accessLog", accessLog, file);
+    if (json.contains("webDir")) { Read(json, "webDir", text, file); webDir = text; }
     Read(json, "operatorUser", operatorUser, file);
     Read(json, "operatorPasswordHash", operatorPasswordHash, file);
     Read(json, "secureCookies", secureCookies, file);

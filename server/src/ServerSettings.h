@@ -17,6 +17,7 @@ struct ServerSettings {
     std::filesystem::path catalogue;
     std::string tlsCertificate, tlsKey;  // both set: HTTPS served directly
     bool accessLog = false;
+    std::filesystem::path webDir;  // the built page (build-web/), served at /play/; empty: none
 
     std::string operatorUser = "operator";
     std::string operatorPasswordHash;  // Argon2id, encoded; empty: the operator cannot sign in

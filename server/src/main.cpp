@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
         std::cout << "huefall-server listening on " << options.settings.listen << ":" << port
                   << (options.settings.database.empty() ? " (SQLite in " + options.settings.dataDir.string() + ")" : " (PostgreSQL)")
                   << std::endl;
+        if (!options.settings.webDir.empty())
+            std::cout << "The game's page: http://" << options.settings.listen << ":" << port << "/play/" << std::endl;
         running = &server;
         std::signal(SIGTERM, OnSignal);
         std::signal(SIGINT, OnSignal);

@@ -9,6 +9,7 @@
 namespace huefall {
 
 std::optional<std::filesystem::path> AnalyticsServices::StoreFile() {
+    if (storeDir_) return *storeDir_ / AnalyticsEventStore::kFileName;
     const auto* prefs = dynamic_cast<const engine::SqlitePrefs*>(&engine::Prefs::Backend());
     if (!prefs) return std::nullopt;
     return prefs->File().parent_path() / AnalyticsEventStore::kFileName;

@@ -27,12 +27,18 @@ public:
     AnalyticsServices() = delete;
 
     static std::optional<std::filesystem::path> StoreFile();
+    // For preferences kept by a wrapper that is no SQLite file of its own (the page's): the
+    // analytics file goes in `dataDir`.
+    static void KeepStoreIn(std::filesystem::path dataDir) { storeDir_ = std::move(dataDir); }
     static std::unique_ptr<EventSink> OpenSink(const std::string& service);
     // Passes unless the setting "analytics.available" is false.
     static DependencyStatus CheckDependencies();
     static const char* Name(DependencyStatus status);
     static std::string RemoteSource();
     static RemoteConfigService::Limits RemoteLimits();
+
+private:
+    static inline std::optional<std::filesystem::path> storeDir_;
 };
 
 }  // namespace huefall

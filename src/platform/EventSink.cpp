@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AnalyticsEventStore.h"
+#include "platform/EventBatch.h"
 #include "platform/HttpAddress.h"
 #include "platform/HttpPost.h"
 
@@ -158,7 +159,7 @@ void EventSink::UploadDue(std::unique_lock<std::mutex>& lock) {
         retry_ = std::chrono::milliseconds(0);
         return;
     }
-    retry_ = retry_.count() == 0 ? config_.firstRetry : std::min(retry_ * 2, config_.longestRetry);
+    retry_ = EventBatch::NextRetry(retry_, config_.firstRetry, config_.longestRetry);
     nextUpload_ = std::chrono::steady_clock::now() + retry_;
 }
 
@@ -176,33 +177,19 @@ bool EventSink::UploadBatch() {
         if (stores_ == storesBefore) unsentWaiting_ = false;
         return true;
     }
-    nlohmann::json events = nlohmann::json::array();
-    std::vector<std::int64_t> ids;
-    ids.reserve(rows.size());
-    for (const StoredAnalyticsRecord& row : rows) {
-        nlohmann::json parameters = nlohmann::json::parse(row.parameters, nullptr, false);
-        if (parameters.is_discarded()) parameters = nlohmann::json::object();
-        events.push_back({{"id", row.id}, {"name", row.name}, {"parameters", std::move(parameters)}, {"time", row.time}});
-        ids.push_back(row.id);
-    }
-    // The batch is named by the rows it holds, so a retry of the same rows is known as a repeat.
-    nlohmann::json body = {{"batch", config_.service + "-" + std::to_string(ids.front()) + "-" + std::to_string(ids.back())},
-                           {"service", config_.service}, {"events", std::move(events)}};
+    const EventBatch batch = EventBatch::From(config_.service, rows);
     std::function<BatchFields()> provider;
     {
         std::lock_guard lock(mutex_);
         provider = batchFields_;
     }
     const BatchFields fields = provider ? provider() : BatchFields{};
-    if (!fields.arms.empty()) body["arms"] = fields.arms;
-    const HttpPost::Result result =
-        post_->Send(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json", fields.authorization);
+    const HttpPost::Result result = post_->Send(batch.Text(fields.arms), "application/json", fields.authorization);
     if (!result.accepted) {
-        SetProblem("The analytics collector " + config_.collectorUrl + " did not take " + std::to_string(rows.size()) +
-                   " events (" + result.error + "); they are kept and sent later.");
+        SetProblem(EventBatch::NotTaken(config_.collectorUrl, rows.size(), result.error));
         return false;
     }
-    if (!uploadStore_->MarkSent(ids)) {
+    if (!uploadStore_->MarkSent(batch.ids)) {
         SetProblem("The analytics file " + uploadStore_->File().string() + " could not mark sent events; they may be sent again.");
     }
     return true;

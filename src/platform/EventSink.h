@@ -101,6 +101,8 @@ private:
     std::function<BatchFields()> batchFields_;
     std::thread writer_;
     std::thread uploader_;
+    struct PageUpload;  // the page's uploads, through the browser's fetch (web/EventSink.cpp)
+    std::shared_ptr<PageUpload> page_;
 };
 
 }  // namespace huefall

@@ -1,31 +1,22 @@
 #include "platform/RemoteConfigService.h"
 
-#include <mutex>
-#include <thread>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
 #include "engine/JsonNesting.h"
 #include "engine/LimitedRead.h"
-#include "platform/HttpClient.h"
 #include "platform/RemoteConfigStore.h"
 
 namespace huefall {
-namespace {
-bool IsWebAddress(const std::string& source) { return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0; }
 
-// The answer's text, or nullopt with the reason.
-std::optional<std::string> Read(const std::string& source, const RemoteConfigService::Limits& limits, const std::string& authorization,
-                                std::string& error) {
+bool RemoteConfigService::IsWebAddress(const std::string& source) {
+    return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
+}
+
+std::optional<std::string> RemoteConfigService::ReadFile(const std::string& source, const Limits& limits, std::string& error) {
     if (source.empty()) {
         error = "no remote configuration address is set";
         return std::nullopt;
-    }
-    if (IsWebAddress(source)) {
-        HttpClient::Result result = HttpClient::Get(source, {limits.seconds, limits.maxBytes}, authorization);
-        if (!result.body) error = result.error;
-        return result.body;
     }
     const std::string path = source.rfind("file://", 0) == 0 ? source.substr(7) : source;
     engine::LimitedRead file = engine::LimitedRead::From(path, limits.maxBytes);
@@ -37,15 +28,21 @@ std::optional<std::string> Read(const std::string& source, const RemoteConfigSer
     }
     return std::nullopt;
 }
-}  // namespace
 
-struct RemoteConfigService::Job {
-    std::mutex mutex;
-    bool done = false;
-    std::optional<std::map<std::string, std::string>> values;
-    nlohmann::json arms = nlohmann::json::object();
-    std::string error;
-};
+void RemoteConfigService::Job::Take(std::optional<std::string> body, std::string reason) {
+    std::optional<std::map<std::string, std::string>> parsed;
+    nlohmann::json parsedArms = nlohmann::json::object();
+    if (body) {
+        parsed = ParseAnswer(*body, reason);
+        if (parsed) parsedArms = ParseArms(*body);
+    }
+    std::lock_guard lock(mutex);
+    values = std::move(parsed);
+    arms = std::move(parsedArms);
+    error = std::move(reason);
+    done = true;
+}
+
 
 RemoteConfigService::RemoteConfigService() = default;
 RemoteConfigService::~RemoteConfigService() = default;  // a running job keeps its own state alive
@@ -109,21 +106,7 @@ void RemoteConfigService::FetchAsync(const std::string& source, std::chrono::sec
         job_->done = true;
         return;
     }
-    std::thread([job = job_, source, limits, authorization = authorization_] {
-        std::string error;
-        std::optional<std::map<std::string, std::string>> values;
-        nlohmann::json arms = nlohmann::json::object();
-        const std::string header = authorization && IsWebAddress(source) ? authorization() : "";
-        if (auto body = Read(source, limits, header, error)) {
-            values = ParseAnswer(*body, error);
-            if (values) arms = ParseArms(*body);
-        }
-        std::lock_guard lock(job->mutex);
-        job->values = std::move(values);
-        job->arms = std::move(arms);
-        job->error = std::move(error);
-        job->done = true;
-    }).detach();
+    StartFetch(source, limits);
 }
 
 std::optional<RemoteConfigService::FetchTask> RemoteConfigService::TakeFetch() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 #include <memory>
@@ -72,7 +73,21 @@ public:
     static nlohmann::json ParseArms(const std::string& body);
 
 private:
-    struct Job;
+    // A fetch under way, shared with whatever answers it (a thread, or the page's fetch).
+    struct Job {
+        std::mutex mutex;
+        bool done = false;
+        std::optional<std::map<std::string, std::string>> values;
+        nlohmann::json arms = nlohmann::json::object();
+        std::string error;
+        // The answer's values and arms, or the reason there are none.
+        void Take(std::optional<std::string> body, std::string error);
+    };
+    // Starts job_ on its way (RemoteConfigService_Fetch.cpp; the page's own in web/).
+    void StartFetch(const std::string& source, Limits limits);
+    // The text of a file source, or nullopt with the reason.
+    static std::optional<std::string> ReadFile(const std::string& source, const Limits& limits, std::string& error);
+    static bool IsWebAddress(const std::string& source);
     void Finish(Job& job);
 
     std::unique_ptr<RemoteConfigStore> store_;

@@ -146,12 +146,16 @@ std::optional<std::string> ServerAccount::SignIn() {
         std::lock_guard lock(mutex_);
         if (!token_.empty()) return token_;
         if (std::chrono::steady_clock::now() < nextTry_) return std::nullopt;
-        nextTry_ = std::chrono::steady_clock::now() + kSignInPause;
         nickname = nickname_.empty() ? kDefaultNickname : nickname_;
     }
+    // Other callers wait on signInMutex_ meanwhile; the pause starts when this try has failed.
     const Answer answer = Send("POST", "/v1/signin", nlohmann::json{{"installId", installId_}, {"nickname", nickname}}.dump(), "");
     const std::string token = answer.body.is_object() ? answer.body.value("token", "") : "";
     if (answer.status / 100 != 2 || token.empty()) {
+        {
+            std::lock_guard lock(mutex_);
+            nextTry_ = std::chrono::steady_clock::now() + kSignInPause;
+        }
         if (answer.status == 409)
             engine::Debug::LogError("The server knows this install but its token is lost; scores and events wait until " +
                                     (dataDir_ / kIdFile).string() + " is removed.");

@@ -1,9 +1,12 @@
 // The browser build, played in Debian's Chromium through the DevTools protocol:
-//   node tests/web/page.test.mjs [BUILD_WEB] [NATIVE_GAME]
+//   node tests/web/page.test.mjs [BUILD_WEB] [NATIVE_GAME] [HUEFALL_SERVER]
 // The start scene and the main screen render, level 0:0 is played by touch along its recorded
 // solution and won, the progress survives a reload, the page's replay of recorded solutions ends
 // as the native game's does, and nothing is written to the console as an error. Screenshots go to
 // BUILD_WEB/shots/; the figures (download size, first frame, frame time) are printed at the end.
+// Then the page is opened from a real huefall-server (--web BUILD_WEB, SQLite in a temporary
+// folder): level 0:0 won there sends its events once each, applies the operator's remote
+// configuration and puts the signed-in install on the board.
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -15,6 +18,7 @@ import puppeteer from 'puppeteer-core';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const buildWeb = path.resolve(process.argv[2] || path.join(root, 'build-web'));
 const nativeGame = path.resolve(process.argv[3] || path.join(root, 'build', 'huefall'));
+const gameServer = path.resolve(process.argv[4] || path.join(root, 'build', 'server', 'huefall-server'));
 const shots = path.join(buildWeb, 'shots');
 const replayLevels = (process.env.HUEFALL_WEB_REPLAYS || '0:0-9,1:0-9,2:0-9,3:0-9')
   .split(',').flatMap((item) => {
@@ -149,6 +153,140 @@ function nativeOutcome(level) {
   }
 }
 
+// A huefall-server of its own: SQLite in `folder`, a free port, the operator's password set, the page served.
+function startGameServer(folder, port = 0) {
+  const password = 'the page test operator';
+  const hash = execFileSync(gameServer, ['--hash-password'], { input: `${password}\n`, encoding: 'utf8' }).trim();
+  const settings = path.join(folder, 'settings.json');
+  fs.writeFileSync(settings, JSON.stringify({ operatorPasswordHash: hash }));
+  return new Promise((resolve, reject) => {
+    const server = spawn(gameServer, ['--settings', settings, '--data', folder, '--port', String(port), '--web', buildWeb],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.stdout.on('data', (chunk) => {
+      const m = /listening on 127\.0\.0\.1:(\d+)/.exec(String(chunk));
+      if (m) resolve({ server, port: Number(m[1]), origin: `http://127.0.0.1:${m[1]}`, password, database: path.join(folder, 'huefall-server.sqlite3') });
+    });
+    server.on('exit', (code) => reject(new Error(`huefall-server stopped (${code}).`)));
+  });
+}
+
+// The operator's API, signed in once.
+async function operator(origin, password) {
+  const login = await fetch(`${origin}/v1/operator/login`, {
+    method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ user: 'operator', password }),
+  });
+  if (login.status !== 200) throw new Error(`The operator's login answered ${login.status}.`);
+  const { csrf } = await login.json();
+  const cookie = login.headers.get('set-cookie').split(';')[0];
+  return async (method, route, body) => {
+    const answer = await fetch(`${origin}${route}`, {
+      method, headers: { 'Content-Type': 'application/json', Cookie: cookie, 'X-CSRF-Token': csrf },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    return { status: answer.status, body: await answer.json() };
+  };
+}
+
+function query(database, sql) {
+  const out = execFileSync('sqlite3', ['-json', database, sql], { encoding: 'utf8' }).trim();
+  return out ? JSON.parse(out) : [];
+}
+
+// The page's own analytics table, copied out of its file system.
+async function pageEvents(page, folder) {
+  const files = await page.evaluate(() => ['', '-wal'].map((end) => {
+    const name = `/data/analytics.sqlite3${end}`;
+    return FS.analyzePath(name).exists ? Array.from(FS.readFile(name)) : null;
+  }));
+  const copy = path.join(folder, 'page-analytics.sqlite3');
+  for (const [i, end] of ['', '-wal'].entries()) {
+    fs.rmSync(copy + end, { force: true });
+    if (files[i]) fs.writeFileSync(copy + end, Buffer.from(files[i]));
+  }
+  return query(copy, 'select id, service, name, sent from analytics_events order by service, id');
+}
+
+const stopped = (child) => new Promise((resolve) => { child.once('exit', resolve); child.kill(); });
+
+// Waits until the page has marked every event it kept as sent and the server holds as many; then
+// compares them, event by event.
+async function checkDelivered(page, folder, database, installId, when) {
+  let kept = [], stored = [];
+  const end = Date.now() + 30000;
+  do {
+    await sleep(500);
+    kept = await pageEvents(page, folder);
+    stored = query(database, `select service, client_id as id, name from events where install_id = '${installId.replace(/'/g, "''")}'`);
+  } while ((kept.some((row) => !row.sent) || stored.length < kept.length) && Date.now() < end);
+  const keys = (rows) => rows.map((row) => `${row.service}/${row.id}/${row.name}`).sort();
+  check(kept.length > 0 && kept.every((row) => row.sent), `${when}: the page's ${kept.length} events are all marked sent`);
+  check(JSON.stringify(keys(stored)) === JSON.stringify(keys(kept)),
+    `${when}: the server holds each of them once (${stored.length} stored, ${new Set(keys(stored)).size} different)`);
+  return kept.length;
+}
+
+async function playAgainstServer(browser, errors) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'huefall-page-server-'));
+  let { server, port, origin, password, database } = await startGameServer(folder);
+  try {
+    const op = await operator(origin, password);
+    const set = await op('PUT', '/v1/operator/config/display_Ad_Level_Interleave', { value: '5' });
+    check(set.status === 200, `the operator sets display_Ad_Level_Interleave to 5 (${set.status})`);
+
+    const { page } = await openGame(browser, origin, 'play/', errors);
+    const session = await page.createCDPSession();
+    check(await page.evaluate(() => window.huefallServer) === `${origin}/`, 'the page served by huefall-server plays against it');
+    await waitFor(page, () => JSON.parse(Module.ccall('huefall_web_state', 'string', [], [])).terms, 20000, 'the terms');
+    await tap(session, await where(page, 'Agree'));
+    await waitFor(page, () => JSON.parse(Module.ccall('huefall_web_state', 'string', [], [])).mainScreen, 30000, 'the main screen');
+    const configured = await waitFor(page, () => {
+      const s = JSON.parse(Module.ccall('huefall_web_state', 'string', [], []));
+      return s.displayAdLevelInterleave === 5 && s.signedIn && s;
+    }, 20000, 'the remote configuration and the sign-in').catch(() => null);
+    check(configured !== null, 'the page signed in and applied the operator\'s value (display_Ad_Level_Interleave 5)');
+
+    const level = await playNext(page, session);
+    check(level === '0:0', `Play opens level 0:0 from the server (${level})`);
+    await playRecordedStroke(page, session, '0:0');
+    const outcome = await waitFor(page, () => JSON.parse(Module.ccall('huefall_web_state', 'string', [], [])).outcome, 120000, 'the level to end');
+    check(outcome === 'won', `level 0:0 played by touch from the server is ${outcome}`);
+    await sleep(1500);
+    await page.screenshot({ path: path.join(shots, 'server-won.png') });
+
+    // Every event the page kept arrives once: all marked sent there, each stored once on the server.
+    const installId = (await state(page)).installId;
+    const before = await checkDelivered(page, folder, database, installId, 'after 0:0');
+    const levelRows = query(database, `select level, status from events where install_id = '${installId}' and episode = 0 and level is not null`);
+    check(levelRows.length > 0, `the server read ${levelRows.length} of them as episode 0's level events (${JSON.stringify(levelRows.slice(0, 4))})`);
+
+    // The won level's score is on the server's board under the page's install, and back in the page.
+    const board = await op('GET', '/v1/operator/leaderboards/HFlb_total_level01');
+    const entry = (board.body.entries || []).find((e) => e.installId === installId);
+    check(entry !== undefined && entry.score >= 1, `the board holds the page's score (${JSON.stringify(entry)})`);
+    const seen = await waitFor(page, () => JSON.parse(Module.ccall('huefall_web_state', 'string', [], [])).levelsBoard, 10000, 'the board in the page').catch(() => null);
+    check(seen && seen.me && seen.me.score === entry?.score, `the page has the server's board with its own rank (${JSON.stringify(seen && seen.me)})`);
+
+    // With the server away the page keeps what it logs and tries again later; once the server is
+    // back, everything arrives, still once each. The browser itself logs the refused connections.
+    await stopped(server);
+    const quiet = errors.length;
+    await tap(session, await where(page, 'Next'));
+    await waitFor(page, () => JSON.parse(Module.ccall('huefall_web_state', 'string', [], [])).level === '0:1', 20000, 'level 0:1');
+    await sleep(3000);
+    const waiting = (await pageEvents(page, folder)).filter((row) => !row.sent).length;
+    check(waiting > 0, `with the server away the page keeps its ${waiting} new events unsent`);
+    ({ server } = await startGameServer(folder, port));
+    const after = await checkDelivered(page, folder, database, installId, 'after the server came back');
+    check(after > before, `the events of the outage arrived too (${after - before})`);
+    const refused = errors.splice(quiet).filter((line) => !/ERR_CONNECTION_REFUSED/.test(line));
+    errors.push(...refused);
+    await page.close();
+  } finally {
+    server.kill();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
 function downloadSize() {
   let raw = 0, packed = 0;
   for (const name of ['index.html', 'page.js', 'page.css', 'huefall.js', 'huefall.wasm', 'huefall.data']) {
@@ -175,6 +313,7 @@ async function main() {
     const session = await page.createCDPSession();
     await waitFor(page, () => (Module.huefallFrameMs || []).length > 0, 20000, 'the first frame');
     figures.firstFrameMs = Date.now() - first.started;
+    check(!(await page.evaluate(() => window.huefallServer)), 'served by a plain file server the page plays on its own');
     await waitFor(page, () => JSON.parse(Module.ccall('huefall_web_state', 'string', [], [])).terms, 20000, 'the terms');
     await sleep(500);
     await page.screenshot({ path: path.join(shots, 'start.png') });
@@ -217,6 +356,8 @@ async function main() {
       check(line === expected, `replay of ${id} in the page: "${line}" (exit ${status}), native: "${expected}"`);
       await run.page.close();
     }
+
+    await playAgainstServer(browser, errors);
   } finally {
     await browser.close();
     server.kill();

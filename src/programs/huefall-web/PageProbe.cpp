@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "autoplay/SceneQuery.h"
+#include "data/ServiceSettings.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/input/Screen.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
+#include "platform/ServerAccount.h"
 
 namespace {
 
@@ -51,6 +53,14 @@ const char* huefall_web_state() {
             state["level"] = std::to_string(screen->episodeActiveNumber) + ":" + std::to_string(screen->LevelActiveNumber);
             if (huefall::SceneQuery::Showing(screen->winPanel.Get())) state["outcome"] = "won";
             if (huefall::SceneQuery::Showing(screen->lossPanel.Get())) state["outcome"] = "lost";
+        }
+        // A setting remote configuration changes, and the server's account and board as the page has them.
+        if (const huefall::ServiceSettings* settings = huefall::ServiceSettings::Current())
+            state["displayAdLevelInterleave"] = settings->DisplayAdLevelInterleave;
+        if (huefall::ServerAccount* account = huefall::ServerAccount::Active()) {
+            state["installId"] = account->installId();
+            state["signedIn"] = account->SignedIn();
+            if (auto board = account->Board("HFlb_total_level01", std::chrono::minutes(10))) state["levelsBoard"] = *board;
         }
     }
     answer = state.dump();

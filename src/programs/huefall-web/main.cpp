@@ -15,13 +15,16 @@
 #include "launch/CommandLine.h"
 #include "launch/GameLauncher.h"
 #include "launch/StoreProblem.h"
+#include "platform/AnalyticsServices.h"
+#include "platform/ServerAccount.h"
 #include "programs/huefall-web/PageAddress.h"
 #include "programs/huefall-web/PersistedPrefs.h"
 #include "programs/huefall-web/WebGame.h"
 #include "services/PlayGameScript.h"
 
 // The game in the browser. web/pre.js has mounted the player's store (IndexedDB) on /data and
-// read it back before this runs; the packed assets are under /assets.
+// read it back before this runs; the packed assets are under /assets. The page hands over its
+// address's query and the game server's address (from server.json beside it; empty: none).
 namespace {
 
 constexpr const char* kDataDir = "/data";
@@ -38,6 +41,7 @@ std::shared_ptr<huefall::PersistedPrefs> OpenStore(huefall::GameLauncher::Store&
     if (opened.movedTo) store.notices.push_back(huefall::StoreProblem::SetAside(*opened.movedTo, store.dataDir));
     auto persisted = std::make_shared<huefall::PersistedPrefs>(opened.prefs);
     engine::Prefs::UseBackend(persisted);
+    huefall::AnalyticsServices::KeepStoreIn(store.dataDir);  // beside the preferences, in IndexedDB too
     return persisted;
 }
 
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Settings::LoadDefaults();
+    if (argc > 2 && argv[2][0] != '\0') engine::Settings::Set(huefall::ServerAccount::kUrlSetting, argv[2]);
+    huefall::ServerAccount::ApplyServerSetting();
     huefall::GameLauncher::Store store;
     std::shared_ptr<huefall::PersistedPrefs> prefs;
     try {
@@ -60,6 +66,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     huefall::PlayGameScript::UseLocalServices(store.dataDir);
+    if (const std::string server = engine::Settings::GetString(huefall::ServerAccount::kUrlSetting, ""); !server.empty()) {
+        huefall::ServerAccount::Use(std::make_shared<huefall::ServerAccount>(
+            server, store.dataDir, engine::Settings::GetNumber(huefall::ServerAccount::kSecondsSetting, 5)));
+    }
     if (options.replay) {  // a recorded solution, as fast as it goes: the outcome line is the page's answer
         engine::Random::InitState(options.seed.value_or(1u));
         const int status = huefall::GameLauncher::Play(options, std::cout, std::cerr, store);
