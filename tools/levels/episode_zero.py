@@ -61,10 +61,11 @@ level(11, [spawner(BASIC, 2, 3)],
 
 # The riding blue filter: the pipe lifts the red stream back up over it, and the balls it meets
 # come down magenta; the yellow stream turns green on its own. The pipe lets its balls out moving
-# right, so the magenta bucket waits right of the exit, where they come down.
+# right, so the magenta bucket waits right of the exit, where they come down. A bar under the
+# entry pipe keeps a line from the red stream straight to the bucket off the pipe's foot.
 level(17, [spawner(RED, -2, 3), spawner(YELLOW, 2, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), filt(BLUE, 1.8, 1.6), still_entry(-0.85, -0.35, (-0.5, 2.4), color=RED),
-       obj(EXIT_PIPE, -0.5, 2.4, color=RED), filt(BLUE, -0.9, 1, moving=(0.9, 1)), bar(-2.15, -1.5),
+       obj(EXIT_PIPE, -0.5, 2.4, color=RED), filt(BLUE, -0.9, 1, moving=(0.9, 1)), bar(-2.15, -1.5), bar(-0.7, -0.95),
        obj(BUCKET_OF[MAGENTA], 0.4, -3.6, hint=1), obj(BUCKET_OF[GREEN], 2.2, -3.6, hint=2)],
       [(FIRST, [(-2.7, 0.6), (-1.25, -0.05)])])
 

@@ -289,10 +289,12 @@ level(1, 12, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
        bucket(ORANGE, -2.25, -0.6, 1), bucket(CYAN, 0.0, -3.6, 2)],
       [(160, [(-0.9, 0.9), (-1.55, 0.55)]), (160, [(1.5, 0.25), (1.05, 0.08)])])
 
+# Red through yellow is orange, and orange through blue is black. The last filter sends its balls
+# on to the right, so the black bucket waits right of it.
 level(1, 13, [spawner(BASIC, 0, 3)],
       [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.4), filt(BLUE, 1.2, 2.4), filt(YELLOW, -2.2, 0.5),
        filt(BLUE, -0.4, -1.45),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.0, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
+       bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.3, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
       [(160, [(0.9, 1.6), (1.9, 1.0)]), (160, [(-0.9, 1.7), (-1.8, 1.2)]), (720, [(-2.8, -0.15), (-1.0, -0.8)])])
 
 # The red filter sweeps across both streams and colours only the balls it meets; the bar between
@@ -430,11 +432,12 @@ level(3, 17, [spawner(BLUE, -1, 3), spawner(BASIC, 1, 3)],
        bucket(BLUE, -2.2, -3.6, 1), bucket(MAGENTA, -0.6, -3.6, 2), bucket(RED, 0.9, -3.6, 3)],
       [(700, [(1.4, 1.0), (-2.2, 0.1)]), (700, [(-2.75, -0.2), (-1.2, -2.0)])])
 
-# Three lines for three buckets: red then blue is magenta, red alone, blue alone.
+# Three lines for three buckets: red then blue is magenta, red alone, blue alone. The magenta
+# bucket stands right under its filter, so its balls drop into the middle of it.
 level(1, 18, [spawner(BASIC, 0, 3)],
       [pipe(0, 3.2), filt(RED, -2.0, 1.0), filt(BLUE, 2.0, 1.0), filt(BLUE, -2.4, -1.0),
-       bucket(MAGENTA, -2.1, -3.6, 1), bucket(RED, 0.3, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
-      [(160, [(0.3, 2.0), (-1.3, 1.5)]), (720, [(-2.7, 0.4), (-1.1, -0.2)]), (1240, [(-0.3, 2.4), (1.3, 1.9)])])
+       bucket(MAGENTA, -2.3, -3.6, 1), bucket(RED, 0.3, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
+      [(160, [(0.3, 2.0), (-1.3, 1.5)]), (950, [(-2.7, 0.4), (-1.1, -0.2)]), (1470, [(-0.3, 2.4), (1.3, 1.9)])])
 
 # One yellow filter sweeps across both streams, and both buckets wait on the left: the red stream
 # is led out to the one on the wall, the blue one down across the middle, past the red stream's
@@ -659,7 +662,7 @@ level(1, 29, [spawner(BASIC, 0, 3)],
       [pipe(0, 3.2), filt(YELLOW, -1.4, 2.4, moving=(1.4, 2.4)),
        filt(GREEN, 1.7, -1.4), filt(RED, -1.5, -0.6), filt(BLUE, 1.6, 0.9),
        bucket(CYAN, 1.9, -3.6, 1), bucket(ORANGE, -1.8, -3.6, 2), bucket(GREEN, 2.2, -0.2, 3)],
-      [(160, [(-0.3, -0.6), (1.0, -1.1)]), (1120, [(0.3, 0.3), (-0.9, 0.05)]), (2200, [(-0.3, 1.8), (0.9, 1.3)])])
+      [(160, [(-0.3, -0.6), (1.0, -1.1)]), (1550, [(0.3, 0.3), (-0.9, 0.05)]), (2750, [(-0.3, 1.8), (0.9, 1.3)])])
 
 # The yellow filter sweeps both streams and both buckets move.
 level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
