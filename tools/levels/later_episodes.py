@@ -613,11 +613,12 @@ level(2, 26, [spawner(BLUE, -2, 3)],
       [(160, [(2.75, -0.4), (-1.3, -1.3)])])
 
 # Through the funnel the plain balls meet the yellow ones and turn yellow: the black gear wants
-# them plain.
+# them plain. Once the green bucket is full, the yellow stream is led over the filter to the wall.
 level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25), filt(BLUE, 0, 0.8),
-       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.9, -3.6, 1, moving=(0.3, -3.6)), bucket(BLACK, 2.2, -3.6, 2)],
-      [(160, [(0.15, 2.9), (1.8, 2.75)])])
+       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.9, -3.6, 1, moving=(0.3, -3.6)), bucket(BLACK, 2.2, -3.6, 2),
+       bucket(YELLOW, -2.2, -1.5, 3)],
+      [(160, [(0.15, 2.9), (1.8, 2.75)]), (1700, [(0.6, 1.3), (-0.6, 1.1), (-1.8, -0.6)])])
 
 # Two filters sweep the whole width at two heights, blue over red and red under it: only the balls
 # they meet turn magenta, so both streams fill slowly.
