@@ -21,6 +21,7 @@ struct LoadResult {
     RecordSource source = RecordSource::None;
     std::string error;  // one line; empty when record is set
     LoadStatus status = LoadStatus::Absent;
+    std::string text;  // the JSON the record was read from; empty when there is no record
 };
 
 // Loads and saves one kind of record as encrypted JSON in the preferences, falling back to the packed
@@ -58,11 +59,12 @@ public:
     struct Checked {
         std::shared_ptr<T> record;
         std::optional<std::string> movedTo;
+        std::string text;  // the JSON the record was read from
     };
     Checked CheckStored(const std::string& key) const {
         LoadResult<T> stored = FromText(RecordStore::ReadStored(key));
-        if (stored.status != LoadStatus::Damaged) return {std::move(stored.record), std::nullopt};
-        return {nullptr, RecordStore::MoveAside(key)};
+        if (stored.status != LoadStatus::Damaged) return {std::move(stored.record), std::nullopt, std::move(stored.text)};
+        return {nullptr, RecordStore::MoveAside(key), {}};
     }
     // CheckStored for its verdict alone: the name the damaged value was moved to.
     std::optional<std::string> QuarantineDamaged(const std::string& key) const { return CheckStored(key).movedTo; }
@@ -98,6 +100,7 @@ private:
                 return result;
             }
             result.record = std::move(record);
+            result.text = std::move(*found.text);
         } catch (const std::exception& e) {
             result.error = std::string("JSON of the wrong shape: ") + e.what();
             result.status = LoadStatus::Damaged;

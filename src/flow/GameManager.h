@@ -187,13 +187,14 @@ private:
     static inline engine::Handle<GameManager> instance_;
     std::vector<std::string> startupNotices_;
     std::string lastSaveError_;
-    std::map<std::string, std::string> savedText_;  // key -> the record's JSON as last stored this run  // the sentence of the last save that failed, until taken
+    std::map<std::string, std::string> savedText_;  // key -> the record's JSON as it is stored
     // The stored records the start-up's check loaded, handed to the loaders after it so that no
     // record is decrypted and parsed twice; emptied once they have run.
     struct CheckedRecords {
         std::shared_ptr<UserUpdation> flags;
         std::shared_ptr<UserDataModel> profile;
         std::shared_ptr<GameDataModel> catalogue;
+        std::map<std::string, std::string> texts;  // key -> the JSON each was read from
     } checked_;
     bool nothingToPlay_ = false;
     bool started_ = false;

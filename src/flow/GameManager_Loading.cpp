@@ -33,14 +33,23 @@ std::string WhereDataLives() {
     return "the preferences of this run";
 }
 
-// What a record loaded from the store reads as, so that saving it unchanged writes nothing.
+// The text a record was read from is what its store holds, so saving the record unchanged writes nothing.
+void Remember(std::string text, const char* key, std::map<std::string, std::string>& saved) {
+    if (!text.empty()) saved[key] = std::move(text);
+}
+
+// The stored record under key: the one the start-up's check loaded, else read now. The text it was
+// read from is remembered either way.
 template <class T>
-void Remember(const T& record, const char* key, std::map<std::string, std::string>& saved) {
-    try {
-        saved[key] = Json(record).dump();
-    } catch (const std::exception&) {
-        saved.erase(key);
+std::shared_ptr<T> TakeStored(std::shared_ptr<T>& checked, std::map<std::string, std::string>& checkedTexts, const char* key,
+                              std::map<std::string, std::string>& saved) {
+    if (std::shared_ptr<T> record = std::exchange(checked, nullptr)) {
+        Remember(std::exchange(checkedTexts[key], {}), key, saved);
+        return record;
     }
+    LoadResult<T> loaded = DataLoadSaveManager<T>().Load(key);
+    if (loaded.record) Remember(std::move(loaded.text), key, saved);
+    return loaded.record;
 }
 
 // One record alone; error keeps the sentence when it fails.
@@ -72,15 +81,19 @@ constexpr ReturnBucket kReturnBuckets[] = {{1, 2, 3, 1}, {3, 4, 5, 3}, {5, 6, 7,
 // default stands in for it and no later save overwrites it unnoticed. All the store's verdicts
 // on damage meet here.
 void GameManager::QuarantineDamagedRecords() {
-    auto keep = [this](const char* what, auto checked, auto& record) {
+    auto keep = [this](const char* what, auto checked, auto& record, const char* key) {
         record = std::move(checked.record);
+        if (record) checked_.texts[key] = std::move(checked.text);
         if (!checked.movedTo) return;
         startupNotices_.push_back("Your saved " + std::string(what) + " could not be read; it was kept as \"" +
                                   *checked.movedTo + "\" in " + WhereDataLives() + " and the game goes on from the start.");
     };
-    keep("update flags", DataLoadSaveManager<UserUpdation>().CheckStored(GameConstants::UserAfterUpdates), checked_.flags);
-    keep("profile", DataLoadSaveManager<UserDataModel>().CheckStored(GameConstants::UserDataModelState), checked_.profile);
-    keep("level progress", DataLoadSaveManager<GameDataModel>().CheckStored(GameConstants::GameObjectState), checked_.catalogue);
+    keep("update flags", DataLoadSaveManager<UserUpdation>().CheckStored(GameConstants::UserAfterUpdates), checked_.flags,
+         GameConstants::UserAfterUpdates);
+    keep("profile", DataLoadSaveManager<UserDataModel>().CheckStored(GameConstants::UserDataModelState), checked_.profile,
+         GameConstants::UserDataModelState);
+    keep("level progress", DataLoadSaveManager<GameDataModel>().CheckStored(GameConstants::GameObjectState), checked_.catalogue,
+         GameConstants::GameObjectState);
 }
 
 // Stored records of the right form that all fail to open were sealed under another pass phrase
@@ -121,11 +134,10 @@ std::shared_ptr<SystemAlertMessage> GameManager::GetHelperTextUi() {
 void GameManager::LoadUserUpdate() {
     DataLoadSaveManager<UserUpdation> store;
     const char* key = engine::Prefs::HasKey(GameConstants::UserAfterUpdates) ? GameConstants::UserAfterUpdates : GameConstants::UserUpdates;
-    std::shared_ptr<UserUpdation> checked = std::exchange(checked_.flags, nullptr);
-    if (auto flags = key == GameConstants::UserAfterUpdates && checked ? checked : store.LoadJsonGameDataObject(key)) {
-        UserUpdationJsonData = flags;
-        if (key == GameConstants::UserAfterUpdates) Remember(*flags, key, savedText_);
-    }
+    std::shared_ptr<UserUpdation> flags = key == GameConstants::UserAfterUpdates
+                                              ? TakeStored(checked_.flags, checked_.texts, key, savedText_)
+                                              : store.LoadJsonGameDataObject(key);
+    if (flags) UserUpdationJsonData = flags;
     if (engine::Prefs::HasKey(GameConstants::PreviousUpdateKey)) engine::Prefs::DeleteKey(GameConstants::PreviousUpdateKey);
 }
 
@@ -142,9 +154,7 @@ void GameManager::LoadUserDataModel() {
         DataLoadSaveManager<UserDataModel> store;
         std::shared_ptr<UserDataModel> profile;
         if (engine::Prefs::HasKey(GameConstants::UserDataModelState)) {
-            profile = std::exchange(checked_.profile, nullptr);
-            if (!profile) profile = store.LoadJsonGameDataObject(GameConstants::UserDataModelState);
-            if (profile) Remember(*profile, GameConstants::UserDataModelState, savedText_);
+            profile = TakeStored(checked_.profile, checked_.texts, GameConstants::UserDataModelState, savedText_);
             if (profile && UserUpdationJsonData && UserUpdationJsonData->IsUserDataUpdateAvailable) {
                 profile = MergingUserDataModel(profile);
                 UserUpdationJsonData->IsUserDataUpdateAvailable = false;
@@ -182,10 +192,8 @@ void GameManager::LoadingInitialLevelData() {
     try {
         DataLoadSaveManager<GameDataModel> store;
         if (engine::Prefs::HasKey(GameConstants::GameObjectState)) {
-            std::shared_ptr<GameDataModel> stored = std::exchange(checked_.catalogue, nullptr);
-            if (!stored) stored = store.LoadJsonGameDataObject(GameConstants::GameObjectState);
+            auto stored = TakeStored(checked_.catalogue, checked_.texts, GameConstants::GameObjectState, savedText_);
             if (!stored) return;
-            Remember(*stored, GameConstants::GameObjectState, savedText_);
             if (UserUpdationJsonData && UserUpdationJsonData->IsNewUpdateAvailable) {
                 DataModelInstance = MergingGameDataModel(*stored);
                 UserUpdationJsonData->IsNewUpdateAvailable = false;

@@ -21,7 +21,7 @@ std::vector<std::string> RecordBatch::Store() {
     if (auto problem = RecordStore::WriteAll(writes, {})) {
         problems.push_back(Sentence(keys.empty() ? "plain values" : keys, *problem));
     } else {
-        for (Pending& p : pending_) stored_[p.key] = std::move(p.compact);
+        for (Pending& p : pending_) stored_[p.key] = std::move(p.text);
     }
     pending_.clear();
     for (const std::string& problem : problems) engine::Debug::LogError(problem);

@@ -15,7 +15,7 @@ namespace huefall {
 // under its key is left out, since pause and quit often find nothing new.
 class RecordBatch {
 public:
-    // key -> the record's compact JSON as last stored this run.
+    // key -> the record's JSON as it is stored (read at start-up or written this run).
     using Stored = std::map<std::string, std::string>;
 
     explicit RecordBatch(Stored& stored) : stored_(stored) {}
@@ -25,10 +25,10 @@ public:
         if (!record) return;
         try {
             const Json j = *record;
-            std::string compact = j.dump();
+            std::string text = j.dump(2);
             auto it = stored_.find(key);
-            if (it != stored_.end() && it->second == compact) return;
-            pending_.push_back({key, j.dump(2), std::move(compact)});
+            if (it != stored_.end() && it->second == text) return;
+            pending_.push_back({key, std::move(text)});
         } catch (const std::exception& e) {
             problems_.push_back(Sentence(key, std::string("could not write the record as JSON: ") + e.what()));
         }
@@ -41,7 +41,6 @@ private:
     struct Pending {
         std::string key;
         std::string text;
-        std::string compact;
     };
     static std::string Sentence(const std::string& keys, const std::string& problem);
 

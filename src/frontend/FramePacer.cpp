@@ -4,9 +4,6 @@
 #include <thread>
 
 namespace huefall {
-namespace {
-constexpr auto kWakeMargin = std::chrono::microseconds(1500);
-}  // namespace
 
 double FramePacer::WaitAfterFrame(double now) {
     if (displayPaces_) return 0;
@@ -15,11 +12,11 @@ double FramePacer::WaitAfterFrame(double now) {
     return deadline_ > now ? deadline_ - now : 0;
 }
 
+// To the microsecond, where SDL_Delay counts whole milliseconds. No spinning at the end: on a busy
+// machine a yield hands the core to another program for its whole slice, while a sleeper that
+// wakes is let back in at once.
 void FramePacer::Sleep(double seconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    if (end - Clock::now() > kWakeMargin) std::this_thread::sleep_until(end - kWakeMargin);
-    while (Clock::now() < end) std::this_thread::yield();
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace huefall

@@ -18,8 +18,7 @@ public:
     // caller sleeps that long.
     double WaitAfterFrame(double now);
     double period() const { return period_; }
-    // Sleeps for seconds, to within a fraction of a millisecond: the system's sleep for all but the
-    // last stretch, whose wake-up could come late, then yielding until the time is up.
+    // Sleeps for seconds (nothing when not positive).
     static void Sleep(double seconds);
 
 private:

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "data/GameConstants.h"
+#include "data/UserDataModel.h"
 #include "data/UserUpdation.h"
 #include "support/FlowFixture.h"
 #include "Reports.h"
@@ -207,6 +208,27 @@ TEST_F(LevelSwapTest, ASwapIsStoredWithTheCatalogue) {
     auto stored = DataLoadSaveManager<GameDataModel>().LoadJsonGameDataObject(GameConstants::GameObjectState);
     ASSERT_TRUE(stored);
     EXPECT_EQ(At(*stored, 0, 1).LevelUniqueId, before_.second);
+}
+
+// A save writes only what changed since the records were read: stored text is sealed afresh each
+// time it is written, so an unchanged record keeps its stored value exactly.
+TEST_F(LoadingTest, SavingWhatWasReadWritesNothingAndAChangeWritesOnlyItsRecord) {
+    Serve();
+    StoreCatalogue(*Packed());
+    StoreFlags(false, false);
+    ASSERT_FALSE(DataLoadSaveManager<UserDataModel>().Save(
+        *DataLoadSaveManager<UserDataModel>().LoadJsonGameDataObject(GameConstants::DefaultUserDataModel),
+        GameConstants::UserDataModelState));
+    const char* keys[] = {GameConstants::GameObjectState, GameConstants::UserDataModelState, GameConstants::UserAfterUpdates};
+    std::map<std::string, std::string> before;
+    for (const char* key : keys) before[key] = engine::Prefs::GetString(key);
+    LoadAll();
+    EXPECT_TRUE(Manager().SaveRecords().empty());
+    for (const char* key : keys) EXPECT_EQ(engine::Prefs::GetString(key), before[key]) << key << " was written unchanged";
+    Manager().UserDataModelInstance->GoldCoins += 5;
+    EXPECT_TRUE(Manager().SaveRecords().empty());
+    EXPECT_NE(engine::Prefs::GetString(GameConstants::UserDataModelState), before[GameConstants::UserDataModelState]);
+    EXPECT_EQ(engine::Prefs::GetString(GameConstants::GameObjectState), before[GameConstants::GameObjectState]);
 }
 
 }  // namespace
