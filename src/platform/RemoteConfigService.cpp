@@ -43,7 +43,6 @@ void RemoteConfigService::Job::Take(std::optional<std::string> body, std::string
     done = true;
 }
 
-
 RemoteConfigService::RemoteConfigService() = default;
 RemoteConfigService::~RemoteConfigService() = default;  // a running job keeps its own state alive
 

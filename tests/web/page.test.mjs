@@ -256,8 +256,9 @@ async function playAgainstServer(browser, errors) {
     // Every event the page kept arrives once: all marked sent there, each stored once on the server.
     const installId = (await state(page)).installId;
     const before = await checkDelivered(page, folder, database, installId, 'after 0:0');
-    const levelRows = query(database, `select level, status from events where install_id = '${installId}' and episode = 0 and level is not null`);
-    check(levelRows.length > 0, `the server read ${levelRows.length} of them as episode 0's level events (${JSON.stringify(levelRows.slice(0, 4))})`);
+    // The catalogue counts episodes and levels from 1.
+    const names = query(database, `select name from events where install_id = '${installId}'`).map((row) => row.name);
+    check(names.includes('Episode_1_levelStart_1') && names.includes('Episode_1_levelFinish_1'), 'level 0:0\'s start and finish are among them');
 
     // The won level's score is on the server's board under the page's install, and back in the page.
     const board = await op('GET', '/v1/operator/leaderboards/HFlb_total_level01');

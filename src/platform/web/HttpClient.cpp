@@ -7,9 +7,11 @@
 #include <emscripten/fetch.h>
 
 #include "platform/HttpAddress.h"
+#include "platform/web/PageFetch.h"
 
 // The page's HTTP is the browser's fetch. The page has one thread and may not block it, so an
-// answer only ever comes back through GetAsync's future, set when the browser hands it over.
+// answer comes back through GetAsync's future, set when the browser hands it over, or, for a
+// Get inside a PageFetch work (a server account's), by that work's next run.
 namespace huefall {
 namespace {
 
@@ -42,10 +44,21 @@ void Answered(emscripten_fetch_t* fetch) {
 
 }  // namespace
 
-HttpClient::Result HttpClient::Get(const std::string& url, const Limits&, const std::string&) {
+HttpClient::Result HttpClient::Get(const std::string& url, const Limits& limits, const std::string& authorization) {
     Result result;
-    result.error = HttpAddress::Split(url) ? "the page cannot wait for an answer from " + url
-                                           : "\"" + url + "\" is not an http or https address";
+    if (!HttpAddress::Split(url)) {
+        result.error = "\"" + url + "\" is not an http or https address";
+        return result;
+    }
+    PageFetch::Request request;
+    request.url = url;
+    request.authorization = authorization;
+    request.seconds = limits.seconds;
+    request.maxBytes = limits.maxBytes;
+    PageFetch::Answer answer = PageFetch::Send(request);
+    result.status = answer.status;
+    if (answer.status / 100 == 2) result.body = std::move(answer.body);
+    else result.error = answer.error;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ServerAccount.h"
 
+#include "platform/HttpAddress.h"
 #include "platform/web/PageFetch.h"
 
 // The page's requests go through the browser's fetch; the work asking is run again when the
@@ -8,6 +9,7 @@ namespace huefall {
 
 ServerAccount::Answer ServerAccount::Send(const std::string& method, const std::string& path, const std::string& body,
                                           const std::string& authorization) {
+    if (!HttpAddress::Split(url_ + path)) return {};
     PageFetch::Request request;
     request.method = method;
     request.url = url_ + path;
