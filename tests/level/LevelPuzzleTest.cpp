@@ -1,7 +1,7 @@
 // Every packed level as a puzzle, through the built huefall-levelcheck --puzzle --probe: its
 // solution wins on every seed with time to spare, its opening taps alone lose, and so does each
 // obvious single stroke (those are left to the release build). The whole check is run once per
-// test run by CTest (the LevelSolutions fixture, tests/support/PlaySolutions.cmake); spoilt copies
+// test run by CTest (the LevelPuzzle fixture, tests/support/PlaySolutions.cmake); spoilt copies
 // of a level are checked here.
 #include <gtest/gtest.h>
 
