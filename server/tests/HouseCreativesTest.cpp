@@ -143,7 +143,8 @@ TEST_F(HouseCreativesTest, OnlyCreativesWhosePicturesDecodeWithinBoundsAreShown)
 // set. Showing one counts a show on the server, a press counts a click and opens the address.
 TEST_F(HouseCreativesTest, TheSlotsShowTheCreativesAndCountShowsAndClicks) {
     const std::int64_t banner = Upload("banner", Picture(scratch_ / "banner.png", 300, 60, kRed, kGreen), "Play our puzzle sequel today");
-    const std::int64_t full = Upload("fullscreen", Picture(scratch_ / "full.png", 400, 240, kBlue, kGreen), "Spring event: new levels");
+    const std::int64_t full = Upload("fullscreen", Picture(scratch_ / "full.png", 400, 240, kBlue, kGreen),
+                                    "Spring event: forty new levels, new colours and a gear that turns the other way round");
     house_->Load();
     ASSERT_EQ(house_->creatives().size(), 2u);
 

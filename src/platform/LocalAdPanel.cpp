@@ -100,8 +100,10 @@ void LocalAdPanel::Build(const std::string& network) {
     progress_->type = engine::Image::Type::Filled;
     const std::string title = creative_ ? creative_->text : network + " advertisement";
     // The operator's line sits above the card, the network's name on it.
-    const engine::Vector2 titleAt = creative_ ? engine::Vector2{0, 195} : engine::Vector2{0, 80};
-    Label(Area(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, titleAt, {440, 60}), title, creative_ ? 22 : 28);
+    // The operator's line (up to 90 characters) gets room for three lines above the card.
+    const engine::Vector2 titleAt = creative_ ? engine::Vector2{0, 200} : engine::Vector2{0, 80};
+    const engine::Vector2 titleSize = creative_ ? engine::Vector2{440, 90} : engine::Vector2{400, 60};
+    Label(Area(root, "Title", {0.5f, 0.5f}, {0.5f, 0.5f}, titleAt, titleSize), title, creative_ ? 20 : 28);
     // With a picture on the card the countdown goes under it.
     const engine::Vector2 countdownAt = creative_ ? engine::Vector2{0, -135} : engine::Vector2{0, 10};
     countdown_ = Label(Area(root, "Countdown", {0.5f, 0.5f}, {0.5f, 0.5f}, countdownAt, {400, 40}), "", 20);

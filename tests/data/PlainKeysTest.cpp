@@ -15,6 +15,7 @@ TEST(PlainKeys, TheGamesPlainKeysAndMarkersHaveTheirKindAndNothingElseDoes) {
         {"TotalTimeWatchedAdForUndo", Kind::Int}, {"URL_PREFIX", Kind::Text},
         {"UserWonLevel_0_3", Kind::Text},         {"UserLossLevel_12_29", Kind::Text},
         {"tolkstartThisLevel_3_0", Kind::Int},    {"Episode_2", Kind::Int},
+        {"BestRedBalls_1_4", Kind::Int},          {"BestRedBalls_1", std::nullopt},
         {"UserWonLevel_0", std::nullopt},         {"UserWonLevel_0_", std::nullopt},
         {"UserWonLevel_a_1", std::nullopt},       {"Episode_", std::nullopt},
         {"Episode_1_2", std::nullopt},            {"GameObjectState.json", std::nullopt},

@@ -14,6 +14,7 @@
 #include "level/CountdownText.h"
 #include "level/DrawLineRenderer.h"
 #include "level/LevelMarkers.h"
+#include "level/LevelScores.h"
 #include "services/AudioManager.h"
 #include "support/LevelFixture.h"
 #include "text/ButtonAndPanelText.h"
@@ -156,6 +157,38 @@ TEST(WinTest, TheBestStarsOfALevelAreKeptAcrossWins) {
         screen.LevelWon();
         EXPECT_EQ(engine::Prefs::GetInt(key, 0), kept) << "after a win with " << timeLeft << " s left";
     }
+}
+
+// The red-balls score: each won level's best count of balls its red buckets took, summed over
+// the won levels. A loss keeps nothing; a level won before the count existed adds nothing.
+TEST(WinTest, TheRedBallsOfAWinAreKeptAtTheirBestAndSummedOverTheWonLevels) {
+    LevelHarness level;
+    const std::string key = LevelMarkerKey(GameConstants::BestRedBallsLevel, 0, 7);
+    struct Play {
+        int red, other;
+        bool won;
+        int kept;
+    };
+    for (const Play& play : {Play{4, 3, true, 4}, Play{9, 0, false, 4}, Play{2, 5, true, 4}, Play{6, 1, true, 6}}) {
+        GamePlayScreenManager& screen = level.Open(0, 7);
+        Bucket red, other;
+        red.filterObjectName = GameConstants::RedTag;
+        other.filterObjectName = GameConstants::BlueTag;
+        for (int i = 0; i < play.red; ++i) screen.BallCounted(red, 1);
+        for (int i = 0; i < play.other; ++i) screen.BallCounted(other, 1);
+        EXPECT_EQ(screen.RedBallsCollected(), play.red);
+        screen.timeRemaining = 100;
+        if (play.won) {
+            screen.LevelWon();
+        } else {
+            screen.LevelLoss(GameEnums::GameLoseReason::DueToTime);
+        }
+        EXPECT_EQ(engine::Prefs::GetInt(key, 0), play.kept) << play.red << " red balls, " << (play.won ? "won" : "lost");
+    }
+    engine::Prefs::SetString(LevelMarkerKey(GameConstants::UserAlreadyWonLevel, 0, 2), GameConstants::UserAlreadyWonLevel);  // an older win
+    engine::Prefs::SetInt(LevelMarkerKey(GameConstants::BestRedBallsLevel, 0, 3), 50);  // not won: not counted
+    EXPECT_EQ(LevelScores::RedBalls(*level.catalogue), 6);
+    EXPECT_EQ(LevelScores::LevelsWon(*level.catalogue), 2);
 }
 
 TEST(WinTest, TheWinWritesItsMarkerClearsTheLossMarkerAndReports) {

@@ -1,5 +1,7 @@
 #include "SimulatedPlayer.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 namespace huefall::load {
@@ -33,10 +35,18 @@ int SimulatedPlayer::SendEvents(httplib::Client& client, int count) {
     return answer ? answer->status : 0;
 }
 
+// As the game after each won level: the levels won, then the red balls, which the server holds
+// to what the won levels take in (every level takes more than five).
 int SimulatedPlayer::PostScore(httplib::Client& client) {
-    redBalls_ += 5;
-    const nlohmann::json body = {{"score", redBalls_}};
-    const auto answer = client.Post("/v1/leaderboards/HFlb_red_ball_0001/scores", Auth(), body.dump(), "application/json");
+    const bool levels = posts_++ % 2 == 0;
+    if (levels) {
+        levelsWon_ = std::min<std::int64_t>(levelsWon_ + 1, kMostLevels);
+    } else {
+        redBalls_ = std::min(redBalls_ + 5, 5 * levelsWon_);
+    }
+    const nlohmann::json body = {{"score", levels ? levelsWon_ : redBalls_}};
+    const char* path = levels ? "/v1/leaderboards/HFlb_total_level01/scores" : "/v1/leaderboards/HFlb_red_ball_0001/scores";
+    const auto answer = client.Post(path, Auth(), body.dump(), "application/json");
     return answer ? answer->status : 0;
 }
 

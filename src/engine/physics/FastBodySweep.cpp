@@ -34,15 +34,14 @@ struct Touching {
     bool operator==(const Touching&) const = default;
 };
 
-std::vector<Touching> TouchingAtStart(b2Body& body) {
-    std::vector<Touching> out;
+void TouchingAtStart(b2Body& body, std::vector<Touching>& out) {
+    out.clear();
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
         const b2Contact* c = e->contact;
         if (!c->IsTouching()) continue;
         if (c->GetFixtureA()->GetBody() == &body) out.push_back({c->GetFixtureA(), c->GetFixtureB(), c->GetChildIndexB()});
         if (c->GetFixtureB()->GetBody() == &body) out.push_back({c->GetFixtureB(), c->GetFixtureA(), c->GetChildIndexA()});
     }
-    return out;
 }
 
 b2AABB SweptBox(const b2Shape& shape, int32 child, const b2Sweep& sweep) {
@@ -96,8 +95,12 @@ b2Sweep FastBodySweep::SweepOf(const b2Body& body) const {
 float FastBodySweep::FirstTouch(b2Body& body, const b2Sweep& sweep, b2ContactFilter& filter) const {
     float first = 1;
     std::vector<const b2Fixture*> seen;
-    const std::vector<Touching> touching = TouchingAtStart(body);
+    // Listed when first needed: most sweeps meet no shape on their way.
+    std::vector<Touching> touching;
+    bool listed = false;
     auto touchedAtStart = [&](const b2Fixture* mine, const b2Fixture* theirs, int32 child) {
+        if (!listed) TouchingAtStart(body, touching);
+        listed = true;
         return std::find(touching.begin(), touching.end(), Touching{mine, theirs, child}) != touching.end();
     };
     for (b2Fixture* mine = body.GetFixtureList(); mine; mine = mine->GetNext()) {
