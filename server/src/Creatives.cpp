@@ -80,8 +80,9 @@ nlohmann::json Creatives::List(bool activeOnly, const std::optional<std::string>
     return list;
 }
 
-std::optional<Creatives::Picture> Creatives::PictureOf(std::int64_t id) {
-    const auto rows = db_.ReadQuery("SELECT picture_type, picture FROM creatives WHERE id = ?1 AND active = 1", {id});
+std::optional<Creatives::Picture> Creatives::PictureOf(std::int64_t id, bool activeOnly) {
+    const auto rows = db_.ReadQuery("SELECT picture_type, picture FROM creatives WHERE id = ?1 AND (?2 = 0 OR active = 1)",
+                                    {id, std::int64_t{activeOnly ? 1 : 0}});
     if (rows.rows.empty()) return std::nullopt;
     auto bytes = DecodeBase64(AsText(rows.rows[0][1]));
     if (!bytes) return std::nullopt;

@@ -27,7 +27,8 @@ public:
         std::string type;
         std::string bytes;
     };
-    std::optional<Picture> PictureOf(std::int64_t id);
+    // The operator sees the pictures of inactive creatives too.
+    std::optional<Picture> PictureOf(std::int64_t id, bool activeOnly = true);
     // Counts a show or a click of an active creative; false when there is none.
     bool Count(std::int64_t id, bool click);
 

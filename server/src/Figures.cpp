@@ -1,5 +1,6 @@
 #include "Figures.h"
 
+#include <chrono>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -9,15 +10,26 @@
 
 namespace huefall::server {
 namespace {
-// A LIKE pattern that finds `"experiment":"arm"` in the stored arms, with LIKE's own
-// wildcards taken literally.
-std::string ArmPattern(const std::string& experiment, const std::string& arm) {
-    std::string pattern = "%";
-    for (const char c : nlohmann::json(experiment).dump() + ":" + nlohmann::json(arm).dump()) {
-        if (c == '%' || c == '_' || c == '\\') pattern.push_back('\\');
-        pattern.push_back(c);
-    }
-    return pattern + "%";
+// Whole days since 1970 of "YYYY-MM-DD" (checked before).
+std::int64_t DayNumber(const std::string& day) {
+    const std::chrono::year_month_day ymd{std::chrono::year(std::stoi(day.substr(0, 4))), std::chrono::month(std::stoul(day.substr(5, 2))),
+                                          std::chrono::day(std::stoul(day.substr(8, 2)))};
+    return std::chrono::sys_days(ymd).time_since_epoch().count();
+}
+
+nlohmann::json EmptyLevel(std::int64_t episode, std::int64_t level) {
+    return {{"episode", episode}, {"level", level}, {"levelStart", 0}, {"levelFinish", 0}, {"levelFailed", 0}, {"levelQuit", 0},
+            {"players", 0}, {"winners", 0}, {"timeOut", 0}, {"targetMissed", 0}, {"stars", {0, 0, 0, 0}}};
+}
+
+// "e:l:rest" of a rollup's subject.
+bool SplitLevel(const std::string& subject, std::int64_t& episode, std::int64_t& level, std::string& rest) {
+    const auto a = subject.find(':'), b = subject.find(':', a + 1);
+    if (a == std::string::npos || b == std::string::npos) return false;
+    episode = std::stoll(subject.substr(0, a));
+    level = std::stoll(subject.substr(a + 1, b - a - 1));
+    rest = subject.substr(b + 1);
+    return true;
 }
 }  // namespace
 
@@ -25,33 +37,38 @@ bool Figures::ValidDay(const std::string& day) {
     return day.size() == 10 && EventRow::ValidTime(day + "T00:00:00Z");
 }
 
+std::int64_t Figures::Day(const std::string& day) { return DayNumber(day); }
+
 nlohmann::json Figures::Levels(const LevelQuery& query) {
-    std::string sql = "SELECT episode, level, status, COUNT(*), COUNT(DISTINCT install_id) FROM events WHERE episode IS NOT NULL AND service = 'app'";
-    SqlParams params;
-    const auto bound = [&](const char* condition, SqlValue value) {
-        params.push_back(std::move(value));
-        sql += std::string(" AND ") + condition + std::to_string(params.size());
-    };
-    if (!query.from.empty()) bound("day >= ?", query.from);
-    if (!query.to.empty()) bound("day <= ?", query.to);
-    if (query.experiment && query.arm) {
-        bound("arms LIKE ?", ArmPattern(*query.experiment, *query.arm));
-        sql += " ESCAPE '\\'";
-    }
-    if (db_.dialect() == Dialect::Postgres) {
-        // A DATE column compares with text only through a cast.
-        for (const char* day : {"day >= ?", "day <= ?"}) {
-            for (std::size_t at = sql.find(day); at != std::string::npos; at = sql.find(day, at + 1)) sql.replace(at, 3, "day::text");
-        }
-    }
-    sql += " GROUP BY episode, level, status ORDER BY episode, level";
+    const std::string experiment = query.experiment.value_or(""), arm = query.arm.value_or("");
+    const std::int64_t from = query.from.empty() ? 0 : DayNumber(query.from), to = query.to.empty() ? (std::int64_t{1} << 40) : DayNumber(query.to);
     std::map<std::pair<std::int64_t, std::int64_t>, nlohmann::json> levels;
-    for (const auto& row : db_.ReadQuery(sql, params).rows) {
-        auto& level = levels[{AsInt(row[0]), AsInt(row[1])}];
-        if (level.is_null()) level = {{"episode", AsInt(row[0])}, {"level", AsInt(row[1])}, {"levelStart", 0}, {"levelFinish", 0},
-                                      {"levelFailed", 0}, {"levelQuit", 0}, {"players", 0}};
-        level[AsText(row[2])] = AsInt(row[3]);
-        if (AsText(row[2]) == "levelStart") level["players"] = AsInt(row[4]);
+    const auto at = [&](std::int64_t e, std::int64_t l) -> nlohmann::json& {
+        auto& level = levels[{e, l}];
+        if (level.is_null()) level = EmptyLevel(e, l);
+        return level;
+    };
+    const auto counts = db_.ReadQuery("SELECT kind, subject, SUM(count) FROM rollups WHERE experiment = ?1 AND arm = ?2 "
+                                      "AND kind IN ('level', 'fail', 'stars') AND day >= ?3 AND day <= ?4 GROUP BY kind, subject",
+                                      {experiment, arm, from, to});
+    for (const auto& row : counts.rows) {
+        std::int64_t e = 0, l = 0;
+        std::string rest;
+        if (!SplitLevel(AsText(row[1]), e, l, rest)) continue;
+        auto& level = at(e, l);
+        const std::string kind = AsText(row[0]);
+        const std::int64_t n = AsInt(row[2]);
+        if (kind == "level") level[rest] = n;
+        else if (kind == "fail") level[rest == "Time_out_" ? "timeOut" : "targetMissed"] = n;
+        else if (rest.size() == 1 && rest[0] >= '0' && rest[0] <= '3') level["stars"][rest[0] - '0'] = n;
+    }
+    const auto players = db_.ReadQuery("SELECT episode, level, COUNT(*), SUM(won) FROM level_players WHERE experiment = ?1 AND arm = ?2 "
+                                       "AND first_day >= ?3 AND first_day <= ?4 GROUP BY episode, level", {experiment, arm, from, to});
+    for (const auto& row : players.rows) {
+        const auto found = levels.find({AsInt(row[0]), AsInt(row[1])});
+        if (found == levels.end()) continue;
+        found->second["players"] = AsInt(row[2]);
+        found->second["winners"] = AsInt(row[3]);
     }
     nlohmann::json list = nlohmann::json::array();
     for (auto& [key, level] : levels) list.push_back(std::move(level));

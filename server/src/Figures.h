@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,8 +9,9 @@ namespace huefall::server {
 
 class Database;
 
-// The operator's aggregate figures: per level (starts, wins, losses, quits; optionally within
-// one arm of an experiment and a range of days) and per player.
+// The operator's aggregate figures: per level (starts, wins, losses by reason, quits, stars,
+// players; optionally within one arm of an experiment and a range of days), read from the counts
+// Rollups keeps, and per player.
 class Figures {
 public:
     explicit Figures(Database& db) : db_(db) {}
@@ -21,6 +23,7 @@ public:
     nlohmann::json Player(const std::string& installId);  // null when unknown
     nlohmann::json Players(std::int64_t offset, std::int64_t limit);
     static bool ValidDay(const std::string& day);
+    static std::int64_t Day(const std::string& day);  // whole days since 1970 of a valid day
 
 private:
     Database& db_;

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include "DashboardRoutes.h"
 #include "GameBounds.h"
 #include "HttpHelpers.h"
 #include "OperatorRoutes.h"
@@ -13,6 +14,7 @@
 #include "PlayerRoutes.h"
 #include "Schema.h"
 #include "ServerCore.h"
+#include "StaticFolder.h"
 
 namespace huefall::server {
 namespace {
@@ -66,6 +68,9 @@ HuefallServer::HuefallServer(const ServerSettings& settings, Log log) : settings
     });
     PlayerRoutes::Mount(*http_, *core_);
     OperatorRoutes::Mount(*http_, *core_);
+    core_->curve.LoadSolutions(settings_.solutionCurve);
+    if (!settings_.dashboardDir.empty()) dashboard_ = std::make_unique<StaticFolder>(settings_.dashboardDir);
+    DashboardRoutes::Mount(*http_, *core_, dashboard_.get());
     if (!settings_.webDir.empty()) page_ = PageRoutes::Mount(*http_, settings_.webDir);
 }
 

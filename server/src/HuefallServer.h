@@ -42,6 +42,7 @@ private:
     Log log_;
     std::unique_ptr<ServerCore> core_;
     std::unique_ptr<StaticFolder> page_;  // the browser build, when served; outlives the routes
+    std::unique_ptr<StaticFolder> dashboard_;  // before http_: its routes use it until the end
     std::unique_ptr<httplib::Server> http_;
     std::thread maintenance_;
     std::mutex mutex_;

@@ -9,6 +9,7 @@
 #include "EventRow.h"
 #include "Experiments.h"
 #include "JsonBody.h"
+#include "Rollups.h"
 #include "UtcDay.h"
 
 namespace huefall::server {
@@ -69,7 +70,8 @@ nlohmann::json Ingest::Take(const std::string& installId, const nlohmann::json& 
     const std::string service = JsonBody::Text(batch, "service", 16);
     if (service != "app" && service != "engine") throw ApiError(400, "unknown_service", "The service must be \"app\" or \"engine\".");
     const nlohmann::json& events = Events(batch, limits_.eventsPerBatch);
-    const std::string arms = Arms(batch).dump();
+    const nlohmann::json armsKept = Arms(batch);
+    const std::string arms = armsKept.dump();
 
     std::vector<EventRow> rows;
     nlohmann::json rejected = nlohmann::json::array();
@@ -114,6 +116,7 @@ nlohmann::json Ingest::Take(const std::string& installId, const nlohmann::json& 
             else fresh.push_back(row);
         }
         EventRow::InsertAll(c, fresh, UtcDay(std::chrono::system_clock::now()), installId, service, now, arms);
+        Rollups::Record(c, installId, service, now / 86400, armsKept, fresh);
         stored = static_cast<std::int64_t>(fresh.size());
         if (previous > last)
             c.Run("INSERT INTO event_marks (install_id, service, last_id) VALUES (?1, ?2, ?3) "

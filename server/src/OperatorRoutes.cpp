@@ -100,22 +100,7 @@ void MountCreatives(httplib::Server& server, ServerCore& core) {
     }));
 }
 
-void MountFigures(httplib::Server& server, ServerCore& core) {
-    server.Get("/v1/operator/figures/levels", Signed(core, [&core](Req req, Res res) {
-        Figures::LevelQuery query;
-        query.from = req.get_param_value("from");
-        query.to = req.get_param_value("to");
-        for (const std::string* day : {&query.from, &query.to})
-            if (!day->empty() && !Figures::ValidDay(*day)) throw ApiError(400, "bad_day", "Days are written YYYY-MM-DD.");
-        if (req.has_param("experiment") != req.has_param("arm")) throw ApiError(400, "bad_arm", "Give both \"experiment\" and \"arm\", or neither.");
-        if (req.has_param("experiment")) {
-            query.experiment = req.get_param_value("experiment");
-            query.arm = req.get_param_value("arm");
-            if (!JsonBody::ValidText(*query.experiment, 64) || !JsonBody::ValidText(*query.arm, 32))
-                throw ApiError(400, "bad_arm", "An experiment name is 1 to 64 characters, an arm's 1 to 32.");
-        }
-        Http::Reply(res, core.figures.Levels(query));
-    }));
+void MountPlayers(httplib::Server& server, ServerCore& core) {
     server.Get("/v1/operator/figures/players", Signed(core, [&core](Req req, Res res) {
         Http::Reply(res, core.figures.Players(Http::QueryNumber(req, "offset", 0, 0, 1'000'000'000), Http::QueryNumber(req, "limit", 100, 1, 500)));
     }));
@@ -138,7 +123,7 @@ void OperatorRoutes::Mount(httplib::Server& server, ServerCore& core) {
     MountExperiments(server, core);
     MountBoards(server, core);
     MountCreatives(server, core);
-    MountFigures(server, core);
+    MountPlayers(server, core);
 }
 
 }  // namespace huefall::server

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Database.h"
+#include "Rollups.h"
 #include "UtcDay.h"
 
 namespace huefall::server {
@@ -34,6 +35,21 @@ CREATE TABLE IF NOT EXISTS creatives (
   id )" + serial + R"(, slot TEXT NOT NULL, picture TEXT NOT NULL, picture_type TEXT NOT NULL,
   text TEXT NOT NULL, target TEXT NOT NULL, weight INTEGER NOT NULL, active INTEGER NOT NULL,
   shows BIGINT NOT NULL, clicks BIGINT NOT NULL, created BIGINT NOT NULL);
+CREATE TABLE IF NOT EXISTS rollups (
+  kind TEXT NOT NULL, subject TEXT NOT NULL, day BIGINT NOT NULL, experiment TEXT NOT NULL, arm TEXT NOT NULL,
+  shard INTEGER NOT NULL, count BIGINT NOT NULL, PRIMARY KEY (kind, subject, day, experiment, arm, shard));
+CREATE INDEX IF NOT EXISTS rollups_arm ON rollups (experiment, arm, kind);
+CREATE TABLE IF NOT EXISTS install_days (
+  install_id TEXT NOT NULL, day BIGINT NOT NULL, first_day BIGINT NOT NULL, PRIMARY KEY (install_id, day));
+CREATE INDEX IF NOT EXISTS install_days_day ON install_days (day);
+CREATE TABLE IF NOT EXISTS level_players (
+  experiment TEXT NOT NULL, arm TEXT NOT NULL, episode INTEGER NOT NULL, level INTEGER NOT NULL, install_id TEXT NOT NULL,
+  first_day BIGINT NOT NULL, won INTEGER NOT NULL, PRIMARY KEY (experiment, arm, episode, level, install_id));
+CREATE TABLE IF NOT EXISTS arm_installs (
+  experiment TEXT NOT NULL, arm TEXT NOT NULL, install_id TEXT NOT NULL, sessions BIGINT NOT NULL, ad_shows BIGINT NOT NULL,
+  wins BIGINT NOT NULL, losses BIGINT NOT NULL, PRIMARY KEY (experiment, arm, install_id));
+CREATE TABLE IF NOT EXISTS rollup_marks (name TEXT PRIMARY KEY);
+CREATE INDEX IF NOT EXISTS installs_created ON installs (created);
 CREATE TABLE IF NOT EXISTS rate_buckets (bucket TEXT PRIMARY KEY, tokens DOUBLE PRECISION NOT NULL, at DOUBLE PRECISION NOT NULL);
 CREATE TABLE IF NOT EXISTS operator_sessions (
   id_hash TEXT PRIMARY KEY, csrf TEXT NOT NULL, user_name TEXT NOT NULL, expires BIGINT NOT NULL);
@@ -85,6 +101,7 @@ void Schema::Create(Database& db) {
         }
     }
     EnsureEventDays(db, std::chrono::system_clock::now());
+    Rollups::Backfill(db);
 }
 
 void Schema::EnsureEventDays(Database& db, std::chrono::system_clock::time_point now) {

@@ -1,11 +1,15 @@
 #pragma once
 #include <memory>
 
+#include "AdFigures.h"
+#include "ArmResults.h"
+#include "Audience.h"
 #include "Creatives.h"
 #include "Database.h"
 #include "Figures.h"
 #include "Ingest.h"
 #include "Installs.h"
+#include "LevelCurve.h"
 #include "Leaderboards.h"
 #include "OperatorAuth.h"
 #include "RateLimiter.h"
@@ -27,6 +31,10 @@ struct ServerCore {
     Creatives creatives;
     OperatorAuth operatorAuth;
     Figures figures;
+    Audience audience;
+    AdFigures adFigures;
+    ArmResults armResults;
+    LevelCurve curve;
     RateLimiter batches, events, scorePosts, reads, signIns, operatorLogins;
 };
 

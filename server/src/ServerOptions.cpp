@@ -27,8 +27,20 @@ std::filesystem::path DefaultCatalogue() {
     return engine::Resources::AssetsDir() / "DefaultGameState.json";
 }
 
+// The installed pages, else those of the source tree this server was built from.
+std::filesystem::path DefaultDashboard() {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto own = exe.parent_path().parent_path() / "share" / "huefall-server" / "dashboard";
+        if (std::filesystem::is_directory(own, error)) return own;
+    }
+    const std::filesystem::path source = HUEFALL_DASHBOARD_SOURCE;
+    return std::filesystem::is_directory(source, error) ? source : std::filesystem::path();
+}
+
 struct Given {
-    std::string settingsFile, data, database, listen, catalogue, web;
+    std::string settingsFile, data, database, listen, catalogue, dashboard, solutions, web;
     std::optional<int> port, threads;
     bool hashPassword = false, accessLog = false;
 };
@@ -42,6 +54,9 @@ void Define(CLI::App& app, Given& given) {
     app.add_option("--port", given.port, "the port to listen on (default 8080; 0 picks a free one and prints it)")->type_name("N");
     app.add_option("--threads", given.threads, "request threads (default 16)")->type_name("N");
     app.add_option("--catalogue", given.catalogue, "the game's level catalogue the scores and events are checked against")->type_name("FILE");
+    app.add_option("--dashboard", given.dashboard, "the folder of the operator's dashboard pages (default: the installed ones)")->type_name("DIR");
+    app.add_option("--solutions", given.solutions, "the recorded solutions' results (huefall-levelcheck --json) the difficulty curve shows")
+        ->type_name("FILE");
     app.add_option("--web", given.web, "serve the game's browser build in DIR (scripts/web makes build-web/) at /play/")->type_name("DIR");
     app.add_flag("--access-log", given.accessLog, "log each request's address, method, path and status (never its headers or body)");
     app.add_flag("--hash-password", given.hashPassword, "read a password from standard input, print its Argon2id hash and exit");
@@ -67,11 +82,14 @@ ServerOptions ServerOptions::Parse(int argc, char** argv) {
         return out;
     }
     out.settings.catalogue = DefaultCatalogue();
+    out.settings.dashboardDir = DefaultDashboard();
     if (!given.settingsFile.empty()) out.settings.Load(given.settingsFile);
     if (!given.data.empty()) out.settings.dataDir = given.data;
     if (!given.database.empty()) out.settings.database = given.database;
     if (!given.listen.empty()) out.settings.listen = given.listen;
     if (!given.catalogue.empty()) out.settings.catalogue = given.catalogue;
+    if (!given.dashboard.empty()) out.settings.dashboardDir = given.dashboard;
+    if (!given.solutions.empty()) out.settings.solutionCurve = given.solutions;
     if (!given.web.empty()) out.settings.webDir = given.web;
     if (given.port) out.settings.port = *given.port;
     if (given.threads) out.settings.threads = *given.threads;

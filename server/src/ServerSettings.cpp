@@ -32,6 +32,8 @@ void ServerSettings::Load(const std::filesystem::path& file) {
     Read(json, "database", database, file);
     if (json.contains("dataDir")) { Read(json, "dataDir", text, file); dataDir = text; }
     if (json.contains("catalogue")) { Read(json, "catalogue", text, file); catalogue = text; }
+    if (json.contains("dashboardDir")) { Read(json, "dashboardDir", text, file); dashboardDir = text; }
+    if (json.contains("solutionCurve")) { Read(json, "solutionCurve", text, file); solutionCurve = text; }
     Read(json, "tlsCertificate", tlsCertificate, file);
     Read(json, "tlsKey", tlsKey, file);
     Read(json, "accessLog", accessLog, file);

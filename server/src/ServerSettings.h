@@ -15,6 +15,8 @@ struct ServerSettings {
     std::filesystem::path dataDir = ".";
     std::string database;  // postgresql://...; empty: SQLite in dataDir
     std::filesystem::path catalogue;
+    std::filesystem::path dashboardDir;   // the dashboard's pages; empty: not served
+    std::filesystem::path solutionCurve;  // huefall-levelcheck --json lines; empty or missing: players only
     std::string tlsCertificate, tlsKey;  // both set: HTTPS served directly
     bool accessLog = false;
     std::filesystem::path webDir;  // the built page (build-web/), served at /play/; empty: none

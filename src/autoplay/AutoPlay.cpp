@@ -18,6 +18,7 @@
 #include "level/GamePlayScreenManager.h"
 #include "replay/InputRecording.h"
 #include "replay/InputRecordingError.h"
+#include "replay/RecordingEdit.h"
 #include "replay/ReplayDriver.h"
 
 namespace huefall {
@@ -26,6 +27,7 @@ constexpr double kFrameSeconds = InputRecording::kFrameSeconds;
 constexpr double kStartUpLimitSeconds = 120;  // the start-up and the greeting take about 10 s
 constexpr double kLevelLimitSeconds = 200;     // longer than the countdown
 constexpr int kOpenLimitFrames = 10;
+constexpr double kQuitterPatienceSeconds = 4;
 
 long long Frames(double seconds) { return std::llround(seconds / kFrameSeconds); }
 bool InScene(engine::Engine& engine, const char* name) { return engine.GetActiveScene().name == name; }
@@ -38,6 +40,13 @@ std::uint32_t SolutionSeed(LevelId level) {
     }
 }
 }  // namespace
+
+std::optional<AutoPlay::LastLevel> AutoPlay::PlayAs(const std::string& name) {
+    if (name == "solver") return LastLevel::Solved;
+    if (name == "loser") return LastLevel::Lost;
+    if (name == "quitter") return LastLevel::Quit;
+    return std::nullopt;
+}
 
 AutoPlay::AutoPlay(engine::Engine& engine, Options options) : engine_(engine), options_(options) {}
 
@@ -65,10 +74,11 @@ int AutoPlay::Run(std::ostream& out, std::ostream& err) {
     if (auto problem = Open(play, "the main screen's Play button")) return fail(*problem);
     for (int played = 0; played < options_.levels; ++played) {
         Result result;
-        if (auto problem = Play(result)) return fail(*problem);
+        const bool last = played + 1 == options_.levels;
+        if (auto problem = Play(result, last ? options_.last : LastLevel::Solved)) return fail(*problem);
         if (auto problem = SaveRecords()) return fail(*problem);
         out << Line(result) << std::endl;  // only after the records are stored
-        if (played + 1 == options_.levels) break;
+        if (last) break;
         if (auto stop = NextLevelProblem()) {
             err << *stop << '\n';
             break;
@@ -135,7 +145,7 @@ std::optional<std::string> AutoPlay::Open(engine::GameObject* button, const char
     return "Pressing " + std::string(what) + " opened no level.";
 }
 
-std::optional<std::string> AutoPlay::Play(Result& result) {
+std::optional<std::string> AutoPlay::Play(Result& result, LastLevel how) {
     // A level started often opens with an advertisement, asked for once its screen has started:
     // the solution starts when it has ended.
     if (!Step()) return std::string("The game quit as the level opened.");
@@ -149,8 +159,10 @@ std::optional<std::string> AutoPlay::Play(Result& result) {
     } catch (const InputRecordingError& e) {
         return "Level " + result.level.ToString() + " cannot be played by autoplay: " + e.what();
     }
+    if (how == LastLevel::Lost) solution = RecordingEdit::WithoutStrokes(solution);  // its taps get the level going
     ReplayDriver driver(engine_, std::move(solution));
     for (long long frame = 0; frame < Frames(kLevelLimitSeconds); ++frame) {
+        if (how == LastLevel::Quit && frame == Frames(kQuitterPatienceSeconds)) return LeaveFromPause(result);
         driver.BeforeFrame();
         if (!Step()) return "The game quit during level " + result.level.ToString() + ".";
         screen = GamePlayScreenManager::Instance();
@@ -164,6 +176,27 @@ std::optional<std::string> AutoPlay::Play(Result& result) {
         return std::nullopt;
     }
     return "Level " + result.level.ToString() + " had no outcome after " + std::to_string(int(kLevelLimitSeconds)) + " s.";
+}
+
+// Pauses the level and presses the pause panel's Home, as a player who gives up does.
+std::optional<std::string> AutoPlay::LeaveFromPause(Result& result) {
+    GamePlayScreenManager* screen = GamePlayScreenManager::Instance();
+    engine_.MakeCurrent();
+    screen->ResumePanel(true);
+    if (!Step()) return "The game quit as level " + result.level.ToString() + " was paused.";
+    screen = GamePlayScreenManager::Instance();
+    if (!screen || !SceneQuery::Press(SceneQuery::FindBelow(screen->resumePanel.Get(), "Home")))
+        return "Autoplay cannot leave level " + result.level.ToString() + ": the pause panel has no Home button.";
+    for (int frame = 0; frame < kOpenLimitFrames; ++frame) {
+        if (!Step()) return "The game quit instead of going home from level " + result.level.ToString() + ".";
+        if (InScene(engine_, GameConstants::MainScreen)) {
+            result.quit = true;
+            GameManager* manager = GameManager::Instance();
+            result.gold = manager && manager->UserDataModelInstance ? manager->UserDataModelInstance->GoldCoins : 0;
+            return std::nullopt;
+        }
+    }
+    return "Leaving level " + result.level.ToString() + " did not bring the main screen back.";
 }
 
 std::optional<std::string> AutoPlay::SaveRecords() {
@@ -191,7 +224,7 @@ std::optional<std::string> AutoPlay::NextLevelProblem() const {
 std::string AutoPlay::Line(const Result& result) {
     nlohmann::ordered_json j{{"episode", result.level.episode},
                              {"level", result.level.level},
-                             {"outcome", result.won ? "won" : "lost"},
+                             {"outcome", result.won ? "won" : result.quit ? "quit" : "lost"},
                              {"stars", result.stars},
                              {"timeLeft", std::round(result.timeLeft * 10.0) / 10.0},
                              {"gold", result.gold}};

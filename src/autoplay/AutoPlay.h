@@ -20,10 +20,16 @@ namespace huefall {
 // so a line printed is always a line stored. At the end the game quits as a player would.
 class AutoPlay {
 public:
+    // How the last level of the run is played: with its solution like the others, with nothing
+    // drawn (lost), or left from the pause panel after a few seconds (quit).
+    enum class LastLevel { Solved, Lost, Quit };
     struct Options {
         int levels = 1;
         bool acceptTerms = false;
+        LastLevel last = LastLevel::Solved;
     };
+    // "solver", "loser", "quitter"; nothing for another name.
+    static std::optional<LastLevel> PlayAs(const std::string& name);
 
     AutoPlay(engine::Engine& engine, Options options);
 
@@ -35,6 +41,7 @@ private:
     struct Result {
         LevelId level;
         bool won = false;
+        bool quit = false;
         int stars = 0;
         double timeLeft = 0;
         int gold = 0;
@@ -45,7 +52,8 @@ private:
     std::optional<std::string> AnswerStartScreen();
     std::optional<std::string> Open(engine::GameObject* button, const char* what);
     std::optional<std::string> WaitOutAdvertisement();
-    std::optional<std::string> Play(Result& result);
+    std::optional<std::string> Play(Result& result, LastLevel how);
+    std::optional<std::string> LeaveFromPause(Result& result);
     std::optional<std::string> SaveRecords();
     int Stopped();
     // Empty when the level the game moved to can be played; else why autoplay stops there.

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "autoplay/AutoPlay.h"
 #include "autoplay/ScreenTour.h"
 #include "cli/ProgramOptions.h"
 #include "data/EnumNames.h"
@@ -70,6 +71,9 @@ std::optional<std::string> Take(const std::string& flag, const std::string& v, C
             return "There is no scenario \"" + v + "\"; the scenarios are " + ScenarioRegistry::Game().Names() + ".";
         }
         out.scenario = v;
+    } else if (flag == "--play-as") {
+        if (!AutoPlay::PlayAs(v)) return "--play-as is solver, loser or quitter, not \"" + v + "\".";
+        out.playAs = v;
     } else if (flag == "--play-next") {
         int count = 0;
         if (!WholeNumber(v, count) || count < 1) return "The number of levels to play must be a whole number from 1 on, not \"" + v + "\".";
@@ -107,6 +111,7 @@ struct ValueOption {
 // In the order --help lists them.
 constexpr ValueOption kValueOptions[] = {
     {"--play-next", "N", "headless autoplay: play the next N levels with their recorded solutions, one JSON line per level; progress is saved as on quit"},
+    {"--play-as", "NAME", "how autoplay plays the last of those levels: solver (its solution, the default), loser (draws nothing) or quitter (leaves it from the pause panel after 4 s)"},
     {"--level", "E:L", "play that level (episode and level from 0, like 0:3) in a window"},
     {"--replay", "FILE", "play a recorded input back (its level unless --level says so)"},
     {"--record", "FILE", "write the input of the level to FILE when it ends"},
@@ -170,6 +175,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
     }
     if (auto mistake = ScreenMistake(out)) return mistake;
     if (auto mistake = ScenarioMistake(out)) return mistake;
+    if (options.App().count("--play-as") && !out.playNext) return std::string("--play-as tells how autoplay plays: add --play-next N.");
     if (out.playNext && out.PlaysALevel()) return std::string("--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot.");
     return std::nullopt;
 }

@@ -27,6 +27,7 @@ struct CommandLine {
     bool verbose = false;      // the running detail on stderr as well as the problems
     bool acceptTerms = false;  // headless: agree to the terms when the panel shows
     std::optional<int> playNext;  // headless: play this many next levels with their solutions
+    std::string playAs = "solver";  // how autoplay plays the last of them: solver, loser, quitter
     std::optional<LevelId> exportLevel;       // print the level's share code and exit
     std::optional<std::string> playCode;      // play the level of a share code
     std::optional<std::string> edit;          // "E:L" or "new": open the level editor

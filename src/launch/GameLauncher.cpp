@@ -99,7 +99,7 @@ int GameLauncher::Start(const CommandLine& options, std::ostream& out, std::ostr
         return 1;
     }
     if (window) return RunWindow(world, store, err);
-    AutoPlay autoplay(world, {options.playNext.value_or(1), options.acceptTerms});
+    AutoPlay autoplay(world, {options.playNext.value_or(1), options.acceptTerms, *AutoPlay::PlayAs(options.playAs)});
     const int status = autoplay.Run(out, err);
     if (auto failure = engine::Prefs::Failure()) {
         err << StoreProblem::Sentence(*failure, store.dataDir) << '\n';

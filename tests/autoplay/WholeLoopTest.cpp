@@ -38,6 +38,26 @@ protected:
         StepUntilScene(GameConstants::GamePlayScreen, 1);
         return *GamePlayScreenManager::Instance();
     }
+    void GiveUp(AutoPlay::LastLevel last, const std::string& outcome) {
+        Start();
+        std::ostringstream out, err;
+        ASSERT_EQ(AutoPlay(h_->engine(), {2, true, last}).Run(out, err), 0) << err.str();
+        std::istringstream lines(out.str());
+        std::string first, second;
+        std::getline(lines, first);
+        std::getline(lines, second);
+        EXPECT_EQ(nlohmann::json::parse(first)["outcome"], "won");
+        EXPECT_EQ(nlohmann::json::parse(second)["level"], 1);
+        EXPECT_EQ(nlohmann::json::parse(second)["outcome"], outcome);
+        EXPECT_EQ(nlohmann::json::parse(second)["stars"], 0);
+        Restart();
+        Start();
+        std::ostringstream again;
+        ASSERT_EQ(AutoPlay(h_->engine(), {1, true}).Run(again, err), 0) << err.str();
+        EXPECT_EQ(nlohmann::json::parse(again.str())["level"], 1);
+        EXPECT_EQ(nlohmann::json::parse(again.str())["outcome"], "won");
+        EXPECT_FALSE(AutoPlay::PlayAs("cheater").has_value());
+    }
     void WinWithSolution(LevelId level) {
         ReplayDriver driver(h_->engine(), InputRecording::Load(InputRecording::SolutionFile(level)));
         ASSERT_TRUE(driver.Play(*h_, [] { return SceneQuery::Showing(GamePlayScreenManager::Instance()->winPanel.Get()); }, 200));
@@ -130,6 +150,11 @@ TEST_F(WholeLoopTest, AutoplayPrintsOneLinePerLevelAndASecondRunContinues) {
     EXPECT_EQ(nlohmann::json::parse(again.str())["level"], 2);
     EXPECT_EQ(nlohmann::json::parse(again.str())["gold"], 160);
 }
+
+// A simulated player who gives up: the last level lost by drawing nothing, or left from the pause
+// panel; the levels before are won and the level given up stays to be played.
+TEST_F(WholeLoopTest, AutoplayLosesItsLastLevelDrawingNothingWhenAsked) { GiveUp(AutoPlay::LastLevel::Lost, "lost"); }
+TEST_F(WholeLoopTest, AutoplayQuitsItsLastLevelFromThePausePanelWhenAsked) { GiveUp(AutoPlay::LastLevel::Quit, "quit"); }
 
 TEST_F(WholeLoopTest, AutoplayWithoutLeaveToAgreeStopsAtTheTerms) {
     Start();

@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{{"--play-next", "2", "--level", "0:1"},
                 "--play-next plays from the start scene; leave out --level, --replay, --record and --screenshot."},
         Mistake{{"--window"}, "Unknown option \"--window\"."},
+        Mistake{{"--play-next", "2", "--play-as", "cheater"}, "--play-as is solver, loser or quitter, not \"cheater\"."},
+        Mistake{{"--play-as", "loser"}, "--play-as tells how autoplay plays: add --play-next N."},
         Mistake{{"--screen", "lobby", "--screenshot", "s.png"},
                 "There is no screen called \"lobby\"; the screens are language-india, terms, greeting, walkthrough, main, map, levels, "
                 "shop-episodes, shop-themes, shop-boosters, themes, settings, profile, inventory."},

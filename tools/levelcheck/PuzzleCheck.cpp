@@ -3,7 +3,7 @@
 #include "replay/InputRecordingError.h"
 #include "data/Level.h"
 #include "ObviousStrokes.h"
-#include "RecordingEdit.h"
+#include "replay/RecordingEdit.h"
 
 namespace huefall {
 namespace {

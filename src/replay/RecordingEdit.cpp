@@ -1,4 +1,4 @@
-#include "RecordingEdit.h"
+#include "replay/RecordingEdit.h"
 
 #include <algorithm>
 #include <cmath>
