@@ -47,10 +47,11 @@ function(huefall_module name)
   endif()
 endfunction()
 
-# huefall_tests(FOLDER LIBS ... LABEL l [FIXTURE name FIXTURE_TESTS filter]): one GoogleTest
-# program of every .cpp under tests/FOLDER; the tests matching the filter need the CTest fixture.
+# huefall_tests(FOLDER LIBS ... LABEL l [FIXTURE name... FIXTURE_TESTS filter...]): one GoogleTest
+# program of every .cpp under tests/FOLDER; the tests matching a filter need the CTest fixture
+# named at the same place in FIXTURE.
 function(huefall_tests folder)
-  cmake_parse_arguments(ARG "" "LABEL;FIXTURE;FIXTURE_TESTS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "LIBS;FIXTURE;FIXTURE_TESTS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -65,10 +66,13 @@ function(huefall_tests folder)
     HUEFALL_TOOLS_DIR="${PROJECT_BINARY_DIR}/tools")
   set(environment "HUEFALL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
   if(ARG_FIXTURE)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${ARG_FIXTURE_TESTS}"
+    list(JOIN ARG_FIXTURE_TESTS ":" all_fixture_tests)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${all_fixture_tests}"
       PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${ARG_FIXTURE_TESTS}"
-      PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment} FIXTURES_REQUIRED ${ARG_FIXTURE})
+    foreach(fixture filter IN ZIP_LISTS ARG_FIXTURE ARG_FIXTURE_TESTS)
+      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${filter}"
+        PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment} FIXTURES_REQUIRED ${fixture})
+    endforeach()
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT ${environment})
   endif()

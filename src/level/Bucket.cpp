@@ -5,12 +5,14 @@
 
 #include "data/GameConstants.h"
 #include "engine/Objects.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "flow/GameManager.h"
 #include "level/GamePlayScreenManager.h"
+#include "level/PlayFeel.h"
 #include "level/rules/BucketCount.h"
 #include "services/AudioManager.h"
 #include "text/ButtonAndPanelText.h"
@@ -88,9 +90,21 @@ void Bucket::CountBall(engine::GameObject& ball) {
 }
 
 void Bucket::BecomeFilled() {
+    ReachUpToTheRim();
     SwitchEffect(FilledEffect(), true);
     if (engine::TextMesh* counter = remainingVantor.Get()) counter->gameObject().SetActive(false);
     if (GamePlayScreenManager* screen = GamePlayScreenManager::Instance()) screen->BucketFilled(*this);
+}
+
+// Open, the bucket counts a ball once its centre is below the rim. Filled, it only takes away
+// what lands on it, and the balls heaped on its pile lie higher than that: its trigger reaches up
+// to the rim, or the pile would grow out of it.
+void Bucket::ReachUpToTheRim() {
+    auto* inside = gameObject().GetComponent<engine::BoxCollider2D>();
+    if (!inside || !inside->isTrigger()) return;
+    const float depth = PlayFeel::kBucketCountDepth;
+    inside->SetSize({inside->size().x, inside->size().y + depth});
+    inside->SetOffset({inside->offset().x, inside->offset().y + depth / 2});
 }
 
 void Bucket::ShowRemaining() {

@@ -50,6 +50,7 @@ public:
 private:
     void CountBall(engine::GameObject& ball);
     void BecomeFilled();
+    void ReachUpToTheRim();
     void ShowRemaining();
 
     static inline engine::Handle<Bucket> instance_;

@@ -52,6 +52,9 @@ inline constexpr float kBucketFriction = 0.3f;
 inline constexpr float kBucketCounterLift = 0.3f;  // above the rim
 inline constexpr float kBucketBubbleLift = 0.9f;
 inline constexpr float kBucketPictureAlpha = 0.45f;
+// The counting trigger's top lies this far below the rim, so a ball reaches it only once its
+// centre is below the rim: a ball that skims the rim and rolls on is not counted.
+inline constexpr float kBucketCountDepth = kBallRadius;
 
 // ---- Filters, gears, pipes, bars ----
 inline constexpr engine::Vector2 kFilterSize{1.0f, 0.25f};

@@ -112,11 +112,12 @@ engine::Template BucketTemplate(GameEnums::ThemeType theme, Colour colour) {
         AddCounter(root);
         AddFillMeBubble(root);
         AddWalls(root);
-        // The inside, above the floor: a ball counts once it is in.
+        // The inside from the floor to a ball's radius under the rim: a ball counts once its
+        // centre is in, not while its edge brushes the rim.
         auto* inside = root.AddComponent<engine::BoxCollider2D>();
         inside->SetIsTrigger(true);
-        inside->SetSize({F::kBucketInnerWidth, F::kBucketHeight - F::kBucketWallThickness});
-        inside->SetOffset({0, F::kBucketWallThickness / 2});
+        inside->SetSize({F::kBucketInnerWidth, F::kBucketHeight - F::kBucketWallThickness - F::kBucketCountDepth});
+        inside->SetOffset({0, (F::kBucketWallThickness - F::kBucketCountDepth) / 2});
         auto* bucket = root.AddComponent<Bucket>();
         bucket->filterObjectName = hue.tag;
         bucket->remainingVantor = root.GetChild(1)->GetComponent<engine::TextMesh>();

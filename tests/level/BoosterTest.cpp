@@ -35,10 +35,10 @@ protected:
 
     Bucket& TheBucket() { return *level.Screen().DialogBoxtobeShown.at(0).first; }
 
-    // A ball dropped over the bucket; steps until it is in (or gone).
+    // A ball dropped over the bucket; steps until it is in, its centre below the rim (or gone).
     engine::Handle<engine::GameObject> DropIn(Colour colour) {
         engine::Handle<engine::GameObject> ball(&DropBall(colour, {0, kBucketY + 1.6f, 0}).gameObject());
-        EXPECT_TRUE(level.h.StepUntil([&] { return !ball || ball->transform().position().y < kBucketY + 0.6f; }, 3.0));
+        EXPECT_TRUE(level.h.StepUntil([&] { return !ball || ball->transform().position().y < kBucketY + 0.4f; }, 3.0));
         return ball;
     }
 

@@ -18,8 +18,10 @@ namespace huefall::test {
 namespace {
 
 constexpr float kBucketY = -3;
-// The ball's centre once its edge is inside the trigger (the inside's top is the rim, 0.5 up).
-constexpr float kInsideY = kBucketY + 0.5f + 0.15f;
+// The ball's centre once it is inside the trigger: an open bucket's reaches a ball's radius under
+// the rim (0.5 up), so the centre is at the rim; a filled one's reaches the rim.
+constexpr float kInsideOpenY = kBucketY + 0.5f;
+constexpr float kInsideFilledY = kBucketY + 0.5f + 0.15f;
 
 class BucketTest : public ::testing::Test {
 protected:
@@ -45,7 +47,8 @@ protected:
     // Steps until the object is inside the bucket; returns the game time it got there.
     float StepUntilInside(engine::GameObject* ball) {
         engine::Handle<engine::GameObject> watched(ball);
-        EXPECT_TRUE(level.h.StepUntil([&] { return !watched || watched->transform().position().y < kInsideY; }, 3.0));
+        const float insideY = bucket->IsFilled() ? kInsideFilledY : kInsideOpenY;
+        EXPECT_TRUE(level.h.StepUntil([&] { return !watched || watched->transform().position().y < insideY; }, 3.0));
         return level.h.Time();
     }
 
@@ -79,6 +82,22 @@ TEST_F(BucketTest, CountsTenBallsThenIsFilledAndRemovesTheEleventhTwoSecondsLate
     EXPECT_FALSE(eleventh.Alive());
     EXPECT_EQ(bucket->reducedBall, 10);
     for (const auto& counted : bucket->ballCollectedInBucket) EXPECT_TRUE(counted.Alive()) << "counted balls stay";
+}
+
+// A stream that goes on falling into a filled bucket heaps on its pile, above where an open
+// bucket counts: the filled bucket takes each of those balls away all the same.
+TEST_F(BucketTest, AFilledBucketTakesAwayAStreamThatHeapsOnItsPile) {
+    OpenWithBucket();
+    for (int i = 1; i <= 10; ++i) DropCounted(i);
+    std::vector<engine::Handle<engine::GameObject>> extras;
+    for (int i = 0; i < 8; ++i) {
+        extras.emplace_back(Drop(Colour::Red, 0.1f * (i % 3) - 0.1f));
+        level.h.StepSeconds(0.35);
+    }
+    level.h.StepSeconds(3);
+    for (const auto& ball : extras) EXPECT_FALSE(ball.Alive()) << "a ball on the pile of the filled bucket stays";
+    EXPECT_EQ(bucket->reducedBall, 10);
+    for (const auto& counted : bucket->ballCollectedInBucket) EXPECT_TRUE(counted.Alive());
 }
 
 // The bar's score shows the balls counted of those the level wants: a wrong ball adds nothing,

@@ -1,7 +1,8 @@
-// Every packed level as a puzzle, through the built huefall-levelcheck --puzzle: its solution
-// wins on every seed with time to spare, and its opening taps alone lose. The whole check is run
-// once per test run by CTest (the LevelSolutions fixture, tests/support/PlaySolutions.cmake);
-// spoilt copies of a level are checked here.
+// Every packed level as a puzzle, through the built huefall-levelcheck --puzzle --probe: its
+// solution wins on every seed with time to spare, its opening taps alone lose, and so does each
+// obvious single stroke (those are left to the release build). The whole check is run once per
+// test run by CTest (the LevelPuzzle fixture, tests/support/PlaySolutions.cmake); spoilt copies
+// of a level are checked here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -74,6 +75,16 @@ TEST(LevelPuzzleTest, EveryLevelIsAPuzzle) {
     for (const Json& result : run.results) {
         const Json failures = result.value("failures", Json::array());
         EXPECT_TRUE(failures.empty()) << Id(result) << ": " << failures.dump();
+    }
+    EXPECT_EQ(run.status, 0) << run.out;
+}
+
+// Each level met every obvious stroke: a run without them would hold levels that fall to one.
+TEST(LevelPuzzleTest, EachLevelWasTriedWithTheObviousStrokes) {
+    if (!HUEFALL_PUZZLE_PROBED) GTEST_SKIP() << "the sanitizer build leaves the obvious strokes to the release build";
+    ASSERT_FALSE(SharedRun().results.empty());
+    for (const Json& result : SharedRun().results) {
+        EXPECT_TRUE(result.contains("fallsTo") && result["fallsTo"].is_array()) << Id(result);
     }
 }
 

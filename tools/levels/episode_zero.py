@@ -44,6 +44,12 @@ level(2, [spawner(YELLOW, -2, 3)],
       [pipe(-2, 3.2), bucket(YELLOW, 1.6, 1.4, 1), vbar(0.0, 0.0), vbar(0.0, -1.5)],
       [(FIRST_AFTER_GUIDE, [(-2.6, 2.7), (0.4, 2.3)])])
 
+# The yellow filter's lesson: red through yellow is orange. The line ends over the bucket, so
+# the balls drop in rather than fly over its rim.
+level(10, [spawner(RED, -2, 3)],
+      [pipe(-2, 3.2), filt(YELLOW, -2, 0.6), obj(BUCKET_OF[ORANGE], 1.8, -3.5, hint=1), bar(1.8, 1.2)],
+      [(FIRST_AFTER_GUIDE, [(-2.3, -0.2), (1.2, -2.6)])])
+
 # The moving filter's lesson: it rides up and down under the pipe, so every ball that falls
 # through its path turns blue; the bucket waits across the screen, off the straight path. The
 # wall under the middle reaches the floor, so no low line from wall to wall can pool the balls
@@ -52,6 +58,16 @@ level(11, [spawner(BASIC, 2, 3)],
       [pipe(2, 3.2), filt(BLUE, 2.0, 2.5, moving=(2.0, 1.7)), vbar(-2.35, 0.9), vbar(0.3, -1.5),
        vbar(0.3, -3.0), bucket(BLUE, -1.5, -0.2, 1)],
       [(FIRST_AFTER_GUIDE, [(2.7, 1.2), (-1.1, 0.5)])])
+
+# The riding blue filter: the pipe lifts the red stream back up over it, and the balls it meets
+# come down magenta; the yellow stream turns green on its own. The pipe lets its balls out moving
+# right, so the magenta bucket waits right of the exit, where they come down. A bar under the
+# entry pipe keeps a line from the red stream straight to the bucket off the pipe's foot.
+level(17, [spawner(RED, -2, 3), spawner(YELLOW, 2, 3)],
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), filt(BLUE, 1.8, 1.6), still_entry(-0.85, -0.35, (-0.5, 2.4), color=RED),
+       obj(EXIT_PIPE, -0.5, 2.4, color=RED), filt(BLUE, -0.9, 1, moving=(0.9, 1)), bar(-2.15, -1.5), bar(-0.7, -0.95),
+       obj(BUCKET_OF[MAGENTA], 0.4, -3.6, hint=1), obj(BUCKET_OF[GREEN], 2.2, -3.6, hint=2)],
+      [(FIRST, [(-2.7, 0.6), (-1.25, -0.05)])])
 
 # Red turns orange and blue turns cyan, and each wants its own bucket, one high and one low.
 level(14, [spawner(RED, -2, 3), spawner(BLUE, 2, 3)],
@@ -120,25 +136,28 @@ level(32, [spawner(BASIC, -2, 3), spawner(YELLOW, 2, 3)],
 
 # One yellow stream and three buckets, each a line higher than the last: the blue gear turns it
 # green, the pipe carries it over to the red filter, and the top line reaches the hanging bucket.
+# The gear throws its balls to the left, so the green bucket waits left of it, under where they land.
 level(35, [spawner(YELLOW, 2, 3)],
       [pipe(2, 3.2), gear(BLUE, 0.3, -2.0, 1), *entry(0.3, 0.15, (-2.3, 2.4)), filt(RED, -2.3, 1.3),
-       bucket(GREEN, -0.6, -3.2, 1), bucket(ORANGE, -2.2, -0.2, 2), bucket(YELLOW, -0.8, 1.0, 3)],
-      [(FIRST, [(2.5, -0.6), (0.8, -1.3)]), (760, [(2.5, 0.9), (0.85, 0.3)]), (1300, [(2.5, 2.3), (0.1, 2.0)])])
+       bucket(GREEN, -0.9, -3.2, 1), bucket(ORANGE, -2.2, -0.2, 2), bucket(YELLOW, -0.8, 1.0, 3)],
+      [(FIRST, [(2.5, -0.6), (0.8, -1.3)]), (1100, [(2.5, 0.9), (0.85, 0.3)]), (1640, [(2.5, 2.3), (0.1, 2.0)])])
 
 # Plain balls three ways: straight to the plain bucket, through the riding yellow filter, and
-# through the pipe and the blue filter to the bucket high on the right.
+# through the pipe and the blue filter to the bucket high on the right, low enough under the
+# filter that the balls settle in it rather than bounce out over the pile.
 level(38, [spawner(BASIC, 0, 3)],
       [pipe(0, 3.2), bucket(BASIC, -2.2, -3.2, 1), filt(YELLOW, 2.2, -1.6, moving=(2.2, -2.3)),
-       bucket(YELLOW, 2.2, -3.4, 2), *entry(-2.1, 1.4, (2.3, 2.5)), filt(BLUE, 2.3, 1.7), bucket(BLUE, 2.2, 0.5, 3),
+       bucket(YELLOW, 2.2, -3.4, 2), *entry(-2.1, 1.4, (2.3, 2.5)), filt(BLUE, 2.3, 1.7), bucket(BLUE, 2.2, 0.3, 3),
        gear(BASIC, 0.0, -2.3, 1), obj(MOVING_BAR, 0.9, -2.6, moving=(0.9, -1.4))],
-      [(FIRST, [(0.5, -0.8), (-1.6, -1.8)]), (650, [(-0.5, 0.4), (1.2, -0.5)]), (1150, [(0.5, 2.2), (-1.55, 1.65)])])
+      [(FIRST, [(0.5, -0.8), (-1.6, -1.8)]), (850, [(-0.5, 0.4), (1.2, -0.5)]), (1350, [(0.5, 2.2), (-1.55, 1.65)])])
 
 # The finale: red to orange through the yellow filter, then on through the pipe and the blue
-# filter to magenta; blue through the riding green filter to cyan.
+# filter to magenta; blue through the riding green filter to cyan. The pipe lets its balls out
+# moving right, so the magenta bucket sits a little right of the exit.
 level(39, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.2, 3.4), pipe(1.4, 3.4), bucket(RED, -1.1, -3.8, 1), filt(YELLOW, -2.2, -0.6),
        bucket(ORANGE, -2.2, -2.2, 2), filt(GREEN, 2.2, -0.4, moving=(2.2, -1.2)), gear(BLUE, 1.4, -1.8, 1),
-       bucket(CYAN, 2.2, -2.8, 3), *entry(-0.2, 1.2, (0.5, -1.2)), filt(BLUE, 0.5, -2.0), bucket(MAGENTA, 0.5, -3.4, 4),
+       bucket(CYAN, 2.2, -2.8, 3), *entry(-0.2, 1.2, (0.5, -1.2)), filt(BLUE, 0.5, -2.0), bucket(MAGENTA, 0.7, -3.4, 4),
        obj(MOVING_BAR, 0.0, 0.4, moving=(0.0, -0.6))],
       [(FIRST, [(1.0, 1.3), (1.9, 0.6)]), (640, [(-0.9, 0.9), (-1.9, 0.3)]), (1140, [(-1.8, 2.0), (-0.65, 1.4)])])
 

@@ -129,10 +129,12 @@ level(2, 3, [spawner(BLUE, 2, 3)],
       [pipe(2, 3.2), filt(YELLOW, 2, 1.8), bucket(GREEN, -1.9, -3.4, 1, moving=(0.3, -3.4))],
       [(160, [(2.6, 1.0), (-0.4, -1.4)])])
 
+# The gears throw both streams out to the walls; the red bucket waits high in the middle and the
+# green one low on the right, under the blue filter's side.
 level(2, 4, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-1.45, 3.4), pipe(1.45, 3.4), gear(BASIC, -1.2, 1.6, 1), gear(BASIC, 1.2, 1.6, -1),
-       filt(BLUE, 2.3, 0.9), bucket(RED, -1.05, -3.4, 1), bucket(GREEN, 1.05, -3.4, 2)],
-      [(160, [(-2.75, 0.5), (-1.3, -2.0)]), (160, [(2.75, 0.2), (1.3, -2.0)])])
+       filt(BLUE, 2.3, 0.9), bucket(RED, -0.3, -0.8, 1), bucket(GREEN, 1.0, -3.3, 2)],
+      [(160, [(-2.75, 0.9), (-1.2, 0.35)]), (160, [(2.75, -0.5), (1.3, -2.3)])])
 
 # ---------------------------------------------------------------- episode 3: small balls, balls that bump
 level(3, 0, [spawner(BASIC, -2, 3)],
@@ -155,7 +157,7 @@ level(3, 2, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
 # The yellow gear makes small yellow balls; a small yellow and a blue ball that touch both turn green.
 level(3, 3, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.5, 3.4), pipe(1.5, 3.4), gear(YELLOW, -1.7, 2.0, -2),
-       bucket(YELLOW, -1.1, -3.4, 1), bucket(GREEN, 1.9, -3.4, 2)],
+       bucket(YELLOW, -0.6, -3.4, 1), bucket(GREEN, 1.9, -3.4, 2)],
       [(760, [(-1.5, 1.3), (2.2, -0.3)])])
 
 # Red and yellow that touch both turn orange, and orange stays; yellow alone through blue turns green.
@@ -216,11 +218,13 @@ level(2, 7, [spawner(BLUE, -2, 3)],
        filt(YELLOW, 0.9, 0.5), bucket(GREEN, -0.6, -3.6, 1, moving=(-2.1, -3.6))],
       [(160, [(1.7, -0.2), (-0.5, -1.5)])])
 
-# Small green balls and blue ones turn each other cyan; the bar sweeps under the meeting point.
-level(3, 7, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -1.8, -2.3, moving=(0.3, -2.3)),
-       bucket(CYAN, 0, -3.6, 1), bucket(BLUE, 2.1, -3.6, 2)],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+# A small blue ball that touches a red one turns magenta, and a red ball never changes. Red fills its
+# bucket on the wall first; then the red stream is led into a cup of the player's drawing and the
+# small blue ones are laid into it, among red balls on every side.
+level(3, 7, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(BLUE, 2.0, 2.2, -1),
+       bucket(RED, -2.2, -1.5, 1), bucket(MAGENTA, -0.25, -3.0, 2)],
+      [(700, [(-2.7, 2.4), (-1.3, 0.6), (-0.8, 0.6), (-0.6, 1.0)]), (900, [(2.8, 1.75), (-0.3, 1.3)])])
 
 # Red hangs on the left wall and blue on the right one; once red is full the red balls are sent
 # through the second blue filter for magenta, over the line that filled red.
@@ -237,12 +241,13 @@ level(2, 8, [spawner(YELLOW, -2, 3), spawner(BLUE, 2, 3)],
        bucket(ORANGE, 2.1, -3.6, 1), bucket(CYAN, -2.1, -3.6, 2)],
       [(160, [(2.5, -0.1), (-1.4, -1.2)]), (160, [(-0.6, -2.4), (1.6, -2.9)])])
 
-# Small red balls that touch yellow ones turn orange; the yellow bucket slides under its stream.
+# Small red balls that touch yellow ones turn orange, and a yellow ball never changes: the yellow
+# stream is led into a cup of the player's own drawing, the small red ones are laid into it, and
+# what spills over the cup's low lip has met yellow.
 level(3, 8, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(RED, -2.0, 2.2, -1),
-       bucket(ORANGE, 0, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2, moving=(1.3, -3.6)),
-       obj(MOVING_BAR, -1.5, -2.1, moving=(1.5, -2.1))],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+       bucket(ORANGE, 0.25, -3.0, 1), bucket(YELLOW, 2.2, -1.5, 2)],
+      [(700, [(2.7, 2.4), (1.3, 0.6), (0.8, 0.6), (0.6, 1.0)]), (900, [(-2.8, 1.75), (0.3, 1.3)])])
 
 # Orange fills its bucket first and is then sent through blue, which turns it black.
 level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
@@ -253,9 +258,9 @@ level(1, 9, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
 
 level(2, 9, [spawner(GREEN, 2, 3)],
       [pipe(2, 3.2), gear(BASIC, 2.2, 1.8, 2), filt(BLUE, 1.15, 0.3),
-       obj(MOVING_BAR, -0.3, -2.5, moving=(-2.3, -2.5)),
+       obj(MOVING_BAR, -0.3, -1.2, moving=(-2.3, -1.2)),
        bucket(CYAN, -2.0, -3.6, 1, moving=(-0.5, -3.6))],
-      [(160, [(1.6, -0.6), (-0.9, -2.0)])])
+      [(160, [(1.8, -1.5), (-1.0, -2.4)])])
 
 # Red fills the middle bucket through the funnel first; then the plain stream goes out to the black
 # gear, and red out through yellow, which turns it orange.
@@ -284,10 +289,12 @@ level(1, 12, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
        bucket(ORANGE, -2.25, -0.6, 1), bucket(CYAN, 0.0, -3.6, 2)],
       [(160, [(-0.9, 0.9), (-1.55, 0.55)]), (160, [(1.5, 0.25), (1.05, 0.08)])])
 
+# Red through yellow is orange, and orange through blue is black. The last filter sends its balls
+# on to the right, so the black bucket waits right of it.
 level(1, 13, [spawner(BASIC, 0, 3)],
       [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(RED, -1.2, 2.4), filt(BLUE, 1.2, 2.4), filt(YELLOW, -2.2, 0.5),
        filt(BLUE, -0.4, -1.45),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.0, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
+       bucket(ORANGE, -2.1, -3.6, 1), bucket(BLACK, 0.3, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
       [(160, [(0.9, 1.6), (1.9, 1.0)]), (160, [(-0.9, 1.7), (-1.8, 1.2)]), (720, [(-2.8, -0.15), (-1.0, -0.8)])])
 
 # The red filter sweeps across both streams and colours only the balls it meets; the bar between
@@ -309,24 +316,25 @@ level(2, 11, [spawner(BLUE, 2, 3)],
       [pipe(2, 3.2), *entry(2.0, 1.2, (-2.2, 2.4)), filt(YELLOW, -2.2, 1.5),
        *entry(-2.2, -0.6, (0.5, 2.4)), filt(RED, 0.5, 1.0),
        bucket(YELLOW, 0.5, -3.6, 1), bucket(GREEN, -1.2, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
-      [(720, [(-2.6, 0.85), (-2.0, 0.7)]), (1240, [(1.6, 2.5), (2.55, 2.1)])])
+      [(720, [(-2.6, 0.85), (-2.1, 0.72)]), (1240, [(1.6, 2.5), (2.55, 2.1)])])
 
 level(2, 12, [spawner(YELLOW, -1, 3)],
       [pipe(-1.5, 3.2), filt(RED, -1.5, 2.2, moving=(-1.5, 0.4)), gear(BASIC, 0, -0.6, -2),
        bucket(ORANGE, 1.0, -3.6, 1, moving=(2.2, -3.6))],
       [(160, [(-1.9, 0.0), (-0.3, -0.2)])])
 
-# Each stream's pipe sends it to the other side.
+# Each stream's pipe sends it to the other side. The orange bucket sits in the middle above the cyan
+# one, and the bar sweeps under it, so the orange line goes in high and short.
 level(2, 13, [spawner(RED, -2, 3), spawner(BLUE, 2, 3)],
       [pipe(-2.0, 3.4), pipe(2.0, 3.4), *entry(-2.0, 1.2, (2.0, -0.3)), *entry(2.0, 1.2, (-2.0, -0.3)),
-       filt(YELLOW, 2.0, -1.0), filt(GREEN, -2.0, -1.0), obj(MOVING_BAR, -0.7, -2.5, moving=(0.7, -2.5)),
-       bucket(ORANGE, 0.7, -3.6, 1), bucket(CYAN, -0.7, -3.6, 2)],
-      [(160, [(2.7, -1.5), (1.3, -2.0)]), (160, [(-2.7, -1.5), (-1.3, -2.0)])])
+       filt(YELLOW, 2.0, -1.0), filt(GREEN, -2.0, -1.0), obj(MOVING_BAR, 0.8, -3.3, moving=(2.0, -3.3)),
+       bucket(ORANGE, 0.5, -2.3, 1), bucket(CYAN, -0.7, -3.4, 2)],
+      [(160, [(2.7, -1.4), (1.25, -1.65)]), (160, [(-2.7, -1.5), (-1.0, -2.6)])])
 
 level(2, 14, [spawner(GREEN, 0, 3)],
       [pipe(0, 3.2), gear(BASIC, 0.25, 2.0, 2), *entry(-0.7, 0.5, (2.3, 2.5)),
-       filt(RED, 2.3, 1.4, moving=(2.3, 0.2)), obj(MOVING_BAR, -1.0, -1.8, moving=(1.0, -1.8)),
-       bucket(YELLOW, -1.8, -3.6, 1, moving=(0.0, -3.6))],
+       filt(RED, 2.3, 1.4, moving=(2.3, 0.2)), obj(MOVING_BAR, 0.8, -2.4, moving=(2.2, -2.4)),
+       bucket(YELLOW, -1.2, -3.6, 1, moving=(-0.4, -3.6))],
       [(160, [(2.75, -0.3), (0.5, -1.0)])])
 
 # The plain balls must miss the green gear and the blue balls both: either would change them.
@@ -347,11 +355,13 @@ level(3, 12, [spawner(BASIC, 0, 3)],
        bucket(RED, -2.2, -3.6, 1), bucket(MAGENTA, 2.15, -3.6, 2)],
       [(760, [(-2.7, 1.3), (1.3, 0.1)])])
 
-# A small green ball that touches a yellow one turns blue.
-level(3, 13, [spawner(BASIC, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), obj(MOVING_BAR, -2.0, -1.4, moving=(0.3, -1.4)),
-       bucket(BLUE, 0.8, -3.6, 1), bucket(YELLOW, 2.1, -3.6, 2)],
-      [(700, [(-1.9, 1.4), (-0.3, 0.6)]), (700, [(2.6, 2.3), (0.3, 0.6)])])
+# A small green ball that touches a red one turns yellow, and orange at the next one; a red ball never
+# changes. Green fills its bucket under the gear and red its bucket on the wall; then the red stream
+# is led into a cup of the player's drawing and the small green ones are laid into it.
+level(3, 13, [spawner(BASIC, -1, 3), spawner(RED, 1, 3)],
+      [pipe(-2.0, 3.4), pipe(2.0, 3.4), gear(GREEN, -2.0, 2.2, -1), bar(-1.8, -0.6, 30),
+       bucket(GREEN, -2.2, -3.0, 1), bucket(ORANGE, -0.55, -3.0, 2), bucket(RED, 2.2, -1.5, 3)],
+      [(700, [(2.7, 2.1), (0.5, 0.3), (0.0, 0.3), (-0.2, 0.7)]), (1300, [(-2.8, 1.65), (-0.5, 1.2)])])
 
 # The yellow balls turn green in the blue filter but keep their name: a small red ball that
 # touches one turns orange (and the green one yellow).
@@ -375,11 +385,12 @@ level(1, 16, [spawner(BASIC, 0, 3)],
        bucket(YELLOW, -2.1, -3.6, 1), bucket(CYAN, 2.1, -3.6, 2)],
       [(160, [(-0.3, 1.6), (1.1, 1.1)]), (720, [(0.3, 2.0), (-1.1, 1.5)])])
 
-# The red bucket hangs off to the left; the yellow one slides along the floor under the sweeping bar.
+# The red bucket hangs high on the left wall; the yellow one slides along the floor, and the yellow line
+# bends down where the bucket is under it at either end of its slide. The bar sweeps the low middle.
 level(2, 15, [spawner(RED, -1, 3), spawner(YELLOW, 1, 3)],
-      [pipe(-0.3, 3.4), pipe(0.3, 3.4), bucket(RED, -1.6, -1.0, 1),
-       bucket(YELLOW, 1.0, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, -1.0, -2.0, moving=(1.0, -2.0))],
-      [(160, [(-0.1, 2.75), (-0.75, 2.5)]), (160, [(0.1, 2.75), (1.0, 2.4)])])
+      [pipe(-0.3, 3.4), pipe(0.3, 3.4), bucket(RED, -2.2, -0.5, 1),
+       bucket(YELLOW, 1.5, -3.6, 2, moving=(2.2, -3.6)), obj(MOVING_BAR, -1.5, -2.0, moving=(0.5, -2.0))],
+      [(160, [(-0.1, 2.75), (-1.4, 2.3)]), (160, [(0.1, 2.75), (1.2, 2.2), (1.55, 1.2)])])
 
 # Two gears hand the balls on to each other.
 level(2, 16, [spawner(BLUE, 2, 3)],
@@ -399,7 +410,7 @@ level(3, 15, [spawner(YELLOW, -1, 3), spawner(GREEN, 1, 3)],
 # what leaves it is carried to the magenta bucket.
 level(3, 16, [spawner(BASIC, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(RED, -1.95, 2.2, -2), bar(-1.0, -1.2, -30), bar(1.0, -1.2, 30),
-       bucket(MAGENTA, -2.2, -3.6, 1), bucket(RED, 0.8, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
+       bucket(MAGENTA, -2.2, -3.6, 1), bucket(RED, 0.95, -3.6, 2), bucket(BLUE, 2.2, -3.6, 3)],
       [(900, [(2.6, 2.3), (0.6, 0.6)]), (900, [(1.0, -1.9), (-1.4, -2.7)])])
 
 # Each stream wants the bucket on the far side: the right-hand stream is thrown across above the
@@ -421,23 +432,28 @@ level(3, 17, [spawner(BLUE, -1, 3), spawner(BASIC, 1, 3)],
        bucket(BLUE, -2.2, -3.6, 1), bucket(MAGENTA, -0.6, -3.6, 2), bucket(RED, 0.9, -3.6, 3)],
       [(700, [(1.4, 1.0), (-2.2, 0.1)]), (700, [(-2.75, -0.2), (-1.2, -2.0)])])
 
-# Three lines for three buckets: red then blue is magenta, red alone, blue alone.
+# Three lines for three buckets: red then blue is magenta, red alone, blue alone. The magenta
+# bucket stands right under its filter, so its balls drop into the middle of it.
 level(1, 18, [spawner(BASIC, 0, 3)],
       [pipe(0, 3.2), filt(RED, -2.0, 1.0), filt(BLUE, 2.0, 1.0), filt(BLUE, -2.4, -1.0),
-       bucket(MAGENTA, -2.1, -3.6, 1), bucket(RED, 0.3, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
-      [(160, [(0.3, 2.0), (-1.3, 1.5)]), (720, [(-2.7, 0.4), (-1.1, -0.2)]), (1240, [(-0.3, 2.4), (1.3, 1.9)])])
+       bucket(MAGENTA, -2.3, -3.6, 1), bucket(RED, 0.3, -3.6, 2), bucket(BLUE, 2.1, -3.6, 3)],
+      [(160, [(0.3, 2.0), (-1.3, 1.5)]), (950, [(-2.7, 0.4), (-1.1, -0.2)]), (1470, [(-0.3, 2.4), (1.3, 1.9)])])
 
-# One yellow filter sweeps across both streams.
+# One yellow filter sweeps across both streams, and both buckets wait on the left: the red stream
+# is led out to the one on the wall, the blue one down across the middle, past the red stream's
+# line, to the low one.
 level(2, 18, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
       [pipe(-1.2, 3.4), pipe(1.2, 3.4), filt(YELLOW, -1.5, 1.6, moving=(1.5, 1.6)), vbar(0, -2.8),
-       bucket(ORANGE, -2.1, -3.6, 1), bucket(GREEN, 2.1, -3.6, 2)],
-      [(160, [(-0.9, 0.8), (-1.9, 0.3)]), (160, [(0.9, 0.8), (1.9, 0.3)])])
+       bucket(ORANGE, -2.2, -1.0, 1), bucket(GREEN, -1.0, -3.0, 2)],
+      [(160, [(-0.9, 0.8), (-1.9, 0.1)]), (160, [(1.6, 0.9), (-0.4, -1.9)])])
 
-# Blue and green turn each other cyan.
+# A gear mixes its colour into a ball that already has one, as a filter does: blue on the green gear
+# turns cyan, whichever balls it bumps on the way. Blue and green fill their buckets first; then the
+# blue stream is led onto the gear, and a second line catches what the gear throws.
 level(3, 18, [spawner(BLUE, -1, 3), spawner(GREEN, 1, 3)],
-      [pipe(-1.8, 3.4), pipe(1.8, 3.4), obj(MOVING_BAR, -1.6, -2.2, moving=(1.6, -2.2)),
-       bucket(BLUE, -2.2, -3.6, 1), bucket(CYAN, 0, -3.6, 2), bucket(GREEN, 2.2, -3.6, 3)],
-      [(700, [(-2.6, 2.3), (-0.3, 1.2)]), (700, [(2.6, 2.3), (0.3, 1.2)])])
+      [pipe(-1.8, 3.4), pipe(1.8, 3.4), gear(GREEN, 0.3, 1.0, -1),
+       bucket(BLUE, -1.8, -3.0, 1), bucket(CYAN, -0.4, -1.5, 2), bucket(GREEN, 2.2, -1.5, 3)],
+      [(700, [(-2.6, 2.4), (-0.3, 1.6)]), (700, [(2.8, 0.5), (0.0, -0.6)])])
 
 # The entry pipe lifts the red balls over to the green filter, which makes them yellow; the bar
 # keeps one line from serving both streams.
@@ -467,7 +483,7 @@ level(1, 20, [spawner(BASIC, 2, 3)],
 
 level(2, 20, [spawner(RED, -2, 3)],
       [pipe(-2, 3.2), gear(BASIC, 0.6, 0.2, -2), filt(YELLOW, 1.9, 0.5, moving=(1.9, -1.5)),
-       bucket(ORANGE, 1.0, -3.6, 1, moving=(2.2, -3.6))],
+       bucket(ORANGE, 1.7, -3.6, 1, moving=(2.2, -3.6))],
       [(160, [(-2.6, 1.8), (0.0, 1.0)])])
 
 # Small blue balls turn green where they touch yellow ones; the yellow ones stay yellow.
@@ -531,12 +547,12 @@ level(1, 23, [spawner(BLUE, -2, 3)],
 level(2, 23, [spawner(RED, 0, 3)],
       [pipe(0, 3.2), obj(MOVING_BAR, -2.2, 0.9, moving=(-0.7, 0.9)),
        bucket(RED, 2.2, -3.6, 1), bucket(RED, -2.2, -3.6, 2, moving=(-1.4, -3.6)), bucket(RED, 2.2, -0.4, 3)],
-      [(160, [(-0.3, -1.0), (1.3, -1.8)]), (1000, [(0.3, -0.3), (-0.9, -0.8)]), (3100, [(-0.3, 2.4), (1.4, 1.7)])])
+      [(160, [(-0.3, -1.0), (1.3, -1.8)]), (1000, [(0.3, -0.3), (-0.9, -0.8)]), (3700, [(-0.3, 2.4), (1.25, 1.85)])])
 
 # In the funnel the plain balls would meet the red ones; the black gear wants them plain.
 level(3, 23, [spawner(RED, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25),
-       *entry(0, 1.1, (-2.3, -0.5)), gear(BLACK, 2.2, 1.0, 0),
+       *entry(0, 1.1, (-2.2, -1.6)), gear(BLACK, 2.2, 1.0, 0),
        bucket(RED, -2.2, -3.6, 1), bucket(BLACK, 2.2, -3.6, 2, moving=(1.5, -3.6))],
       [(160, [(0.15, 2.9), (1.8, 2.75)])])
 
@@ -597,11 +613,12 @@ level(2, 26, [spawner(BLUE, -2, 3)],
       [(160, [(2.75, -0.4), (-1.3, -1.3)])])
 
 # Through the funnel the plain balls meet the yellow ones and turn yellow: the black gear wants
-# them plain.
+# them plain. Once the green bucket is full, the yellow stream is led over the filter to the wall.
 level(3, 26, [spawner(YELLOW, -1, 3), spawner(BASIC, 1, 3)],
       [pipe(-0.4, 3.4), pipe(0.4, 3.4), bar(-1.05, 2.1, -25), bar(1.05, 2.1, 25), filt(BLUE, 0, 0.8),
-       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.7, -3.6, 1, moving=(-0.3, -3.6)), bucket(BLACK, 2.2, -3.6, 2)],
-      [(160, [(0.15, 2.9), (1.8, 2.75)])])
+       gear(BLACK, 2.2, 1.0, 0), bucket(GREEN, 0.9, -3.6, 1, moving=(0.3, -3.6)), bucket(BLACK, 2.2, -3.6, 2),
+       bucket(YELLOW, -2.2, -1.5, 3)],
+      [(160, [(0.15, 2.9), (1.8, 2.75)]), (1700, [(0.6, 1.3), (-0.6, 1.1), (-1.8, -0.6)])])
 
 # Two filters sweep the whole width at two heights, blue over red and red under it: only the balls
 # they meet turn magenta, so both streams fill slowly.
@@ -646,7 +663,7 @@ level(1, 29, [spawner(BASIC, 0, 3)],
       [pipe(0, 3.2), filt(YELLOW, -1.4, 2.4, moving=(1.4, 2.4)),
        filt(GREEN, 1.7, -1.4), filt(RED, -1.5, -0.6), filt(BLUE, 1.6, 0.9),
        bucket(CYAN, 1.9, -3.6, 1), bucket(ORANGE, -1.8, -3.6, 2), bucket(GREEN, 2.2, -0.2, 3)],
-      [(160, [(-0.3, -0.6), (1.0, -1.1)]), (1120, [(0.3, 0.3), (-0.9, 0.05)]), (2200, [(-0.3, 1.8), (0.9, 1.3)])])
+      [(160, [(-0.3, -0.6), (1.0, -1.1)]), (1550, [(0.3, 0.3), (-0.9, 0.05)]), (2750, [(-0.3, 1.8), (0.9, 1.3)])])
 
 # The yellow filter sweeps both streams and both buckets move.
 level(2, 29, [spawner(RED, -1, 3), spawner(BLUE, 1, 3)],
