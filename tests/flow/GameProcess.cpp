@@ -22,10 +22,13 @@ std::string Drain(int fd) {
     return text;
 }
 
-}  // namespace
+struct Started {
+    pid_t pid;
+    int out;
+    int err;
+};
 
-GameRun RunGame(const std::vector<std::string>& args, std::optional<std::chrono::milliseconds> stopAfter, int stopSignal,
-                std::optional<std::size_t> largestFile) {
+Started Start(const std::vector<std::string>& args, std::optional<std::size_t> largestFile) {
     int out[2], err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     std::vector<std::string> all{HUEFALL_GAME};
@@ -50,19 +53,44 @@ GameRun RunGame(const std::vector<std::string>& args, std::optional<std::chrono:
     }
     close(out[1]);
     close(err[1]);
-    if (stopAfter) {
-        std::this_thread::sleep_for(*stopAfter);
-        kill(pid, stopSignal);
-    }
+    return {pid, out[0], err[0]};
+}
+
+// Reads what is left of both streams (`out` already holds what was read before) and waits.
+GameRun Finish(const Started& game, std::string out) {
     GameRun run;
-    std::thread errors([&] { run.err = Drain(err[0]); });
-    run.out = Drain(out[0]);
+    std::thread errors([&] { run.err = Drain(game.err); });
+    run.out = out + Drain(game.out);
     errors.join();
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(game.pid, &status, 0);
     if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
     return run;
+}
+
+}  // namespace
+
+GameRun RunGame(const std::vector<std::string>& args, std::optional<std::chrono::milliseconds> stopAfter, int stopSignal,
+                std::optional<std::size_t> largestFile) {
+    const Started game = Start(args, largestFile);
+    if (stopAfter) {
+        std::this_thread::sleep_for(*stopAfter);
+        kill(game.pid, stopSignal);
+    }
+    return Finish(game, "");
+}
+
+GameRun RunGameStoppedAfterALine(const std::vector<std::string>& args, int stopSignal) {
+    const Started game = Start(args, std::nullopt);
+    std::string out;
+    char buffer[4096];
+    // Standard error is read only after the stop: the game writes little there before it.
+    for (ssize_t n; out.find('\n') == std::string::npos && (n = read(game.out, buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    kill(game.pid, stopSignal);
+    return Finish(game, out);
 }
 
 }  // namespace huefall::test

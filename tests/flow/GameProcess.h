@@ -22,4 +22,8 @@ struct GameRun {
 GameRun RunGame(const std::vector<std::string>& args, std::optional<std::chrono::milliseconds> stopAfter = std::nullopt,
                 int signal = 9, std::optional<std::size_t> largestFile = std::nullopt);
 
+// Runs the built game and sends `signal` once it has printed its first line (in an autoplay, the
+// first level's result), however long that takes on a busy machine; then waits as above.
+GameRun RunGameStoppedAfterALine(const std::vector<std::string>& args, int signal);
+
 }  // namespace huefall::test

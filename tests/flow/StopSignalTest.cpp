@@ -37,7 +37,7 @@ protected:
 TEST_P(StopSignalTest, AnAutoplayStoppedMidwaySavesAndTheNextRunGoesOn) {
     const int signal = GetParam();
     const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
-    const GameRun stopped = RunGame(Autoplay(200), std::chrono::milliseconds(1200), signal);
+    const GameRun stopped = RunGameStoppedAfterALine(Autoplay(200), signal);
     EXPECT_EQ(stopped.signal, 0) << "died of the signal";
     EXPECT_EQ(stopped.status, 0) << stopped.err;
     EXPECT_NE(stopped.err.find("Stopped by " + name + "; the progress is saved.\n"), std::string::npos) << stopped.err;
