@@ -5,13 +5,14 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import { findChromium } from './chromium.mjs';
 
 const [url, passwordFile, out, file = 'index.html'] = process.argv.slice(2);
 if (!url || !passwordFile || !out) {
   console.error('usage: node tests/web/dashboard-shot.mjs URL PASSWORD_FILE OUT.png [PAGE]');
   process.exit(2);
 }
-const chromium = process.env.CHROMIUM || ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find((p) => fs.existsSync(p));
+const chromium = findChromium();
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'huefall-chromium-'));
 const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-sync'];
 if (process.getuid?.() === 0) args.push('--no-sandbox');

@@ -7,6 +7,7 @@
 #include <emscripten/fetch.h>
 
 #include "platform/HttpAddress.h"
+#include "platform/web/FetchMessages.h"
 #include "platform/web/PageFetch.h"
 
 // The page's HTTP is the browser's fetch. The page has one thread and may not block it, so an
@@ -20,18 +21,12 @@ struct Pending {
     HttpClient::Limits limits;
 };
 
-std::string Seconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", seconds);
-    return text;
-}
-
 void Answered(emscripten_fetch_t* fetch) {
     std::unique_ptr<Pending> pending(static_cast<Pending*>(fetch->userData));
     HttpClient::Result result;
     result.status = fetch->status;
     if (fetch->status < 200 || fetch->status > 299) {
-        result.error = fetch->status == 0 ? "no answer within " + Seconds(pending->limits.seconds) + " s, or the address could not be reached"
+        result.error = fetch->status == 0 ? NoAnswerMessage(pending->limits.seconds)
                                           : "the server answered " + std::to_string(fetch->status);
     } else if (fetch->numBytes > pending->limits.maxBytes) {
         result.error = "the answer was larger than " + std::to_string(pending->limits.maxBytes) + " bytes";

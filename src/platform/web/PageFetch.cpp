@@ -1,5 +1,7 @@
 #include "platform/web/PageFetch.h"
 
+#include "platform/web/FetchMessages.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -40,12 +42,6 @@ void Attempt(const std::shared_ptr<Work>& work) {
     current = std::move(outer);
 }
 
-std::string Seconds(double seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", seconds);
-    return text;
-}
-
 void Answered(emscripten_fetch_t* fetch) {
     std::unique_ptr<InFlight> flight(static_cast<InFlight*>(fetch->userData));
     PageFetch::Answer answer;
@@ -55,7 +51,7 @@ void Answered(emscripten_fetch_t* fetch) {
         answer.error = "the answer was larger than " + std::to_string(flight->maxBytes) + " bytes";
     } else {
         answer.body.assign(fetch->data ? fetch->data : "", static_cast<std::size_t>(fetch->numBytes));
-        if (fetch->status == 0) answer.error = "no answer within " + Seconds(flight->seconds) + " s, or the address could not be reached";
+        if (fetch->status == 0) answer.error = NoAnswerMessage(flight->seconds);
         else if (fetch->status / 100 != 2) answer.error = "the server answered " + std::to_string(fetch->status);
     }
     emscripten_fetch_close(fetch);
